@@ -1,0 +1,35 @@
+# Wraps CMake: each target installs what is missing, configures, builds and does its job.
+JOBS ?= 2
+WERROR ?= OFF
+CMAKE_FLAGS = -G Ninja -DULMIR_WERROR=$(WERROR)
+
+.PHONY: all deps build run test bench asan clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B build $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+run: build
+	cd build && ./ulmir
+
+test: build
+	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build-release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DULMIR_TESTS=OFF
+	cmake --build build-release -j $(JOBS) --target ulmir_bench
+	build-release/bench/ulmir_bench
+
+asan: deps
+	cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DULMIR_SANITIZE=ON -DULMIR_BENCH=OFF
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build build-release build-asan

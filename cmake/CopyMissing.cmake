@@ -1,0 +1,15 @@
+# Copies the files of SRC into DST, keeping the folder structure, but only those missing in DST.
+file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*")
+foreach(f IN LISTS files)
+  if(f MATCHES "(^|/)\\.")  # placeholders that keep empty folders in git
+    continue()
+  endif()
+  if(NOT EXISTS "${DST}/${f}")
+    get_filename_component(dir "${DST}/${f}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dir}")
+    file(COPY "${SRC}/${f}" DESTINATION "${dir}")
+  endif()
+endforeach()
+foreach(d Boards Players Music)
+  file(MAKE_DIRECTORY "${DST}/${d}")
+endforeach()

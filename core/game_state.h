@@ -1,0 +1,105 @@
+// The state of the one game being played: grids, cell tables, seats and the game window's settings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/grid.h"
+
+namespace ulmir {
+
+struct BoardData;
+
+// Cell codes.
+inline constexpr std::uint8_t kEmpty = 0;
+inline constexpr std::uint8_t kBlocked = 5;
+
+// Player kinds.
+enum Kind : std::int32_t {
+  kNobody = 0,
+  kHuman = 1,
+  kBeginner = 2,      // "PC Začátečník"
+  kAdvanced = 3,      // "PC Pokročilý"
+  kProfessional = 4,  // "PC Profesionál"
+  kGenius = 5,        // "PC Génius"
+};
+
+enum class GameType { Ulmir, Dessavar };
+
+inline constexpr int kMaxBoardSide = 50;
+inline constexpr int kSeats = 4;
+inline constexpr int kFigures = 6;
+
+// Both indices -5..55: the playing area, the blocked ring two cells wide, and spare room.
+using CellGrid = Grid<std::uint8_t, -5, 55>;
+// Both indices -2..50: every cell a rule can reach.
+using ShapeGrid = Grid<std::uint8_t, -2, kMaxBoardSide>;
+// For a cell, the 5 x 5 table over the offsets -2..2; entry k = (dy + 2) * 5 + (dx + 2).
+using ReachTable = std::array<std::int32_t, 25>;
+using ReachGrid = Grid<ReachTable, -2, kMaxBoardSide>;
+
+constexpr int ReachIndex(int dx, int dy) { return (dy + 2) * 5 + (dx + 2); }
+
+struct PlayerRec {
+  std::int32_t Hue = 0;
+  std::string Name;
+  std::uint8_t Code = 0;
+  std::int16_t Score = 0;
+  std::int32_t Kind = kNobody;
+};
+
+struct GameState {
+  // Grids of the game window.
+  CellGrid Board;
+  CellGrid Marks;
+  CellGrid OutBoard;
+
+  // Cell tables, rebuilt by MakeCells at every game start.
+  ShapeGrid CellShape;
+  ReachGrid Reach;
+
+  std::array<PlayerRec, kSeats> Plr;
+
+  // Variables of the game window.
+  std::uint8_t CurPlr = 0;
+  int PlrCount = 0;
+  std::uint8_t BoardW = 0;
+  std::uint8_t BoardH = 0;
+  std::uint8_t CellW = 0;
+  std::uint8_t CellH = 0;
+  double MarginX = 0.2;
+  double MarginY = 0.2;
+  bool Selected = false;
+  std::uint8_t SelX = 0;
+  std::uint8_t SelY = 0;
+  bool GameOff = false;
+  std::array<std::array<double, kSeats>, kSeats> Weight{};
+  int Speed = 49;
+
+  // Reach value of the cell (x + dx, y + dy) seen from (x, y).
+  std::int32_t ReachOf(int x, int y, int dx, int dy) const { return Reach(x, y)[ReachIndex(dx, dy)]; }
+};
+
+// What the setup window hands to the game start.
+struct SetupChoices {
+  std::array<std::uint8_t, kSeats> PlrFig{0, 1, 2, 3};
+  std::array<std::int32_t, kSeats> PlrKind{};
+  std::array<std::string, kSeats> Names;
+  std::string FileName;
+  GameType Type = GameType::Ulmir;
+};
+
+// The game-state half of the game window's one-time initialisation.
+void FormLoad(GameState& s);
+
+// Builds CellShape and Reach for every cell of -2..50.
+void MakeCells(GameState& s, GameType type);
+
+// Takes the board's size and slot count, and its cells into the playing area of Board.
+void PlaceBoard(GameState& s, const BoardData& board);
+
+// The blocked ring two cells wide around the playing area.
+void SetRing(GameState& s);
+
+}  // namespace ulmir
