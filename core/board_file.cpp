@@ -109,6 +109,11 @@ Result<BoardData> ParseBoard(std::string_view bytes, std::string_view fileName, 
       b.At(x, y) = c >= '0' && c <= '5' ? static_cast<std::uint8_t>(c - '0') : kEmpty;
     }
   }
+  // The game gives turns to slots below the count only; a piece beyond it could never move.
+  if (reader == BoardReader::Game && BoardPlayerCount(b) > b.PlrCount) {
+    return R::Fail(Broken(fileName, "jsou na ní kameny hráče " + std::to_string(BoardPlayerCount(b)) +
+                                        ", ale počet hráčů je " + std::to_string(b.PlrCount)));
+  }
   return R::Ok(std::move(b));
 }
 

@@ -77,6 +77,15 @@ struct GameState {
   std::array<std::array<double, kSeats>, kSeats> Weight{};
   int Speed = 49;
 
+  // Figure 0..5 of each seat, as chosen in the setup window.
+  std::array<std::uint8_t, kSeats> PlrFig{0, 1, 2, 3};
+
+  // Engine bookkeeping. Generation grows with every game start, so procedures of an earlier game that
+  // are still unwinding after a nested event pump notice and return. EngineDepth counts running moves
+  // and turn changes; board presses are ignored while it is above 0.
+  std::uint32_t Generation = 0;
+  int EngineDepth = 0;
+
   // Reach value of the cell (x + dx, y + dy) seen from (x, y).
   std::int32_t ReachOf(int x, int y, int dx, int dy) const { return Reach(x, y)[ReachIndex(dx, dy)]; }
 };

@@ -1,0 +1,23 @@
+// The computer player's choice of a move: every pair of an own piece and an empty cell within its
+// 5 x 5 window is scored, and the best (the earliest on a tie) is played.
+#pragma once
+
+#include <optional>
+
+#include "core/game_state.h"
+
+namespace ulmir {
+
+struct Move {
+  int sx = 0, sy = 0, tx = 0, ty = 0;
+  double score = 0;
+};
+
+// The move of slot CurPlr at `intelekt` 1..3; draws one random number per candidate in
+// enumeration order. Nothing when the slot has no move.
+std::optional<Move> ChooseMove(const GameState& s, int intelekt);
+
+// The Intelekt a computer kind plays at: 2 and 3 -> 1, 4 -> 2, 5 -> 3; 0 for a human or nobody.
+int IntelektOf(int kind);
+
+}  // namespace ulmir

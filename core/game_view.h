@@ -1,0 +1,104 @@
+// What the game procedures ask of a window. The game window implements it; tools use NullView and
+// tests a recording fake. Every call is a request to draw or to let time pass; none changes the state.
+#pragma once
+
+#include <cstdint>
+
+namespace ulmir {
+
+struct MarkerBox {
+  double Left = 0;
+  double Top = 0;
+  double Width = 0;
+  double Height = 0;
+};
+
+// One finished move, for observers such as the arena's trace.
+struct MoveRecord {
+  int Slot = 0;
+  int FromX = 0, FromY = 0, ToX = 0, ToY = 0;
+  bool Jump = false;
+  int Took = 0;
+};
+
+class GameView {
+ public:
+  virtual ~GameView() = default;
+
+  // Board surface. Cells are painted with the cell picture code * 2 + shape.
+  virtual void PaintCell(int x, int y, int picture) = 0;
+  // Tile figure * 2 + shape of the highlight strip, at cell (x, y).
+  virtual void PaintHighlight(int x, int y, int tile) = 0;
+  // Take-over frame 100 * frame + 300 * shape + 10 * oldFigure + newFigure.
+  virtual void PaintTakeOver(int x, int y, int picture) = 0;
+  // Frame piece c (0 left or right side, 1 top or bottom) at (x, y) in cells.
+  virtual void DRWOkraj(double x, double y, int c) = 0;
+  // Blocked cells painted from now on show the grey form of `figure`; -1 restores the hole.
+  virtual void SetBlockedLook(int figure) = 0;
+  // Repaints the board surface now, synchronously.
+  virtual void RefreshBoard() = 0;
+
+  // Target marker n (1..25).
+  virtual void PlaceMarker(int n, const MarkerBox& box, int borderWidth, bool visible) = 0;
+  virtual void HideMarker(int n) = 0;
+  virtual void SetMarkerColour(int hue) = 0;
+
+  // Player panel and score box.
+  virtual void DrawScores() = 0;
+  virtual void SetPlayerLook(int slot, bool onTurn) = 0;
+  // The figure cell of a name box: grey (knocked out) or in colour (the winner).
+  virtual void PaintNameFigure(int slot, bool grey) = 0;
+  virtual void SetBoardCursor(int figure, bool computer) = 0;
+  virtual void RefreshPlayerList() = 0;
+
+  // Game start: the window side of the steps.
+  virtual void ShowLoading(bool shown) = 0;
+  virtual void ClearBoard() = 0;
+  virtual void HideScoreLabel(int slot) = 0;
+  virtual void SetTvar() = 0;
+  // Computes CellW and CellH into the state and lays out the board and the panel.
+  virtual void LayoutWindow() = 0;
+  virtual void ShowGameWindow() = 0;
+  // Closing: hide the game window and bring back the setup window.
+  virtual void CloseGameWindow() = 0;
+
+  // Time.
+  virtual void Wait(int milliseconds) = 0;
+  virtual void ProcessEvents() = 0;
+
+  // Observers of the game's course; nothing to draw.
+  virtual void Moved(const MoveRecord&) {}
+  virtual void KnockedOut(int /*slot*/) {}
+  virtual void AutoPlayed(int /*slot*/) {}
+  virtual void GameEnded(int /*winner*/) {}
+};
+
+// Draws nothing and never waits: for tools, benchmarks and tests of the rules.
+class NullView : public GameView {
+ public:
+  void PaintCell(int, int, int) override {}
+  void PaintHighlight(int, int, int) override {}
+  void PaintTakeOver(int, int, int) override {}
+  void DRWOkraj(double, double, int) override {}
+  void SetBlockedLook(int) override {}
+  void RefreshBoard() override {}
+  void PlaceMarker(int, const MarkerBox&, int, bool) override {}
+  void HideMarker(int) override {}
+  void SetMarkerColour(int) override {}
+  void DrawScores() override {}
+  void SetPlayerLook(int, bool) override {}
+  void PaintNameFigure(int, bool) override {}
+  void SetBoardCursor(int, bool) override {}
+  void RefreshPlayerList() override {}
+  void ShowLoading(bool) override {}
+  void ClearBoard() override {}
+  void HideScoreLabel(int) override {}
+  void SetTvar() override {}
+  void LayoutWindow() override {}
+  void ShowGameWindow() override {}
+  void CloseGameWindow() override {}
+  void Wait(int) override {}
+  void ProcessEvents() override {}
+};
+
+}  // namespace ulmir

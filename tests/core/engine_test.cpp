@@ -1,0 +1,185 @@
+// Waits, event pumps and re-entry: what the procedures do while time passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/procedures.h"
+#include "core/random.h"
+#include "core/rules.h"
+#include "tests/core/fake_view.h"
+
+namespace ulmir {
+namespace {
+
+using testing::FakeView;
+using testing::MakeState;
+
+std::vector<std::string> Repeat(const std::string& e, int n) { return std::vector<std::string>(n, e); }
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+// Pixel position of the middle of cell (x, y) with 50-pixel cells.
+double Mid(int c) { return (c + 0.2) * 50 + 25; }
+
+const std::vector<std::string> kOpen = {"1000000", "0000000", "0000000", "0000000", "0000002"};
+
+TEST(Timing, HumanStepWaitsFourFramesAfterTheGrowAnimation) {
+  auto s = MakeState(GameType::Ulmir, kOpen, {kHuman, kHuman});
+  FakeView v(*s);
+  Hra_MouseDown(*s, v, Mid(0), Mid(0));
+  EXPECT_EQ(v.Only("wait"), Repeat("wait 2", 51));
+  v.log.clear();
+  Hra_MouseDown(*s, v, Mid(1), Mid(1));
+  EXPECT_EQ(v.Only("wait"), Repeat("wait 76", 4));
+  EXPECT_EQ(s->CurPlr, 1);
+  EXPECT_EQ(s->Board(1, 1), 1);
+  EXPECT_EQ(s->Board(0, 0), 1);
+}
+
+TEST(Timing, ComputerMoveGrowsPausesWithPumpsAndAnimates) {
+  auto s = MakeState(GameType::Ulmir, kOpen, {kProfessional, kHuman});
+  s->CurPlr = 1;
+  FillWeight(*s);
+  FakeView v(*s);
+  ChangePlr(*s, v);
+  std::vector<std::string> timeline;
+  for (const auto& e : v.log) {
+    if (e.rfind("wait", 0) == 0 || e == "pump") timeline.push_back(e);
+  }
+  std::vector<std::string> pause;
+  for (int i = 0; i < 50; ++i) pause.insert(pause.end(), {"wait 10", "pump"});
+  std::vector<std::string> frames;
+  for (int i = 0; i < 4; ++i) frames.insert(frames.end(), {"pump", "wait 76"});
+  EXPECT_EQ(timeline, Concat({{"pump", "pump"}, Repeat("wait 2", 51), pause, frames, {"pump"}}));
+  EXPECT_EQ(s->CurPlr, 1);
+}
+
+TEST(Timing, FastestSpeedSkipsGrowthAndIntermediateFrames) {
+  auto s = MakeState(GameType::Ulmir, {"1200000", "0000000", "0000002"}, {kAdvanced, kHuman});
+  s->Speed = 100;
+  s->CurPlr = 1;
+  FillWeight(*s);
+  FakeView v(*s);
+  ChangePlr(*s, v);
+  EXPECT_EQ(v.Only("wait"), (std::vector<std::string>{"wait 0", "wait 0"}));  // one pause, one frame
+  EXPECT_TRUE(v.Only("anim").empty());
+  EXPECT_EQ(v.Only("move"), (std::vector<std::string>{"move 0 1"}));
+  int shown = 0;
+  for (const auto& m : v.markers) shown += m.border != 0;
+  EXPECT_EQ(shown, 0);  // the markers were shown at full size, then hidden by the move
+}
+
+TEST(Reentry, ClosingDuringTheComputersPauseStopsEverything) {
+  auto s = MakeState(GameType::Ulmir, kOpen, {kGenius, kGenius});
+  s->CurPlr = 1;
+  FillWeight(*s);
+  FakeView v(*s);
+  int pumps = 0;
+  std::size_t closedAt = 0;
+  v.onPump = [&] {
+    if (++pumps == 10) {
+      ZavriMain(*s, v);
+      closedAt = v.log.size();
+    }
+  };
+  ChangePlr(*s, v);
+  ASSERT_GT(closedAt, 0u);
+  EXPECT_EQ(v.log[closedAt - 1], "closed");
+  for (std::size_t i = closedAt; i < v.log.size(); ++i) {
+    EXPECT_TRUE(v.log[i] == "pump" || v.log[i].rfind("wait", 0) == 0) << v.log[i];
+  }
+  EXPECT_EQ(s->Board(0, 0), 1);
+  EXPECT_EQ(s->Board(1, 1), 0);  // the pending move was not made
+}
+
+TEST(Reentry, BoardPressesDuringAMoveAreIgnored) {
+  auto s = MakeState(GameType::Ulmir, kOpen, {kHuman, kHuman});
+  FakeView v(*s);
+  Hra_MouseDown(*s, v, Mid(0), Mid(0));
+  v.onPump = [&] {
+    Hra_MouseDown(*s, v, Mid(0), Mid(0));  // own piece: would select
+    Hra_MouseDown(*s, v, Mid(0), Mid(2));  // a target: would move again
+  };
+  Hra_MouseDown(*s, v, Mid(1), Mid(1));
+  EXPECT_EQ(v.Only("highlight").size(), 1u);
+  EXPECT_EQ(v.Only("move").size(), 1u);
+  EXPECT_EQ(s->Board(0, 2), 0);
+}
+
+TEST(Reentry, ANewGameStartedInsideAPumpIsNotContinuedByTheOldEngine) {
+  auto s = MakeState(GameType::Ulmir, kOpen, {kGenius, kGenius});
+  s->CurPlr = 1;
+  FillWeight(*s);
+  FakeView v(*s);
+  SetupChoices next;
+  next.FileName = std::string(ULMIR_DATA_DIR) + "/Boards/mala.ulm";
+  next.PlrKind = {kHuman, kHuman, 0, 0};
+  next.Names = {"Ema", "Jan", "", ""};
+  bool restarted = false;
+  v.onPump = [&] {
+    if (restarted) return;
+    restarted = true;
+    ZavriMain(*s, v);
+    EXPECT_EQ(DRWField(*s, v, next), "");
+  };
+  ChangePlr(*s, v);
+  EXPECT_TRUE(restarted);
+  EXPECT_EQ(s->Generation, 1u);
+  EXPECT_FALSE(s->GameOff);
+  EXPECT_EQ(s->EngineDepth, 0);
+  EXPECT_EQ(s->CurPlr, 0);
+  EXPECT_EQ(s->BoardW, 6);
+  EXPECT_EQ(s->Board(0, 0), 1);
+  EXPECT_EQ(s->Board(5, 0), 2);
+  int pieces = 0;
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) pieces += s->Board(x, y) == 1 || s->Board(x, y) == 2;
+  }
+  EXPECT_EQ(pieces, 4);  // nobody has moved in the new game
+  EXPECT_TRUE(v.Only("move").empty());
+}
+
+TEST(DRWField, RefusesABadBoardAndKeepsTheRunningGame) {
+  auto s = MakeState(GameType::Ulmir, kOpen, {kHuman, kHuman});
+  FakeView v(*s);
+  SetupChoices setup;
+  setup.FileName = "/nonexistent/x.ulm";
+  setup.PlrKind = {kHuman, kHuman, 0, 0};
+  EXPECT_EQ(DRWField(*s, v, setup), "Desku 'x.ulm' nelze otevřít.");
+  EXPECT_TRUE(v.log.empty());
+  EXPECT_EQ(s->BoardW, 7);
+  EXPECT_EQ(s->Board(0, 0), 1);
+}
+
+TEST(DRWField, NobodySlotsLoseTheirPiecesAndAreOutAtTheFirstTurn) {
+  GameState* s = new GameState;
+  std::unique_ptr<GameState> owner(s);
+  FormLoad(*s);
+  FakeView v(*s);
+  SetupChoices setup;
+  setup.FileName = std::string(ULMIR_DATA_DIR) + "/Boards/ctverec.ulm";
+  setup.PlrKind = {kBeginner, 0, kHuman, kGenius};
+  setup.Names = {"a", "b", "Karel", "d"};
+  setup.PlrFig = {4, 0, 1, 5};
+  setup.Type = GameType::Dessavar;
+  ASSERT_EQ(DRWField(*s, v, setup), "");
+  EXPECT_EQ(s->Plr[0].Name, "PC Začátečník");
+  EXPECT_EQ(s->Plr[1].Name, "(nikdo)");
+  EXPECT_EQ(s->Plr[2].Name, "Karel");
+  EXPECT_EQ(s->Plr[3].Name, "PC Génius");
+  EXPECT_EQ(s->Plr[0].Hue, 70);
+  EXPECT_EQ(s->Board(9, 0), 0);  // slot 1's corner piece is gone
+  EXPECT_EQ(s->Plr[1].Kind, kNobody);
+  EXPECT_EQ(v.Only("out").front(), "out 1");
+  EXPECT_EQ(s->CurPlr, 2);  // the computer of slot 0 moved, slot 1 is out, the human is on turn
+  EXPECT_EQ(v.Only("move").size(), 1u);
+  EXPECT_DOUBLE_EQ(s->Weight[3][2], 2.01);
+  EXPECT_EQ(v.Only("frame").size(), 40u);
+}
+
+}  // namespace
+}  // namespace ulmir

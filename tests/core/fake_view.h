@@ -1,0 +1,97 @@
+// A view that records what the procedures ask of it, and can run handlers inside its event pump.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/game_view.h"
+
+namespace ulmir::testing {
+
+class FakeView : public GameView {
+ public:
+  explicit FakeView(GameState& s) : s_(s) {}
+
+  std::vector<std::string> log;
+  std::function<void()> onPump;  // runs inside ProcessEvents, as a nested handler would
+
+  void PaintCell(int x, int y, int p) override { Log("cell", x, y, p); }
+  void PaintHighlight(int x, int y, int t) override { Log("highlight", x, y, t); }
+  void PaintTakeOver(int x, int y, int p) override { Log("anim", x, y, p); }
+  void DRWOkraj(double, double, int c) override { Log("frame", c); }
+  void SetBlockedLook(int f) override { Log("blocked", f); }
+  void RefreshBoard() override {}
+  void PlaceMarker(int n, const MarkerBox& b, int border, bool visible) override {
+    if (visible) markers[n] = {b, border};
+  }
+  void HideMarker(int n) override { markers[n] = {}; }
+  void SetMarkerColour(int) override {}
+  void DrawScores() override { Log("scores"); }
+  void SetPlayerLook(int, bool) override {}
+  void PaintNameFigure(int p, bool grey) override { Log(grey ? "grey" : "winner", p); }
+  void SetBoardCursor(int, bool) override {}
+  void RefreshPlayerList() override {}
+  void ShowLoading(bool) override {}
+  void ClearBoard() override {}
+  void HideScoreLabel(int) override {}
+  void SetTvar() override {}
+  void LayoutWindow() override { s_.CellW = s_.CellH = 50; }
+  void ShowGameWindow() override {}
+  void CloseGameWindow() override { Log("closed"); }
+  void Wait(int ms) override { Log("wait", ms); }
+  void ProcessEvents() override {
+    Log("pump");
+    if (onPump) onPump();
+  }
+  void Moved(const MoveRecord& m) override { Log("move", m.Slot, m.Took); }
+  void KnockedOut(int p) override { Log("out", p); }
+  void AutoPlayed(int p) override { Log("auto", p); }
+  void GameEnded(int w) override { Log("end", w); }
+
+  struct Marker {
+    MarkerBox box;
+    int border = 0;
+  };
+  Marker markers[26];
+
+  // The entries of the log that start with `word`.
+  std::vector<std::string> Only(const std::string& word) const {
+    std::vector<std::string> out;
+    for (const auto& e : log) {
+      if (e == word || e.rfind(word + " ", 0) == 0) out.push_back(e);
+    }
+    return out;
+  }
+
+ private:
+  template <typename... A>
+  void Log(const char* what, A... args) {
+    std::string e = what;
+    ((e += " " + std::to_string(args)), ...);
+    log.push_back(e);
+  }
+  GameState& s_;
+};
+
+// A game state on the heap (it is large), set up from rows of cell digits, with the ring around.
+inline std::unique_ptr<GameState> MakeState(GameType type, const std::vector<std::string>& rows,
+                                            std::array<int, kSeats> kinds, int plrCount = 2) {
+  auto s = std::make_unique<GameState>();
+  FormLoad(*s);
+  MakeCells(*s, type);
+  s->BoardH = static_cast<std::uint8_t>(rows.size());
+  s->BoardW = static_cast<std::uint8_t>(rows[0].size());
+  for (int y = 0; y < s->BoardH; ++y) {
+    for (int x = 0; x < s->BoardW; ++x) s->Board(x, y) = static_cast<std::uint8_t>(rows[y][x] - '0');
+  }
+  SetRing(*s);
+  s->PlrCount = plrCount;
+  for (int i = 0; i < kSeats; ++i) s->Plr[i].Kind = kinds[i];
+  s->CellW = s->CellH = 50;
+  return s;
+}
+
+}  // namespace ulmir::testing

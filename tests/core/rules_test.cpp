@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "core/procedures.h"
+#include "core/rounding.h"
+#include "core/rules.h"
+#include "tests/core/fake_view.h"
+
+namespace ulmir {
+namespace {
+
+using testing::FakeView;
+using testing::MakeState;
+
+const std::vector<std::string> kEmpty7 = {"0000000", "0000000", "0000000", "0000000",
+                                          "0000000", "0000000", "0000000"};
+
+int CountMarks(const GameState& s, int value) {
+  int n = 0;
+  for (int x = -2; x <= s.BoardW + 1; ++x) {
+    for (int y = -2; y <= s.BoardH + 1; ++y) n += s.Marks(x, y) == value;
+  }
+  return n;
+}
+
+TEST(Targets, FollowTheShapeOfTheSelectedCell) {
+  const struct {
+    GameType type;
+    int x, y, steps, jumps;
+  } cases[] = {
+      {GameType::Ulmir, 3, 3, 8, 16},     // eight-sided
+      {GameType::Ulmir, 3, 2, 4, 16},     // small square: no ring corners
+      {GameType::Dessavar, 3, 2, 8, 16},  // every cell is full
+      {GameType::Ulmir, 0, 0, 3, 5},      // corner: the ring is never a target
+  };
+  for (const auto& c : cases) {
+    auto s = MakeState(c.type, kEmpty7, {kHuman, kHuman});
+    s->Board(c.x, c.y) = 1;
+    FakeView v(*s);
+    MakeSelect(*s, v, c.x, c.y);
+    EXPECT_EQ(CountMarks(*s, 2), c.steps) << c.x << "," << c.y;
+    EXPECT_EQ(CountMarks(*s, 1), c.jumps) << c.x << "," << c.y;
+    int borders4 = 0;
+    for (const auto& m : v.markers) borders4 += m.border == 4;
+    EXPECT_EQ(borders4, c.steps);
+  }
+}
+
+TEST(Targets, OccupiedCellsAreNeverMarkedAndSmallSquareMarkersAreCentred) {
+  auto s = MakeState(GameType::Ulmir, kEmpty7, {kHuman, kHuman});
+  s->Board(3, 3) = 1;
+  s->Board(4, 3) = 2;  // small square, step neighbour
+  s->Board(3, 5) = 5;  // jump target, blocked
+  FakeView v(*s);
+  MakeSelect(*s, v, 3, 3);
+  EXPECT_EQ(s->Marks(4, 3), 0);
+  EXPECT_EQ(s->Marks(3, 5), 0);
+  EXPECT_EQ(s->Marks(2, 3), 2);
+  // Cell (2, 3) is a small square: 37.5 % of the cell, centred.
+  const MarkerBox& box = v.markers[(-1 + 2) * 5 + (0 + 2) + 1].box;
+  EXPECT_EQ(box.Width, 18);
+  EXPECT_EQ(box.Left, Int(31.25 / 2 + 2.2 * 50));
+  EXPECT_TRUE(s->Selected);
+  Unselect(*s, v);
+  EXPECT_EQ(CountMarks(*s, 1) + CountMarks(*s, 2), 0);
+}
+
+TEST(JeNepr, OnlyPiecesOfOtherPlayersAreEnemies) {
+  auto s = MakeState(GameType::Ulmir, {"012345"}, {kHuman, kHuman, kHuman, kHuman}, 4);
+  const bool expected[] = {false, false, true, true, true, false};
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(JeNepr(*s, x, 0, 0), expected[x]) << x;
+  EXPECT_FALSE(JeNepr(*s, -1, 0, 0));  // the ring
+}
+
+TEST(TakeOver, ChangesTheTargetsStepNeighboursOfEveryEnemy) {
+  // Eight-sided target (2, 2): all 8 neighbours change, of two enemies at once.
+  auto s = MakeState(GameType::Ulmir, {"00000", "02330", "03030", "02320", "10000"},
+                     {kHuman, kHuman, kHuman}, 3);
+  FakeView v(*s);
+  s->PlrFig = {0, 1, 2, 3};
+  MakeSelect(*s, v, 0, 4);
+  ASSERT_EQ(s->Marks(2, 2), 1);
+  MakeTurn(*s, v, 2, 2);
+  EXPECT_EQ(s->Board(0, 4), 0);  // jumped away
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(s->Board(2 + dx, 2 + dy), 1);
+  }
+  // Each frame animates from the cell's own owner: slot 1 (figure 1) and slot 2 (figure 2).
+  EXPECT_EQ(v.Only("anim 1 1").front(), "anim 1 1 " + std::to_string(0 + 10 * 1 + 100 + 300));
+  EXPECT_EQ(v.Only("anim 2 1").front(), "anim 2 1 " + std::to_string(0 + 10 * 2 + 100 + 0));
+  EXPECT_EQ(v.Only("move").back(), "move 0 8");
+}
+
+TEST(TakeOver, SmallSquareTargetTakesOnlyItsSideNeighbours) {
+  auto s = MakeState(GameType::Ulmir, {"02220", "02020", "02221"}, {kHuman, kHuman});
+  FakeView v(*s);
+  MakeSelect(*s, v, 4, 2);
+  ASSERT_EQ(s->Marks(2, 1), 1);
+  MakeTurn(*s, v, 2, 1);  // (2, 1) is a small square, a jump away
+  const std::vector<std::string> after = {"02120", "01110", "02120"};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(s->Board(x, y), after[y][x] - '0') << x << "," << y;
+  }
+}
+
+TEST(WeightRule, MatchesTheTableOfKinds) {
+  const double table[4][5] = {
+      {0, -0.01, -0.01, -0.01, -2},
+      {2.01, 2, 2, 2, -2},
+      {2.01, 2, 2, 2, -2},
+      {2.01, 2, 2, 0.1, -1},
+  };
+  for (int mover = 2; mover <= 5; ++mover) {
+    for (int owner = 1; owner <= 5; ++owner) {
+      EXPECT_NEAR(WeightRule(mover, owner), table[mover - 2][owner - 1], 1e-12) << mover << " " << owner;
+    }
+  }
+  EXPECT_DOUBLE_EQ(WeightRule(kGenius, kHuman), 2.01);
+}
+
+TEST(HitCell, RimsOfASmallSquareBelongToTheEightSidedCells) {
+  auto s = MakeState(GameType::Ulmir, kEmpty7, {kHuman, kHuman});
+  s->CellW = s->CellH = 60;
+  const struct {
+    double fx, fy;
+    int dx, dy;
+  } cases[] = {
+      {0.05, 0.50, -1, 0}, {0.50, 0.05, 0, -1}, {0.02, 0.01, 0, -1}, {0.01, 0.02, -1, 0},
+      {0.97, 0.05, 0, 0},  {0.85, 0.10, 1, 0},  {0.90, 0.50, 1, 0},  {0.50, 0.90, 0, 1},
+      {0.10, 0.10, 0, 0},  {0.50, 0.50, 0, 0},
+  };
+  // (1, 0) is a small square; cell x starts at (x + 0.2) cells.
+  for (const auto& c : cases) {
+    const auto cell = HitCell(*s, 60 + 12 + c.fx * 60, 12 + c.fy * 60);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->x, 1 + c.dx) << c.fx << "," << c.fy;
+    EXPECT_EQ(cell->y, 0 + c.dy) << c.fx << "," << c.fy;
+  }
+  const auto onFrame = HitCell(*s, 5, 100);  // the left frame
+  ASSERT_TRUE(onFrame);
+  EXPECT_EQ(onFrame->x, -1);
+  EXPECT_FALSE(HitCell(*s, -500, 10));
+  EXPECT_FALSE(HitCell(*s, 10 * 60, 10));
+}
+
+TEST(SpeedAfterKey, MovesAlongTheScale) {
+  int speed = 79;
+  for (int want : {84, 89, 94, 99, 100, 100}) EXPECT_EQ(speed = SpeedAfterKey(speed, kKeyPlus), want);
+  EXPECT_EQ(SpeedAfterKey(100, kKeyMinus), 94);
+  EXPECT_EQ(SpeedAfterKey(4, kKeyMinus), 4);
+  EXPECT_EQ(SpeedAfterKey(49, 65), 49);
+}
+
+}  // namespace
+}  // namespace ulmir
