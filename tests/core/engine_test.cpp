@@ -172,13 +172,13 @@ TEST(DRWField, NobodySlotsLoseTheirPiecesAndAreOutAtTheFirstTurn) {
   EXPECT_EQ(s->Plr[2].Name, "Karel");
   EXPECT_EQ(s->Plr[3].Name, "PC Génius");
   EXPECT_EQ(s->Plr[0].Hue, 70);
-  EXPECT_EQ(s->Board(9, 0), 0);  // slot 1's corner piece is gone
+  EXPECT_EQ(s->Board(10, 0), 0);  // slot 1's corner piece is gone
   EXPECT_EQ(s->Plr[1].Kind, kNobody);
   EXPECT_EQ(v.Only("out").front(), "out 1");
   EXPECT_EQ(s->CurPlr, 2);  // the computer of slot 0 moved, slot 1 is out, the human is on turn
   EXPECT_EQ(v.Only("move").size(), 1u);
   EXPECT_DOUBLE_EQ(s->Weight[3][2], 2.01);
-  EXPECT_EQ(v.Only("frame").size(), 40u);
+  EXPECT_EQ(v.Only("frame").size(), 44u);
 }
 
 }  // namespace

@@ -1,0 +1,85 @@
+// The engine's hot paths: the computer's choice, the movability scan, the score count, whole games.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/board_file.h"
+#include "core/computer.h"
+#include "core/procedures.h"
+#include "core/random.h"
+#include "core/rules.h"
+
+namespace ulmir {
+namespace {
+
+// A 48 x 48 board about half full: pieces of four players and some holes, placed at random.
+std::unique_ptr<GameState> HalfFullBoard(GameType type) {
+  auto s = std::make_unique<GameState>();
+  FormLoad(*s);
+  MakeCells(*s, type);
+  s->BoardW = s->BoardH = 48;
+  s->PlrCount = 4;
+  Randomize(42);
+  for (int x = 0; x < 48; ++x) {
+    for (int y = 0; y < 48; ++y) {
+      const double r = Rnd();
+      s->Board(x, y) = r < 0.5 ? kEmpty : r < 0.52 ? kBlocked : static_cast<std::uint8_t>(1 + (x * 7 + y * 3) % 4);
+    }
+  }
+  SetRing(*s);
+  for (int i = 0; i < kSeats; ++i) s->Plr[i].Kind = kGenius;
+  FillWeight(*s);
+  return s;
+}
+
+void BM_ChooseMove48(benchmark::State& state) {
+  const auto type = state.range(0) == 0 ? GameType::Ulmir : GameType::Dessavar;
+  const auto s = HalfFullBoard(type);
+  for (auto _ : state) benchmark::DoNotOptimize(ChooseMove(*s, 3));
+}
+BENCHMARK(BM_ChooseMove48)->Arg(0)->Arg(1)->ArgName("dessavar")->Unit(benchmark::kMicrosecond);
+
+void BM_Movability48(benchmark::State& state) {
+  const auto s = HalfFullBoard(GameType::Ulmir);
+  for (auto _ : state) benchmark::DoNotOptimize(Movability(*s));
+}
+BENCHMARK(BM_Movability48)->Unit(benchmark::kMicrosecond);
+
+void BM_CountScores48(benchmark::State& state) {
+  auto s = HalfFullBoard(GameType::Ulmir);
+  for (auto _ : state) benchmark::DoNotOptimize(CountScores(*s));
+}
+BENCHMARK(BM_CountScores48)->Unit(benchmark::kMicrosecond);
+
+std::string WriteBoard(const std::string& name, int side) {
+  BoardData b{"bench", 0, side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side), 0)};
+  b.At(0, 0) = 1;
+  b.At(side - 1, 0) = 2;
+  b.At(side - 1, side - 1) = 3;
+  b.At(0, side - 1) = 4;
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  SaveBoard(path, b);
+  return path;
+}
+
+// Whole games of four "PC Génius" at full speed without a window.
+void BM_WholeGame(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  SetupChoices setup;
+  setup.FileName = WriteBoard("ulmir-bench-" + std::to_string(side) + ".ulm", side);
+  setup.PlrKind = {kGenius, kGenius, kGenius, kGenius};
+  auto s = std::make_unique<GameState>();
+  FormLoad(*s);
+  s->Speed = 100;
+  NullView v;
+  Randomize(1);
+  for (auto _ : state) DRWField(*s, v, setup);
+  state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  std::filesystem::remove(setup.FileName);
+}
+BENCHMARK(BM_WholeGame)->Arg(7)->Arg(48)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ulmir

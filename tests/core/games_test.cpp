@@ -1,0 +1,73 @@
+// Whole games on every shipped board: they end, and the state stays sound after every move.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/board_file.h"
+#include "core/procedures.h"
+#include "core/random.h"
+
+namespace ulmir {
+namespace {
+
+class CheckingView : public NullView {
+ public:
+  explicit CheckingView(const GameState& s) : s_(s) {}
+  int moves = 0;
+  bool ended = false;
+
+  void Moved(const MoveRecord&) override {
+    ++moves;
+    for (int x = -2; x <= s_.BoardW + 1; ++x) {
+      for (int y = -2; y <= s_.BoardH + 1; ++y) {
+        const bool ring = x < 0 || y < 0 || x >= s_.BoardW || y >= s_.BoardH;
+        ASSERT_LE(s_.Board(x, y), kBlocked);
+        if (ring || s_.OutBoard(x, y) != 0) {
+          ASSERT_EQ(s_.Board(x, y), kBlocked);
+        }
+      }
+    }
+  }
+  void GameEnded(int) override { ended = true; }
+
+ private:
+  const GameState& s_;
+};
+
+TEST(ShippedBoards, EveryBoardPlaysToTheEndInBothTypes) {
+  Randomize(7);
+  auto s = std::make_unique<GameState>();
+  FormLoad(*s);
+  s->Speed = 100;
+  const std::array<std::array<int, kSeats>, 2> lineUps = {{{kGenius, kGenius, kGenius, kGenius},
+                                                          {kBeginner, kProfessional, kGenius, kAdvanced}}};
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ULMIR_DATA_DIR) / "Boards")) {
+    if (e.path().extension() != ".ulm") continue;
+    const int slots = ReadBoard(e.path().string())->PlrCount;
+    for (GameType type : {GameType::Ulmir, GameType::Dessavar}) {
+      for (const auto& kinds : lineUps) {
+        SetupChoices setup;
+        setup.FileName = e.path().string();
+        setup.Type = type;
+        setup.PlrKind = kinds;
+        CheckingView v(*s);
+        ASSERT_EQ(DRWField(*s, v, setup), "");
+        EXPECT_TRUE(v.ended) << e.path();
+        EXPECT_TRUE(s->GameOff);
+        EXPECT_GT(v.moves, 0);
+        // At the end every player is out, and each frozen score is the count of their blocked pieces.
+        for (int i = 0; i < slots; ++i) {
+          int count = 0;
+          for (int x = 0; x < s->BoardW; ++x) {
+            for (int y = 0; y < s->BoardH; ++y) count += s->OutBoard(x, y) == s->Plr[i].Code;
+          }
+          EXPECT_EQ(s->Plr[i].Score, count) << e.path() << " slot " << i;
+          EXPECT_EQ(s->Plr[i].Kind, kNobody);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ulmir

@@ -1,0 +1,130 @@
+#include "tools/arena/arena.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/board_file.h"
+#include "core/game_view.h"
+#include "core/procedures.h"
+
+namespace ulmir {
+namespace {
+
+const std::string kBoard = std::string(ULMIR_DATA_DIR) + "/Boards/trojice.ulm";
+
+TEST(Arena, RotationMovesTheLineUpOverTheSeats) {
+  ArenaOptions o;
+  o.board = kBoard;
+  o.kinds = {5, 2, 3};
+  o.games = 6;
+  o.seed = 3;
+  o.rotate = true;
+  std::string error;
+  const ArenaResult r = PlayMatch(o, nullptr, error);
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(r.games, 6);
+  int seatWins = 0;
+  int entryWins = 0;
+  for (int i = 0; i < 3; ++i) {
+    seatWins += r.bySeat[i].wins;
+    entryWins += r.byEntry[i].wins;
+  }
+  EXPECT_EQ(seatWins, 6);
+  EXPECT_EQ(entryWins, 6);
+}
+
+TEST(Arena, RefusesBadBoardsAndLineUps) {
+  std::string error;
+  ArenaOptions o;
+  o.board = "/nonexistent.ulm";
+  PlayMatch(o, nullptr, error);
+  EXPECT_EQ(error, "Desku 'nonexistent.ulm' nelze otevřít.");
+  o.board = kBoard;
+  o.kinds = {5, 5};
+  error.clear();
+  PlayMatch(o, nullptr, error);
+  EXPECT_NE(error.find("3 entries"), std::string::npos);
+}
+
+// Replays a traced game move by move through selection and moves, and checks every count.
+TEST(Arena, TraceReplaysToTheSameEnd) {
+  for (GameType type : {GameType::Ulmir, GameType::Dessavar}) {
+    ArenaOptions o;
+    o.board = kBoard;
+    o.type = type;
+    o.kinds = {4, 5, 2};
+    o.seed = 11;
+    std::stringstream trace;
+    std::string error;
+    PlayMatch(o, &trace, error);
+    ASSERT_EQ(error, "");
+
+    auto s = std::make_unique<GameState>();
+    FormLoad(*s);
+    s->Speed = 100;
+    MakeCells(*s, type);
+    PlaceBoard(*s, *ReadBoard(kBoard));
+    SetRing(*s);
+    NullView v;
+    std::string word;
+    int moves = 0;
+    bool ended = false;
+    while (trace >> word) {
+      if (word == "game") {
+        std::string rest;
+        std::getline(trace, rest);
+      } else if (word == "move") {
+        int n, slot, fx, fy, tx, ty, took;
+        std::string from, to, kind, tookWord, slotWord;
+        trace >> n >> slotWord >> slot >> from >> fx >> fy >> to >> tx >> ty >> kind >> tookWord >> took;
+        ASSERT_EQ(n, ++moves);
+        s->CurPlr = static_cast<std::uint8_t>(slot);
+        ASSERT_EQ(s->Board(fx, fy), slot + 1);
+        MakeSelect(*s, v, fx, fy);
+        ASSERT_EQ(s->Marks(tx, ty), kind == "jump" ? 1 : 2);
+        int before = 0;
+        for (int x = 0; x < s->BoardW; ++x) {
+          for (int y = 0; y < s->BoardH; ++y) before += s->Board(x, y) == slot + 1;
+        }
+        MakeTurn(*s, v, tx, ty);
+        int after = 0;
+        for (int x = 0; x < s->BoardW; ++x) {
+          for (int y = 0; y < s->BoardH; ++y) after += s->Board(x, y) == slot + 1;
+        }
+        ASSERT_EQ(after - before, took + (kind == "jump" ? 0 : 1));
+      } else if (word == "out" || word == "auto") {
+        std::string slotWord;
+        int slot;
+        trace >> slotWord >> slot;
+        if (word == "auto") continue;
+        for (int x = 0; x < s->BoardW; ++x) {
+          for (int y = 0; y < s->BoardH; ++y) {
+            if (s->Board(x, y) != slot + 1) continue;
+            s->Board(x, y) = kBlocked;
+            s->OutBoard(x, y) = static_cast<std::uint8_t>(slot + 1);
+          }
+        }
+      } else if (word == "end") {
+        std::string winnerWord, scoresWord;
+        int winner;
+        int scores[4];
+        trace >> winnerWord >> winner >> scoresWord >> scores[0] >> scores[1] >> scores[2] >> scores[3];
+        for (int i = 0; i < 3; ++i) {
+          int count = 0;
+          for (int x = 0; x < s->BoardW; ++x) {
+            for (int y = 0; y < s->BoardH; ++y) count += s->OutBoard(x, y) == i + 1;
+          }
+          EXPECT_EQ(count, scores[i]);
+          EXPECT_LE(scores[i], scores[winner]);
+        }
+        ended = true;
+      }
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_GT(moves, 10);
+  }
+}
+
+}  // namespace
+}  // namespace ulmir

@@ -1,0 +1,41 @@
+// Computer matches without a window: whole games through the game's own procedures at full speed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace ulmir {
+
+struct ArenaOptions {
+  std::string board;
+  GameType type = GameType::Ulmir;
+  std::vector<int> kinds;  // one per slot of the board, 2..5; empty means all 3
+  int games = 1;
+  std::uint32_t seed = 0;
+  bool rotate = false;  // seat i plays kinds[(i + game) % slots] in game `game`
+};
+
+struct SeatTally {
+  int wins = 0;
+  long long scoreSum = 0;
+};
+
+struct ArenaResult {
+  int slots = 0;
+  std::string title;
+  std::array<SeatTally, kSeats> bySeat{};
+  std::array<SeatTally, kSeats> byEntry{};  // by position in the line-up, which --rotate moves
+  long long moves = 0;
+  int games = 0;
+};
+
+// One game's course, as plain text lines; `trace` may be null.
+// Returns the results, or an error message (Czech for a board, English for arguments) in `error`.
+ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::string& error);
+
+}  // namespace ulmir
