@@ -1,0 +1,155 @@
+#include "core/names_file.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "core/atomic_file.h"
+#include "core/text_1250.h"
+
+namespace ulmir {
+namespace {
+
+// Byte length of the UTF-8 character that starts with `lead` (1 for a stray byte).
+std::size_t CharBytes(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+// The first `n` characters of `s`, or all of it when it is shorter.
+std::string_view FirstChars(std::string_view s, std::size_t n) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < n && pos < s.size(); ++i) pos += CharBytes(static_cast<unsigned char>(s[pos]));
+  return s.substr(0, std::min(pos, s.size()));
+}
+
+std::u32string CodePoints(std::string_view s) {
+  std::u32string out;
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    const auto lead = static_cast<unsigned char>(s[pos]);
+    const std::size_t n = std::min(CharBytes(lead), s.size() - pos);
+    char32_t cp = n == 1 ? lead : lead & (0x7F >> n);
+    for (std::size_t i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
+    out.push_back(cp);
+    pos += n;
+  }
+  return out;
+}
+
+// Capitals for the letters Windows-1250 holds (ASCII, Latin-1 and Latin Extended-A); names can
+// hold no others.
+char32_t Upper(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if (c == 0xFF) return 0x178;
+  const bool evenUpper = (c >= 0x100 && c <= 0x137 && c != 0x131) || (c >= 0x14A && c <= 0x177);
+  const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if (evenUpper && c % 2 == 1) return c - 1;
+  if (oddUpper && c % 2 == 0) return c - 1;
+  return c;
+}
+
+std::u32string UpperCase(std::string_view s) {
+  std::u32string out = CodePoints(s);
+  for (char32_t& c : out) c = Upper(c);
+  return out;
+}
+
+// Windows-1250 bytes of an entry; a character the code page lacks (only possible in a file saved
+// as UTF-8) becomes "?" rather than costing the whole file.
+std::string EntryBytes(std::string_view entry) {
+  if (auto bytes = EncodeCp1250(entry)) return *bytes;
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < entry.size()) {
+    const std::size_t n = std::min(CharBytes(static_cast<unsigned char>(entry[pos])), entry.size() - pos);
+    const auto one = EncodeCp1250(entry.substr(pos, n));
+    out += one ? *one : std::string("?");
+    pos += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string NamesFilePath(const std::string& programDir) { return programDir + "/Players/names.txt"; }
+
+PlayerNames FindPlayers(const std::string& path) {
+  PlayerNames names;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return names;
+  std::string bytes;
+  const auto size = std::filesystem::file_size(path, ec);
+  std::ifstream in(path, std::ios::binary);
+  if (!ec && in) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  if (ec || !in || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
+    names.ReadFailed = true;
+    return names;
+  }
+  const std::string text = DecodeFileText(bytes);
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    names.Entries.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return names;
+}
+
+std::string EntryName(std::string_view entry) {
+  return std::string(entry.substr(FirstChars(entry, 2).size()));
+}
+
+std::optional<std::uint8_t> NameFigure(const PlayerNames& names, std::string_view text, int row) {
+  std::optional<std::uint8_t> figure;
+  for (const std::string& entry : names.Entries) {
+    if (EntryName(entry) != text) continue;
+    const char c = entry.empty() ? '\0' : entry[0];
+    // A digit beyond the six figures counts as no figure of its own.
+    if (c == 'X' || (c >= '6' && c <= '9')) {
+      figure = static_cast<std::uint8_t>(row);
+    } else if (c >= '0' && c <= '5') {
+      figure = static_cast<std::uint8_t>(c - '0');
+    } else {
+      figure = 0;
+    }
+  }
+  return figure;
+}
+
+void RecordName(PlayerNames& names, std::string_view name, int figure) {
+  if (UpperCase(FirstChars(name, 5)) == U"HRÁČ ") return;
+  const std::string entry = std::to_string(figure) + "-" + std::string(name);
+  const std::u32string key = UpperCase(name);
+  bool found = false;
+  for (std::string& e : names.Entries) {
+    if (UpperCase(EntryName(e)) == key) {
+      e = entry;
+      found = true;
+    }
+  }
+  if (!found) names.Entries.push_back(entry);
+}
+
+std::string SavePlayers(const PlayerNames& names, const std::string& path) {
+  if (names.Entries.size() <= 1) return {};
+  if (names.ReadFailed) return "seznam jmen nešel přečíst, proto se nepřepisuje";
+  std::string bytes;
+  for (std::size_t i = 1; i < names.Entries.size(); ++i) bytes += EntryBytes(names.Entries[i]) + "\r\n";
+  // A removed Players folder comes back rather than losing every name from now on.
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  return WriteFileAtomically(path, bytes);
+}
+
+}  // namespace ulmir
