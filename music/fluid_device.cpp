@@ -1,0 +1,283 @@
+#include "music/fluid_device.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+namespace ulmir {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kFadeFrames = kSampleRate / 25;  // 40 ms: long enough not to click, short enough to go unnoticed
+
+void SilenceFluidSynthLog() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, nullptr, nullptr);
+  });
+}
+
+// ALSA writes its own complaints to the terminal when there is no sound card, so it is only tried
+// when the machine has a playback device.
+bool HasAlsaPlaybackDevice() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+struct FluidDevice::Impl {
+  Options options;
+
+  mutable std::mutex mutex;  // guards everything below; the audio thread renders under it too
+  std::condition_variable started_changed;
+  bool started = false;
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;  // set once the SoundFont is loaded
+  fluid_player_t* player = nullptr;
+  fluid_audio_driver_t* driver = nullptr;
+  std::string path;             // the open file; empty when closed
+  bool play_requested = false;  // Play was asked for and not yet stopped
+  int fade_left = -1;           // frames of the closing fade still to go; -1 while not fading
+
+  std::thread starter;
+
+  void Start();
+  fluid_audio_driver_t* OpenAudioOutput();
+  void StartPlayerLocked();
+  void DropPlayerLocked();
+  void ReleaseNotesLocked();
+  void ResetChannelsLocked();
+  void RenderLocked(int frames, float* left, float* right);
+  static int AudioCallback(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
+};
+
+void FluidDevice::Impl::Start() {
+  fluid_settings_t* s = new_fluid_settings();
+  fluid_synth_t* sy = nullptr;
+  if (s != nullptr) {
+    fluid_settings_setnum(s, "synth.sample-rate", kSampleRate);
+    fluid_settings_setnum(s, "synth.gain", 1.0);
+    // Channels are reset gently when a track starts (see ResetChannelsLocked); the player's own
+    // reset would cut off the notes of the previous track mid-release, with a click.
+    fluid_settings_setint(s, "player.reset-synth", 0);
+    fluid_settings_setint(s, "audio.period-size", 512);
+    fluid_settings_setint(s, "audio.periods", 8);
+    sy = new_fluid_synth(s);
+  }
+  const bool loaded = sy != nullptr && std::filesystem::is_regular_file(options.soundfont) &&
+                      fluid_synth_sfload(sy, options.soundfont.c_str(), 1) != FLUID_FAILED;
+  if (!loaded && sy != nullptr) {
+    delete_fluid_synth(sy);
+    sy = nullptr;
+  }
+
+  {
+    std::lock_guard lock(mutex);
+    settings = s;
+    synth = sy;
+    if (synth != nullptr && play_requested && !path.empty()) StartPlayerLocked();
+  }
+
+  if (sy != nullptr && options.audio_output) {
+    // Opened without the lock: the audio thread takes it for every buffer it renders.
+    fluid_audio_driver_t* d = OpenAudioOutput();
+    std::lock_guard lock(mutex);
+    driver = d;
+    if (driver == nullptr) {
+      // Nowhere to play: stay silent, and every track reads as length 0.
+      DropPlayerLocked();
+      delete_fluid_synth(synth);
+      synth = nullptr;
+    }
+  }
+
+  std::lock_guard lock(mutex);
+  started = true;
+  started_changed.notify_all();
+}
+
+fluid_audio_driver_t* FluidDevice::Impl::OpenAudioOutput() {
+  // The desktop's sound server first (PulseAudio, or PipeWire speaking its protocol), then ALSA.
+  for (const char* name : {"pulseaudio", "alsa"}) {
+    if (std::string(name) == "alsa" && !HasAlsaPlaybackDevice()) continue;
+    if (fluid_settings_setstr(settings, "audio.driver", name) != FLUID_OK) continue;
+    if (fluid_audio_driver_t* d = new_fluid_audio_driver2(settings, &Impl::AudioCallback, this)) return d;
+  }
+  return nullptr;
+}
+
+void FluidDevice::Impl::StartPlayerLocked() {
+  DropPlayerLocked();
+  ResetChannelsLocked();
+  player = new_fluid_player(synth);
+  if (player == nullptr) return;
+  if (fluid_player_add(player, path.c_str()) != FLUID_OK || fluid_player_play(player) != FLUID_OK) {
+    DropPlayerLocked();
+  }
+}
+
+void FluidDevice::Impl::DropPlayerLocked() {
+  if (player == nullptr) return;
+  fluid_player_stop(player);
+  // Safe here: the synthesizer renders only under the same lock, so the player is not in use.
+  delete_fluid_player(player);
+  player = nullptr;
+  ReleaseNotesLocked();
+}
+
+void FluidDevice::Impl::ReleaseNotesLocked() {
+  if (synth == nullptr) return;
+  for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel) {
+    fluid_synth_cc(synth, channel, 64, 0);  // sustain pedal up, or held notes would ring on
+    fluid_synth_all_notes_off(synth, channel);
+  }
+}
+
+// What a General MIDI reset would leave, without silencing notes that are still dying away.
+void FluidDevice::Impl::ResetChannelsLocked() {
+  for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel) {
+    fluid_synth_cc(synth, channel, 121, 0);  // reset all controllers
+    fluid_synth_cc(synth, channel, 0, 0);    // bank 0
+    fluid_synth_cc(synth, channel, 7, 100);
+    fluid_synth_cc(synth, channel, 10, 64);
+    fluid_synth_cc(synth, channel, 91, 0);
+    fluid_synth_cc(synth, channel, 93, 0);
+    fluid_synth_pitch_bend(synth, channel, 8192);
+    fluid_synth_program_change(synth, channel, 0);
+  }
+}
+
+void FluidDevice::Impl::RenderLocked(int frames, float* left, float* right) {
+  std::fill(left, left + frames, 0.0f);
+  std::fill(right, right + frames, 0.0f);
+  if (synth == nullptr || fade_left == 0) return;
+  float* out[2] = {left, right};
+  float* fx[4] = {left, right, left, right};  // reverb and chorus mixed into the same two channels
+  fluid_synth_process(synth, frames, 4, fx, 2, out);
+  if (fade_left > 0) {
+    for (int i = 0; i < frames; ++i) {
+      const float gain = fade_left > 0 ? static_cast<float>(fade_left) / kFadeFrames : 0.0f;
+      left[i] *= gain;
+      right[i] *= gain;
+      if (fade_left > 0) --fade_left;
+    }
+  }
+}
+
+int FluidDevice::Impl::AudioCallback(void* data, int len, int /*nfx*/, float* /*fx*/[], int nout, float* out[]) {
+  auto* self = static_cast<Impl*>(data);
+  if (nout < 2) return FLUID_OK;
+  std::lock_guard lock(self->mutex);
+  self->RenderLocked(len, out[0], out[1]);
+  return FLUID_OK;
+}
+
+FluidDevice::FluidDevice() : FluidDevice(Options{}) {}
+
+FluidDevice::FluidDevice(Options options) : impl_(std::make_unique<Impl>()) {
+  SilenceFluidSynthLog();
+  impl_->options = std::move(options);
+  impl_->starter = std::thread([impl = impl_.get()] { impl->Start(); });
+}
+
+FluidDevice::~FluidDevice() {
+  Impl& d = *impl_;
+  if (d.starter.joinable()) d.starter.join();
+
+  bool fading = false;
+  {
+    std::lock_guard lock(d.mutex);
+    if (d.driver != nullptr && d.synth != nullptr && fluid_synth_get_active_voice_count(d.synth) > 0) {
+      d.fade_left = kFadeFrames;
+      fading = true;
+    }
+  }
+  // The audio thread carries the fade out; give it a moment, but never hang on a stuck output.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (fading && std::chrono::steady_clock::now() < give_up) {
+    {
+      std::lock_guard lock(d.mutex);
+      if (d.fade_left == 0) break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+
+  // The audio thread goes first: it must not render while the player and synthesizer are deleted.
+  // Deleting the driver waits for that thread, so it happens without the lock.
+  if (d.driver != nullptr) delete_fluid_audio_driver(d.driver);
+  d.driver = nullptr;
+  if (d.player != nullptr) delete_fluid_player(d.player);
+  if (d.synth != nullptr) delete_fluid_synth(d.synth);
+  if (d.settings != nullptr) delete_fluid_settings(d.settings);
+}
+
+bool FluidDevice::Open(const std::string& path) {
+  Close();
+  if (!fluid_is_midifile(path.c_str())) return false;
+  std::lock_guard lock(impl_->mutex);
+  impl_->path = path;
+  return true;
+}
+
+void FluidDevice::Play() {
+  std::lock_guard lock(impl_->mutex);
+  if (impl_->path.empty()) return;
+  impl_->play_requested = true;
+  if (impl_->synth != nullptr) impl_->StartPlayerLocked();
+}
+
+void FluidDevice::Stop() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->play_requested = false;
+  if (impl_->player != nullptr) fluid_player_stop(impl_->player);
+  impl_->ReleaseNotesLocked();
+}
+
+void FluidDevice::Close() {
+  std::lock_guard lock(impl_->mutex);
+  impl_->play_requested = false;
+  impl_->path.clear();
+  impl_->DropPlayerLocked();
+}
+
+long FluidDevice::Length() const {
+  std::lock_guard lock(impl_->mutex);
+  if (impl_->player == nullptr) return 0;
+  return std::max(fluid_player_get_total_ticks(impl_->player), 0);
+}
+
+long FluidDevice::Position() const {
+  std::lock_guard lock(impl_->mutex);
+  if (impl_->player == nullptr) return 0;
+  // The player counts on for a few seconds after the last event while the notes die away.
+  const int total = std::max(fluid_player_get_total_ticks(impl_->player), 0);
+  return std::clamp(fluid_player_get_current_tick(impl_->player), 0, total);
+}
+
+void FluidDevice::WaitUntilStarted() {
+  std::unique_lock lock(impl_->mutex);
+  impl_->started_changed.wait(lock, [this] { return impl_->started; });
+}
+
+bool FluidDevice::Ready() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->started && impl_->synth != nullptr;
+}
+
+void FluidDevice::Render(int frames, float* left, float* right) {
+  if (frames <= 0) return;
+  std::lock_guard lock(impl_->mutex);
+  impl_->RenderLocked(frames, left, right);
+}
+
+}  // namespace ulmir

@@ -1,0 +1,63 @@
+// The music window: plays the MIDI files of the music folder in random order in the background,
+// shows how far the current track has got, and lets the user choose another track or silence.
+// Closing it only hides it; the music goes on.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "music/music_device.h"
+
+class QFrame;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+namespace ulmir {
+
+// The entry for a random draw x in [0, 1) from a list of `count` entries whose entry 0 is silence:
+// every track 1 .. count-1 equally likely, or 0 when there is no track.
+int RandomEntry(int count, double x);
+
+class MPlay : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Plays through FluidSynth when no device is given.
+  explicit MPlay(std::unique_ptr<MusicDevice> device = nullptr, QWidget* parent = nullptr);
+  ~MPlay() override;
+
+  // The start routine, run once at start-up while the window stays hidden: seeds the program's random
+  // generator from the clock, lists the "*.mid" files of `music_folder` and starts a random one.
+  void Form_Load(const QString& music_folder);
+  // Acts on the chosen entry of the track list: plays it, or stops the music for "(Ticho)".
+  void Combo1_Click();
+  // Starts the chosen entry's file.
+  void Play();
+  // Every 100 ms while a track is chosen: moves the knob and, once the position has not moved for
+  // 50 ticks, starts another random track.
+  void Timer1_Timer();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ChooseEntry(int entry);
+
+  QFrame* picture1_ = nullptr;
+  QFrame* picture2_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QListWidget* combo1_ = nullptr;
+  QTimer* timer1_ = nullptr;
+  QStringList file1_;  // the music folder's MIDI files, by name
+  QString music_folder_;
+  std::unique_ptr<MusicDevice> mmControl1_;
+
+  long last_position_ = 0;
+  int stall_count_ = 0;
+  bool placed_ = false;
+};
+
+}  // namespace ulmir
