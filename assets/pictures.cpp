@@ -1,0 +1,230 @@
+#include "assets/pictures.h"
+
+#include <QHash>
+#include <QPainter>
+
+#include "assets/cell_art.h"
+#include "assets/panel_art.h"
+#include "assets/window_art.h"
+
+namespace ulmir {
+
+namespace {
+
+QHash<quint64, QImage>& Cache() {
+  static QHash<quint64, QImage> cache;
+  return cache;
+}
+
+quint64 Key(Pic kind, int index, QSize size) {
+  return (static_cast<quint64>(static_cast<unsigned>(kind)) << 58) |
+         (static_cast<quint64>(static_cast<unsigned>(index) & 0x3FF) << 48) |
+         (static_cast<quint64>(static_cast<unsigned>(size.width()) & 0xFFFFFF) << 24) |
+         static_cast<quint64>(static_cast<unsigned>(size.height()) & 0xFFFFFF);
+}
+
+struct TakeOverIndex {
+  int frame = 0;
+  int shape = 0;
+  int from = 0;
+  int to = 0;
+};
+
+bool DecodeTakeOver(int index, TakeOverIndex* out) {
+  if (index < 100 || index > 699) return false;
+  const int m = index / 100;  // frame + 3 * shape
+  const int rest = index % 100;
+  TakeOverIndex t{m - 3 * ((m - 1) / 3), (m - 1) / 3, rest / 10, rest % 10};
+  if (t.from > 5 || t.to > 5 || t.from == t.to) return false;
+  *out = t;
+  return true;
+}
+
+bool Exists(Pic kind, int index) {
+  switch (kind) {
+    case Pic::Empty:
+    case Pic::Hole:
+    case Pic::Frame:
+    case Pic::SetupClose:
+      return index == 0 || index == 1;
+    case Pic::Piece:
+    case Pic::Grey:
+    case Pic::Highlight:
+    case Pic::Cursor:
+      return index >= 0 && index < 12;
+    case Pic::TakeOver: {
+      TakeOverIndex t;
+      return DecodeTakeOver(index, &t);
+    }
+    case Pic::Band:
+    case Pic::BandEnd:
+    case Pic::Bar:
+    case Pic::EditorTile:
+      return index >= 0 && index < 6;
+    case Pic::Button:
+      return index >= 0 && index < 4;
+    default:
+      return index == 0;
+  }
+}
+
+QImage Render(Pic kind, int index, QSize size) {
+  using namespace art;
+  switch (kind) {
+    case Pic::Empty:
+      return RenderCell(index, size, false);
+    case Pic::Hole:
+      return RenderCell(index, size, true);
+    case Pic::Piece:
+      return RenderPiece(Picture(Pic::Empty, index % 2, size), index / 2, index % 2, Look::Normal);
+    case Pic::Grey:
+      return RenderPiece(Picture(Pic::Empty, index % 2, size), index / 2, index % 2, Look::Grey);
+    case Pic::Highlight:
+      return RenderPiece(Picture(Pic::Empty, index % 2, size), index / 2, index % 2, Look::Glow);
+    case Pic::TakeOver: {
+      TakeOverIndex t;
+      DecodeTakeOver(index, &t);
+      // Frames 1 and 3 show one figure half turned, whichever figure it turns into or from:
+      // all pairs share the picture drawn for the first.
+      const int turned = t.frame == 1 ? t.from : t.frame == 3 ? t.to : -1;
+      if (turned >= 0) {
+        const int first = 100 + 300 * t.shape + 10 * turned + (turned == 0 ? 1 : 0);
+        if (index != first) return Picture(Pic::TakeOver, first, size);
+      }
+      return RenderTakeOver(Picture(Pic::Empty, t.shape, size), t.from, t.to, t.frame, t.shape);
+    }
+    case Pic::Frame:
+      return RenderFramePiece(index, size);
+    case Pic::Band:
+      return RenderBand(index, size);
+    case Pic::BandEnd:
+      return RenderBandEnd(index, size);
+    case Pic::Bar:
+      return RenderBar(index, size);
+    case Pic::Cursor:
+      return RenderCursor(index, size);
+    case Pic::Button:
+      return RenderButton(index, size);
+    case Pic::SetupClose:
+      return RenderSetupClose(index, size);
+    case Pic::Title:
+      return RenderTitle(size);
+    case Pic::SetupBackground:
+      return RenderSetupBackground(size);
+    case Pic::PanelBackground:
+      return RenderPanelBackground(size);
+    case Pic::Splash:
+      return RenderSplash(size);
+    case Pic::ChooserBackground:
+      return RenderChooserBackground(size);
+    case Pic::EditorTile:
+      return RenderEditorTile(index, size);
+    case Pic::AppIcon:
+      return RenderAppIcon(size);
+  }
+  return {};
+}
+
+}  // namespace
+
+QSize ReferenceSize(Pic kind) {
+  switch (kind) {
+    case Pic::Band:
+      return {256, 64};
+    case Pic::BandEnd:
+      return {32, 64};
+    case Pic::Bar:
+      return {100, 50};
+    case Pic::Cursor:
+      return {32, 32};
+    case Pic::Button:
+      return {54, 54};
+    case Pic::SetupClose:
+      return {27, 27};
+    case Pic::Title:
+      return {708, 209};
+    case Pic::SetupBackground:
+      return {550, 550};
+    case Pic::PanelBackground:
+      return {412, 412};
+    case Pic::Splash:
+      return {240, 241};
+    case Pic::ChooserBackground:
+      return {332, 232};
+    case Pic::EditorTile:
+      return {20, 20};
+    case Pic::AppIcon:
+      return {256, 256};
+    default:
+      return {100, 100};
+  }
+}
+
+std::vector<int> PictureIndices(Pic kind) {
+  std::vector<int> out;
+  for (int i = 0; i < 700; ++i) {
+    if (Exists(kind, i)) out.push_back(i);
+  }
+  return out;
+}
+
+const char* PicName(Pic kind) {
+  switch (kind) {
+    case Pic::Empty: return "empty";
+    case Pic::Hole: return "hole";
+    case Pic::Piece: return "piece";
+    case Pic::Grey: return "grey";
+    case Pic::Highlight: return "highlight";
+    case Pic::TakeOver: return "take_over";
+    case Pic::Frame: return "frame";
+    case Pic::Band: return "band";
+    case Pic::BandEnd: return "band_end";
+    case Pic::Bar: return "bar";
+    case Pic::Cursor: return "cursor";
+    case Pic::Button: return "button";
+    case Pic::SetupClose: return "setup_close";
+    case Pic::Title: return "title";
+    case Pic::SetupBackground: return "setup_background";
+    case Pic::PanelBackground: return "panel_background";
+    case Pic::Splash: return "splash";
+    case Pic::ChooserBackground: return "chooser_background";
+    case Pic::EditorTile: return "editor_tile";
+    case Pic::AppIcon: return "app_icon";
+  }
+  return "picture";
+}
+
+QImage Picture(Pic kind, int index, QSize size) {
+  if (size.width() <= 0 || size.height() <= 0 || !Exists(kind, index)) return {};
+  const quint64 key = Key(kind, index, size);
+  auto& cache = Cache();
+  const auto it = cache.constFind(key);
+  if (it != cache.constEnd()) return it.value();
+  QImage img = Render(kind, index, size);
+  cache.insert(key, img);
+  return img;
+}
+
+QImage AnimPicture(int index, QSize tile) {
+  if (index >= 0 && index < 12) return Picture(Pic::Grey, index, tile);
+  if (index == 12) return Picture(Pic::Hole, 0, tile);
+  if (index == 13) return HighlightStrip(tile);
+  return Picture(Pic::TakeOver, index, tile);
+}
+
+QImage HighlightStrip(QSize tile) {
+  if (tile.width() <= 0 || tile.height() <= 0) return {};
+  QImage strip(tile.width() * 12, tile.height(), QImage::Format_ARGB32_Premultiplied);
+  strip.fill(Qt::black);
+  QPainter p(&strip);
+  for (int t = 0; t < 12; ++t) p.drawImage(t * tile.width(), 0, Picture(Pic::Highlight, t, tile));
+  return strip;
+}
+
+QPoint CursorHotSpot(int index, QSize size) { return art::CursorHotSpotFor(index, size); }
+
+void ClearPictureCache() { Cache().clear(); }
+
+std::size_t CachedPictureCount() { return static_cast<std::size_t>(Cache().size()); }
+
+}  // namespace ulmir
