@@ -22,9 +22,10 @@ test: build
 
 bench: deps
 	cmake -S . -B build-release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DULMIR_TESTS=OFF
-	cmake --build build-release -j $(JOBS) --target ulmir_bench ulmir_assets_bench
+	cmake --build build-release -j $(JOBS) --target ulmir_bench ulmir_assets_bench ulmir_window_bench
 	build-release/bench/ulmir_bench
 	build-release/bench/ulmir_assets_bench
+	build-release/bench/ulmir_window_bench
 
 asan: deps
 	cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DULMIR_SANITIZE=ON -DULMIR_BENCH=OFF

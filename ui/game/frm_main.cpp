@@ -1,16 +1,271 @@
 #include "ui/game/frm_main.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include "assets/colors.h"
+#include "assets/panel_art.h"
+#include "assets/window_art.h"
+#include "core/procedures.h"
+#include "core/rounding.h"
+#include "core/rules.h"
+#include "ui/game/board_surface.h"
+#include "ui/game/layout.h"
+#include "ui/game/picture_button.h"
+#include "ui/game/player_panel.h"
+#include "ui/game/rect_qt.h"
+#include "ui/game/score_box.h"
 
 namespace ulmir {
+namespace {
 
-FrmMain::FrmMain(QWidget* parent) : QWidget(parent) {
+QColor ToQColor(std::int32_t packed) {
+  const Rgb c = Unpack(packed);
+  return QColor(c.r, c.g, c.b);
+}
+
+constexpr int kFrameMs = 16;
+
+double BoldWidth(const std::string& text, double pointSize) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setBold(true);
+  font.setPointSizeF(pointSize);
+  return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+}
+
+}  // namespace
+
+FrmMain::FrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(new GameState) {
   setWindowTitle(QStringLiteral("Ulmir"));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
   pal.setColor(QPalette::WindowText, Qt::white);
   setPalette(pal);
   setAutoFillBackground(true);
+  setFocusPolicy(Qt::StrongFocus);
+
+  hra_ = new BoardSurface(this);
+  hra_->onPress = [this](double x, double y) { Hra_MouseDown(*state_, *this, x, y); };
+  players_ = new QWidget(this);
+  players_->setAutoFillBackground(true);
+  for (auto& n : names_) {
+    n = new NameBox(players_);
+    n->hide();
+  }
+  score_ = new ScoreBox(this);
+  title_ = new QLabel(this);
+  close_ = new PictureButton(this);
+  close_->onClick = [this] { ZavriMain(); };
+  minimise_ = new PictureButton(this);
+  minimise_->onClick = [this] { showMinimized(); };
+  presentTimer_ = new QTimer(this);
+  presentTimer_->setSingleShot(true);
+  connect(presentTimer_, &QTimer::timeout, this, [this] { Present(true); });
+  sincePresent_.start();
+}
+
+void FrmMain::Present(bool now) {
+  if (!now && sincePresent_.elapsed() < kFrameMs) {
+    pending_ = true;
+    if (!presentTimer_->isActive()) presentTimer_->start(kFrameMs);
+    return;
+  }
+  pending_ = false;
+  presentTimer_->stop();
+  sincePresent_.restart();
+  hra_->Refresh();
+  for (NameBox* n : names_) n->RepaintIfChanged();
+  score_->RepaintIfChanged();
+}
+
+FrmMain::~FrmMain() = default;
+
+void FrmMain::FormLoad() {
+  ulmir::FormLoad(*state_);
+  const QSize button(static_cast<int>(kButtonSize), static_cast<int>(kButtonSize));
+  const qreal dpr = devicePixelRatioF();
+  auto picture = [&](int i) {
+    QImage img = art::RenderButton(i, button * dpr);
+    img.setDevicePixelRatio(dpr);
+    return img;
+  };
+  close_->SetPictures(picture(1), picture(0));
+  minimise_->SetPictures(picture(3), picture(2));
+  close_->resize(button);
+  minimise_->resize(button);
+  const QSize size(32, 32);
+  for (int i = 0; i < 12; ++i) {
+    QImage img = art::RenderCursor(i, size * dpr);
+    img.setDevicePixelRatio(dpr);
+    const QPoint hot = art::CursorHotSpotFor(i, size);
+    cursors_[static_cast<std::size_t>(i)] = QCursor(QPixmap::fromImage(img), hot.x(), hot.y());
+  }
+}
+
+std::string FrmMain::StartGame(const SetupChoices& setup) { return DRWField(*state_, *this, setup); }
+
+void FrmMain::ZavriMain() { ulmir::ZavriMain(*state_, *this); }
+
+QRect FrmMain::CellRect(int x, int y) const {
+  const int w = state_->CellW;
+  const int h = state_->CellH;
+  return QRect(x * w + CLng(w * state_->MarginX), y * h + CLng(h * state_->MarginY), w, h);
+}
+
+void FrmMain::PaintCell(int x, int y, int picture) { hra_->Paint(CellRect(x, y), pictures_.Cell(picture)); }
+
+void FrmMain::PaintHighlight(int x, int y, int tile) { hra_->Paint(CellRect(x, y), pictures_.Highlight(tile)); }
+
+void FrmMain::PaintTakeOver(int x, int y, int picture) {
+  if (const QImage* frame = pictures_.TakeOver(picture)) hra_->Paint(CellRect(x, y), *frame);
+}
+
+void FrmMain::DRWOkraj(double x, double y, int c) {
+  const int w = state_->CellW;
+  const int h = state_->CellH;
+  hra_->Paint(QRectF(x * w, y * h, w, h), pictures_.FramePiece(c));
+}
+
+void FrmMain::SetBlockedLook(int figure) { pictures_.SetBlockedLook(figure); }
+
+void FrmMain::RefreshBoard() { Present(false); }
+
+void FrmMain::PlaceMarker(int n, const MarkerBox& box, int borderWidth, bool visible) {
+  hra_->SetMarker(n, box, borderWidth, visible);
+}
+
+void FrmMain::HideMarker(int n) {
+  hra_->SetMarker(n, MarkerBox{-10.0 * state_->CellW, 0, 0, 0}, 1, false);
+}
+
+void FrmMain::SetMarkerColour(int hue) { hra_->SetMarkerColour(ToQColor(HueColor(hue, 255, 127))); }
+
+void FrmMain::DrawScores() {
+  score_->Draw(*state_);
+  Present(false);
+}
+
+void FrmMain::SetPlayerLook(int slot, bool onTurn) {
+  names_[static_cast<std::size_t>(slot)]->SetLook(onTurn,
+                                                  ToQColor(HueColor(state_->Plr[slot].Hue, 255, onTurn ? 223 : 127)));
+}
+
+void FrmMain::PaintNameFigure(int slot, bool grey) {
+  names_[static_cast<std::size_t>(slot)]->PaintFigure(pictures_.FigureCell(state_->PlrFig[slot], grey));
+}
+
+void FrmMain::SetBoardCursor(int figure, bool computer) {
+  const int index = figure + (computer ? 6 : 0);
+  if (index == cursor_) return;
+  cursor_ = index;
+  hra_->setCursor(cursors_[static_cast<std::size_t>(index)]);
+}
+
+void FrmMain::RefreshPlayerList() { Present(false); }
+
+void FrmMain::ShowLoading(bool shown) {
+  if (onLoading) onLoading(shown);
+}
+
+void FrmMain::ClearBoard() { hra_->Reset(hra_->size()); }
+
+void FrmMain::HideScoreLabel(int slot) { score_->HideLabel(slot); }
+
+// The pictures are prepared once the cell size is known, in LayoutWindow.
+void FrmMain::SetTvar() {}
+
+void FrmMain::LayoutWindow() {
+  GameState& s = *state_;
+  const QRect screenRect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+  const int innerW = screenRect.width();
+  const int innerH = screenRect.height();
+  const BoardLayout board = LayoutBoard(screenRect.height(), innerW, innerH, s.BoardW, s.BoardH);
+  s.CellW = static_cast<std::uint8_t>(board.CellW);
+  s.CellH = static_cast<std::uint8_t>(board.CellH);
+  hra_->move(static_cast<int>(board.Hra.left), static_cast<int>(board.Hra.top));
+  hra_->Reset(QSize(static_cast<int>(board.Hra.width), static_cast<int>(board.Hra.height)));
+  const qreal dpr = devicePixelRatioF();
+  pictures_.Prepare(QSize(CLng(s.CellW * dpr), CLng(s.CellH * dpr)), s.PlrFig, s.PlrCount);
+
+  std::array<std::string, 4> names;
+  for (int i = 0; i < 4; ++i) names[static_cast<std::size_t>(i)] = s.Plr[i].Name;
+  const PanelLayout panel = LayoutPanel(board, innerH, s.PlrCount, names, BoldWidth);
+  const QSize titleSize(static_cast<int>(panel.title.width), static_cast<int>(panel.title.height));
+  QImage titleImage = art::RenderTitle((titleSize * dpr).expandedTo(QSize(1, 1)));
+  titleImage.setDevicePixelRatio(dpr);
+  title_->setPixmap(QPixmap::fromImage(titleImage));
+  title_->setGeometry(ToQt(panel.title).toRect());
+  close_->move(static_cast<int>(panel.closeButton.left), static_cast<int>(panel.closeButton.top));
+  minimise_->move(static_cast<int>(panel.minimiseButton.left), static_cast<int>(panel.minimiseButton.top));
+
+  players_->setGeometry(ToQt(panel.players).toRect());
+  for (int i = 0; i < 4; ++i) {
+    NameBox* n = names_[static_cast<std::size_t>(i)];
+    if (i >= s.PlrCount) {
+      n->hide();
+      continue;
+    }
+    n->Draw(panel.names[static_cast<std::size_t>(i)], pictures_, s.PlrFig[i], QString::fromStdString(s.Plr[i].Name),
+            s.CellW, s.CellH);
+    n->SetLook(false, Qt::white);
+    n->show();
+  }
+  std::array<int, 4> hues{};
+  for (int i = 0; i < 4; ++i) hues[static_cast<std::size_t>(i)] = s.Plr[i].Hue;
+  score_->Layout(panel.score, panel.columns, s.PlrCount, panel.scoreFontSize, s.PlrFig, hues);
+}
+
+void FrmMain::ShowGameWindow() {
+  Present(true);
+  setGeometry(screen() ? screen()->geometry() : geometry());
+  showFullScreen();
+  raise();
+  activateWindow();
+  setFocus();
+}
+
+void FrmMain::CloseGameWindow() {
+  Present(true);
+  hide();
+  if (onClosed) onClosed();
+}
+
+void FrmMain::Wait(int milliseconds) {
+  // Nothing is painted during a sleep: what is due by its end is shown before it.
+  if (pending_ && sincePresent_.elapsed() + milliseconds >= kFrameMs) Present(true);
+  if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void FrmMain::ProcessEvents() {
+  if (pending_ && sincePresent_.elapsed() >= kFrameMs) Present(true);
+  QCoreApplication::processEvents();
+}
+
+void FrmMain::keyPressEvent(QKeyEvent* e) {
+  // The numeric keypad's plus and minus, and the same keys of the main keyboard.
+  if (e->key() == Qt::Key_Plus) {
+    state_->Speed = SpeedAfterKey(state_->Speed, kKeyPlus);
+  } else if (e->key() == Qt::Key_Minus) {
+    state_->Speed = SpeedAfterKey(state_->Speed, kKeyMinus);
+  } else {
+    QWidget::keyPressEvent(e);
+  }
+}
+
+void FrmMain::closeEvent(QCloseEvent* e) {
+  // Closed by the desktop (a shortcut, the task bar): the same as the close button.
+  e->ignore();
+  if (isVisible()) ZavriMain();
 }
 
 }  // namespace ulmir

@@ -1,15 +1,105 @@
-// The game window: frameless, black, full screen while a game runs.
+// The game window: frameless and full screen while a game runs, the board on the right and the
+// panel column on the left. It is the view through which the game's procedures draw and wait.
 #pragma once
 
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/game_view.h"
+#include "ui/game/game_pictures.h"
+
+class QLabel;
+class QTimer;
 
 namespace ulmir {
 
-class FrmMain : public QWidget {
+class BoardSurface;
+class NameBox;
+class PictureButton;
+class ScoreBox;
+
+class FrmMain : public QWidget, public GameView {
   Q_OBJECT
 
  public:
   explicit FrmMain(QWidget* parent = nullptr);
+  ~FrmMain() override;
+
+  // Once at program start.
+  void FormLoad();
+  // Starts a game; returns the message of a board that cannot be played (nothing changed then).
+  std::string StartGame(const SetupChoices& setup);
+  // The close button: stops the game, hides the window and hands back to the setup window.
+  void ZavriMain();
+
+  std::function<void(bool shown)> onLoading;  // the loading window
+  std::function<void()> onClosed;             // the setup window comes back
+
+  GameState& state() { return *state_; }
+  BoardSurface* board() const { return hra_; }
+  ScoreBox* scoreBox() const { return score_; }
+  NameBox* nameBox(int slot) const { return names_[static_cast<std::size_t>(slot)]; }
+  const GamePictures& pictures() const { return pictures_; }
+  // The rectangle of cell (x, y) on the board surface.
+  QRect CellRect(int x, int y) const;
+  // Shows every change made so far on the screen now.
+  void Flush() { Present(true); }
+
+  // GameView
+  void PaintCell(int x, int y, int picture) override;
+  void PaintHighlight(int x, int y, int tile) override;
+  void PaintTakeOver(int x, int y, int picture) override;
+  void DRWOkraj(double x, double y, int c) override;
+  void SetBlockedLook(int figure) override;
+  void RefreshBoard() override;
+  void PlaceMarker(int n, const MarkerBox& box, int borderWidth, bool visible) override;
+  void HideMarker(int n) override;
+  void SetMarkerColour(int hue) override;
+  void DrawScores() override;
+  void SetPlayerLook(int slot, bool onTurn) override;
+  void PaintNameFigure(int slot, bool grey) override;
+  void SetBoardCursor(int figure, bool computer) override;
+  void RefreshPlayerList() override;
+  void ShowLoading(bool shown) override;
+  void ClearBoard() override;
+  void HideScoreLabel(int slot) override;
+  void SetTvar() override;
+  void LayoutWindow() override;
+  void ShowGameWindow() override;
+  void CloseGameWindow() override;
+  void Wait(int milliseconds) override;
+  void ProcessEvents() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  // Repaints the board, the names and the score box where they changed, at most once a screen
+  // frame: the game may change the board far more often than a screen can show it.
+  void Present(bool now);
+
+  std::unique_ptr<GameState> state_;
+  QElapsedTimer sincePresent_;
+  QTimer* presentTimer_ = nullptr;
+  bool pending_ = false;
+  GamePictures pictures_;
+  BoardSurface* hra_ = nullptr;
+  QWidget* players_ = nullptr;  // picPlrs
+  std::array<NameBox*, 4> names_{};
+  ScoreBox* score_ = nullptr;
+  QLabel* title_ = nullptr;  // imgNadpis
+  PictureButton* close_ = nullptr;
+  PictureButton* minimise_ = nullptr;
+  std::array<QCursor, 12> cursors_;  // imTv6: a human's and a computer's cursor per figure
+  int cursor_ = -1;
 };
 
 }  // namespace ulmir

@@ -1,0 +1,95 @@
+// The game window's own cost: whole games in the window against the null view, the pacing of a
+// computer's move against the waits it is made of, and the start of a game on the largest board.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "core/board_file.h"
+#include "core/procedures.h"
+#include "core/random.h"
+#include "ui/game/frm_main.h"
+
+namespace ulmir {
+namespace {
+
+std::string CornerBoard(int side) {
+  BoardData b{"bench", 0, side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side), 0)};
+  b.At(0, 0) = 1;
+  b.At(side - 1, 0) = 2;
+  b.At(side - 1, side - 1) = 3;
+  b.At(0, side - 1) = 4;
+  const std::string path = (std::filesystem::temp_directory_path() / ("ulmir-wbench-" + std::to_string(side))).string();
+  return *SaveBoard(path, b);
+}
+
+SetupChoices Setup(int side, std::array<int, 4> kinds) {
+  SetupChoices s;
+  s.FileName = CornerBoard(side);
+  s.PlrKind = kinds;
+  return s;
+}
+
+// Four "PC Génius" on 48 x 48 at full speed: in the window, and with the null view for comparison.
+void BM_GeniusGame48(benchmark::State& state) {
+  const bool window = state.range(0) == 1;
+  const SetupChoices setup = Setup(48, {kGenius, kGenius, kGenius, kGenius});
+  FrmMain w;
+  w.FormLoad();
+  w.state().Speed = 100;
+  auto s = std::make_unique<GameState>();
+  FormLoad(*s);
+  s->Speed = 100;
+  NullView null;
+  for (auto _ : state) {
+    Randomize(1);
+    if (window) {
+      w.StartGame(setup);
+    } else {
+      DRWField(*s, null, setup);
+    }
+  }
+}
+BENCHMARK(BM_GeniusGame48)->Arg(0)->Arg(1)->ArgName("window")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One computer move at Speed 49 takes 51 x 2 + 50 x 10 + 4 x 76 = 906 ms of waits.
+void BM_ComputerMovePacing(benchmark::State& state) {
+  FrmMain w;
+  w.FormLoad();
+  w.StartGame(Setup(9, {kHuman, kGenius, kGenius, kGenius}));
+  GameState& s = w.state();
+  s.Speed = 49;
+  for (auto _ : state) {
+    s.CurPlr = 1;
+    ThinkPCIQ(s, w, 3);
+  }
+  state.counters["waits_ms"] = 906;
+}
+BENCHMARK(BM_ComputerMovePacing)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// From the start command to the first turn on 48 x 48 with four humans, pictures included: the
+// figures change from game to game, so every picture is drawn anew.
+void BM_StartGame48(benchmark::State& state) {
+  SetupChoices setup = Setup(48, {kHuman, kHuman, kHuman, kHuman});
+  FrmMain w;
+  w.FormLoad();
+  std::uint8_t shift = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 4; ++i) setup.PlrFig[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i + shift) % 6);
+    ++shift;
+    w.StartGame(setup);
+  }
+}
+BENCHMARK(BM_StartGame48)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ulmir
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

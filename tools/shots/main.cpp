@@ -1,0 +1,120 @@
+// ulmir-shots OUTDIR: plays a few games in the real game window and writes screenshots of it at
+// set moments (first turn, a selection, a take-over frame, a knocked-out player, the end).
+// Works on the offscreen platform: QT_QPA_PLATFORM=offscreen build/tools/shots/ulmir-shots shots
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <cstdio>
+#include <string>
+
+#include "core/procedures.h"
+#include "core/random.h"
+#include "ui/game/frm_main.h"
+
+namespace {
+
+using namespace ulmir;
+
+// A game window that takes its pictures as the game goes, and does not really wait.
+class ShotWindow : public FrmMain {
+ public:
+  ShotWindow(QString dir, QString prefix) : dir_(std::move(dir)), prefix_(std::move(prefix)) {}
+
+  void Shoot(const QString& moment) {
+    const QString path = dir_ + "/" + prefix_ + "-" + moment + ".png";
+    if (grab().save(path)) std::printf("%s\n", qPrintable(path));
+  }
+
+  void PaintTakeOver(int x, int y, int picture) override {
+    FrmMain::PaintTakeOver(x, y, picture);
+    if (picture / 100 % 3 == 2) takeOverFrame_ = true;
+  }
+  void Wait(int) override {
+    if (takeOverFrame_ && !tookTakeOver_) {
+      RefreshBoard();
+      Shoot("takeover");
+      tookTakeOver_ = true;
+    }
+    takeOverFrame_ = false;
+  }
+  void KnockedOut(int slot) override {
+    if (!tookOut_ && state().Plr[slot].Score > 0) {
+      RefreshBoard();
+      Shoot("knockout");
+      tookOut_ = true;
+    }
+  }
+  void GameEnded(int) override {
+    RefreshBoard();
+    Shoot("end");
+  }
+
+ private:
+  QString dir_, prefix_;
+  bool takeOverFrame_ = false;
+  bool tookTakeOver_ = false;
+  bool tookOut_ = false;
+};
+
+SetupChoices Choices(const QString& board, std::array<int, 4> kinds, std::array<std::uint8_t, 4> figures,
+                     GameType type) {
+  SetupChoices s;
+  s.FileName = (QCoreApplication::applicationDirPath() + "/../../Boards/" + board).toStdString();
+  if (!QFile::exists(QString::fromStdString(s.FileName))) {
+    s.FileName = (QCoreApplication::applicationDirPath() + "/../../../data/Boards/" + board).toStdString();
+  }
+  s.PlrKind = kinds;
+  s.PlrFig = figures;
+  s.Names = {"Eva", "Adam", "Karel", "Jana"};
+  s.Type = type;
+  return s;
+}
+
+bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup) {
+  ShotWindow w(dir, prefix);
+  w.FormLoad();
+  const std::string failure = w.StartGame(setup);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "ulmir-shots: %s\n", failure.c_str());
+    return false;
+  }
+  // A human is on turn: the first turn, then a selection with its markers, then the computers
+  // play the rest (the human's seat turned into a computer).
+  GameState& s = w.state();
+  w.Shoot("first-turn");
+  for (int y = 0; y < s.BoardH && !s.Selected; ++y) {
+    for (int x = 0; x < s.BoardW && !s.Selected; ++x) {
+      if (s.Board(x, y) == s.Plr[s.CurPlr].Code) MakeSelect(s, w, x, y);
+    }
+  }
+  w.RefreshBoard();
+  w.Shoot("selection");
+  Unselect(s, w);
+  s.Plr[s.CurPlr].Kind = kGenius;
+  ChangePlr(s, w);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: ulmir-shots OUTDIR\n");
+    return 2;
+  }
+  const QString dir = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(dir)) {
+    std::fprintf(stderr, "ulmir-shots: cannot create '%s'\n", argv[1]);
+    return 2;
+  }
+  Randomize(2026);
+  bool ok = Play(dir, "ulmir-kriz", Choices("kriz.ulm", {kHuman, kGenius, kProfessional, kAdvanced}, {0, 1, 2, 5},
+                                            GameType::Ulmir));
+  ok = Play(dir, "dessavar-arena",
+            Choices("arena.ulm", {kHuman, kAdvanced, kGenius, kBeginner}, {4, 3, 2, 1}, GameType::Dessavar)) &&
+       ok;
+  ok = Play(dir, "ulmir-diamant", Choices("diamant.ulm", {kHuman, kGenius, 0, 0}, {1, 0, 0, 0}, GameType::Ulmir)) &&
+       ok;
+  return ok ? 0 : 1;
+}

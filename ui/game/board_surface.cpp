@@ -1,0 +1,100 @@
+#include "ui/game/board_surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstring>
+
+namespace ulmir {
+
+BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void BoardSurface::Reset(QSize size) {
+  const qreal dpr = devicePixelRatioF();
+  image_ = QImage(size * dpr, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(dpr);
+  image_.fill(Qt::black);
+  for (Marker& m : markers_) m = {};
+  resize(size);
+  dirty_ = rect();
+}
+
+void BoardSurface::Paint(const QRectF& target, const QImage& picture) {
+  if (image_.isNull() || picture.isNull()) return;
+  const qreal dpr = image_.devicePixelRatio();
+  const QRectF device(target.x() * dpr, target.y() * dpr, target.width() * dpr, target.height() * dpr);
+  const QRect whole = device.toAlignedRect();
+  // A prepared cell picture lands pixel for pixel: copy its rows instead of painting.
+  if (picture.format() == image_.format() && QRectF(whole) == device && whole.size() == picture.size()) {
+    const QRect clipped = whole.intersected(image_.rect());
+    const int bytes = clipped.width() * 4;
+    for (int y = clipped.top(); y <= clipped.bottom() && bytes > 0; ++y) {
+      const uchar* from = picture.constScanLine(y - whole.top()) + (clipped.left() - whole.left()) * 4;
+      std::memcpy(image_.scanLine(y) + clipped.left() * 4, from, static_cast<std::size_t>(bytes));
+    }
+    dirty_ |= target.toAlignedRect();
+    return;
+  }
+  QPainter p(&image_);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.drawImage(target, picture);
+  dirty_ |= target.toAlignedRect();
+}
+
+void BoardSurface::Refresh() {
+  if (dirty_.isEmpty()) return;
+  const QRect area = dirty_ & rect();
+  dirty_ = QRect();
+  if (isVisible() && !area.isEmpty()) repaint(area);
+}
+
+QRectF BoardSurface::MarkerArea(const Marker& m) const {
+  const double grow = m.border + 1;
+  return m.box.adjusted(-grow, -grow, grow, grow);
+}
+
+void BoardSurface::SetMarker(int n, const MarkerBox& box, int border, bool visible) {
+  Marker& m = markers_[static_cast<std::size_t>(n)];
+  if (m.visible) dirty_ |= MarkerArea(m).toAlignedRect();
+  m = {QRectF(box.Left, box.Top, box.Width, box.Height), border, visible};
+  if (m.visible) dirty_ |= MarkerArea(m).toAlignedRect();
+}
+
+void BoardSurface::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const QRect r = e->rect();
+  const qreal dpr = image_.devicePixelRatio();
+  p.drawImage(QRectF(r), image_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+  p.setRenderHint(QPainter::Antialiasing);
+  for (const Marker& m : markers_) {
+    if (!m.visible || m.box.width() < 1 || m.box.height() < 1) continue;
+    if (!e->region().intersects(MarkerArea(m).toAlignedRect())) continue;
+    // A marker outlines its target: thick for a step, thin for a jump, with a faint fill.
+    QColor fill = markerColour_;
+    fill.setAlpha(m.border > 1 ? 70 : 40);
+    const QRectF box = m.box.adjusted(m.border / 2.0, m.border / 2.0, -m.border / 2.0, -m.border / 2.0);
+    const double cut = std::min(box.width(), box.height()) * 0.22;
+    QPainterPath path;
+    path.moveTo(box.left() + cut, box.top());
+    path.lineTo(box.right() - cut, box.top());
+    path.lineTo(box.right(), box.top() + cut);
+    path.lineTo(box.right(), box.bottom() - cut);
+    path.lineTo(box.right() - cut, box.bottom());
+    path.lineTo(box.left() + cut, box.bottom());
+    path.lineTo(box.left(), box.bottom() - cut);
+    path.lineTo(box.left(), box.top() + cut);
+    path.closeSubpath();
+    p.fillPath(path, fill);
+    p.setPen(QPen(markerColour_, m.border, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+  }
+}
+
+void BoardSurface::mousePressEvent(QMouseEvent* e) {
+  if (onPress) onPress(e->position().x(), e->position().y());
+}
+
+}  // namespace ulmir

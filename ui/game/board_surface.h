@@ -1,0 +1,57 @@
+// The board surface: keeps everything painted on it in an image at the screen's pixel density,
+// shows it again on every repaint, and draws the target markers over it.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "core/game_view.h"
+
+namespace ulmir {
+
+class BoardSurface : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit BoardSurface(QWidget* parent = nullptr);
+
+  // Clears the surface to black at a new size (logical pixels).
+  void Reset(QSize size);
+  // Paints `picture` (prepared at the target's size in device pixels) into `target`.
+  void Paint(const QRectF& target, const QImage& picture);
+  // Repaints what changed since the last refresh, now.
+  void Refresh();
+
+  void SetMarker(int n, const MarkerBox& box, int border, bool visible);
+  void SetMarkerColour(const QColor& c) { markerColour_ = c; }
+
+  // What the surface holds, in device pixels.
+  const QImage& image() const { return image_; }
+
+  std::function<void(double x, double y)> onPress;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  struct Marker {
+    QRectF box;
+    int border = 0;
+    bool visible = false;
+  };
+  QRectF MarkerArea(const Marker& m) const;
+
+  QImage image_;
+  // The bounding box of what changed: a screen frame's worth of changes is cheaper to repaint as
+  // one rectangle than to track cell by cell.
+  QRect dirty_;
+  std::array<Marker, 26> markers_{};
+  QColor markerColour_ = Qt::white;
+};
+
+}  // namespace ulmir

@@ -1,0 +1,85 @@
+#include "ui/game/player_panel.h"
+
+#include <QPainter>
+
+#include "assets/panel_art.h"
+#include "ui/game/game_pictures.h"
+#include "ui/game/rect_qt.h"
+
+namespace ulmir {
+
+NameBox::NameBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, const QString& name, double W,
+                   double H) {
+  const double mx = 0.2;
+  const double my = 0.2;
+  setGeometry(ToQt(e.box).toRect());
+  const qreal dpr = devicePixelRatioF();
+  image_ = QImage((ToQt(e.box).size() * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  image_.setDevicePixelRatio(dpr);
+  image_.fill(Qt::black);
+  {
+    QPainter p(&image_);
+    const QImage& side = pics.FramePiece(0);
+    const QImage& top = pics.FramePiece(1);
+    // Each frame piece is a whole cell placed so that only its rim falls inside the box.
+    p.drawImage(QRectF(mx * W - W, my * H, W, H), side);
+    p.drawImage(QRectF(W + mx * W, my * H, W / 2, H), side, QRectF(0, 0, side.width() / 2.0, side.height()));
+    p.drawImage(QRectF(mx * W, my * H - H, W, H), top);
+    p.drawImage(QRectF(mx * W, H + my * H, W, H), top);
+  }
+  figureCell_ = QRectF(mx * W, my * H, W, H);
+  PaintFigure(pics.FigureCell(figure, false));
+
+  name_ = name;
+  nameLeft_ = e.nameLeft;
+  fontSize_ = e.fontSize;
+  bandRect_ = ToQt(e.band);
+  bandEndRect_ = ToQt(e.bandEnd);
+  band_ = art::RenderBand(figure, (bandRect_.size() * dpr).toSize().expandedTo(QSize(1, 1)));
+  bandEnd_ = art::RenderBandEnd(figure, (bandEndRect_.size() * dpr).toSize().expandedTo(QSize(1, 1)));
+  update();
+}
+
+void NameBox::PaintFigure(const QImage& picture) {
+  if (image_.isNull()) return;
+  QPainter p(&image_);
+  p.drawImage(figureCell_, picture);
+  changed_ = true;
+}
+
+void NameBox::RepaintIfChanged() {
+  if (changed_ && isVisible()) repaint();
+  changed_ = false;
+}
+
+void NameBox::SetLook(bool onTurn, const QColor& colour) {
+  if (onTurn == onTurn_ && colour == colour_ && bold_ == onTurn) return;
+  onTurn_ = onTurn;
+  bold_ = onTurn;
+  colour_ = colour;
+  changed_ = true;
+}
+
+void NameBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  p.drawImage(QPointF(0, 0), image_);
+  if (onTurn_) {
+    p.drawImage(bandRect_, band_);
+    p.drawImage(bandEndRect_, bandEnd_);
+  }
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(fontSize_);
+  font.setBold(bold_);
+  p.setFont(font);
+  p.setPen(colour_);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  // The name is centred on the box's middle line; what passes its right edge is cut off.
+  const QFontMetricsF fm(font);
+  const double top = (height() - fm.height()) / 2;
+  p.drawText(QPointF(nameLeft_, top + fm.ascent()), name_);
+}
+
+}  // namespace ulmir

@@ -1,0 +1,53 @@
+// The player list beside the board: one name box per seat, with the seat's figure in a bevelled
+// cell and the name, which turns bold and glows while its player is on turn.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "ui/game/layout.h"
+
+namespace ulmir {
+
+class GamePictures;
+
+class NameBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit NameBox(QWidget* parent = nullptr);
+
+  // Draws the entry anew: frame, figure cell, name, and the glow band for the on-turn look.
+  void Draw(const NameEntry& entry, const GamePictures& pictures, int figure, const QString& name,
+            double cellW, double cellH);
+  // The figure cell: the seat's figure in colour, or grey once the seat is out.
+  void PaintFigure(const QImage& picture);
+  void SetLook(bool onTurn, const QColor& colour);
+
+  bool onTurn() const { return onTurn_; }
+  QColor nameColour() const { return colour_; }
+  double fontSize() const { return fontSize_; }
+  const QImage& image() const { return image_; }
+  // Repaints now if the look or the figure changed since the last time.
+  void RepaintIfChanged();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QImage image_;  // frame and figure cell, device pixels
+  QRectF figureCell_;
+  QImage band_, bandEnd_;
+  QRectF bandRect_, bandEndRect_;
+  QString name_;
+  double nameLeft_ = 0;
+  double fontSize_ = 12;
+  QColor colour_ = Qt::white;
+  bool bold_ = false;
+  bool onTurn_ = false;
+  bool changed_ = false;
+};
+
+}  // namespace ulmir
