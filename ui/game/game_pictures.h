@@ -12,8 +12,8 @@ namespace ulmir {
 
 class GamePictures {
  public:
-  // Renders every cell picture of a game with these figures (figures[0..seats-1] in play).
-  // Pictures of the last game are kept when the size and the figures are the same.
+  // Takes the cell pictures of a game with these figures from the picture cache, the take-over
+  // frames only between the figures of seats 0..seats-1.
   void Prepare(QSize cell, const std::array<std::uint8_t, 4>& figures, int seats);
 
   // imPo(code * 2 + shape).
