@@ -21,6 +21,7 @@ class ShotWindow : public FrmMain {
   ShotWindow(QString dir, QString prefix) : dir_(std::move(dir)), prefix_(std::move(prefix)) {}
 
   void Shoot(const QString& moment) {
+    Flush();
     const QString path = dir_ + "/" + prefix_ + "-" + moment + ".png";
     if (grab().save(path)) std::printf("%s\n", qPrintable(path));
   }
