@@ -1,0 +1,48 @@
+#include "ui/platform/symbol_combo.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+#include "ui/platform/dark_look.h"
+
+namespace ulmir {
+
+SymbolCombo::SymbolCombo(QWidget* parent, int side, int hidden) : QComboBox(parent), side_(side), hidden_(hidden) {
+  setIconSize(QSize(side, side));
+  MakeDark(*this);
+  MakeDark(*view());
+  setCursor(Qt::PointingHandCursor);
+}
+
+void SymbolCombo::addSymbol(Symbol symbol) {
+  symbols_.push_back(symbol);
+  addItem(QIcon(SymbolPixmap(symbol, side_, Qt::white, kListGround)), QString());
+}
+
+void SymbolCombo::clearSymbols() {
+  symbols_.clear();
+  clear();
+}
+
+void SymbolCombo::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF seen = QRectF(rect()).adjusted(hidden_, hidden_, -hidden_, -hidden_);
+  p.fillRect(rect(), isEnabled() ? kListGround : QColor(52, 52, 52));
+  const QColor ink = isEnabled() ? QColor(Qt::white) : QColor(150, 150, 150);
+  // The arrow takes a narrow strip at the right; the symbol the middle of the rest.
+  const double arrowW = 7;
+  const int i = currentIndex();
+  if (i >= 0 && i < static_cast<int>(symbols_.size())) {
+    const double left = seen.left() + (seen.width() - arrowW - 2 - side_) / 2.0;
+    const QRectF box(left, seen.top() + (seen.height() - side_) / 2.0, side_, side_);
+    PaintSymbol(p, symbols_[static_cast<std::size_t>(i)], box, ink, isEnabled() ? kListGround : QColor(52, 52, 52));
+  }
+  const double ax = seen.right() - arrowW - 2;
+  const double ay = seen.center().y() + 1;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(200, 200, 200));
+  p.drawPolygon(QPolygonF({{ax, ay - 2}, {ax + arrowW, ay - 2}, {ax + arrowW / 2, ay + 2}}));
+}
+
+}  // namespace ulmir

@@ -1,0 +1,34 @@
+// The small symbols of the setup window, drawn as vector icons: a bell, a smiling face, the
+// digits 1 to 4 on discs, hollow arrows, a ballot cross and a check mark.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QRectF>
+
+class QPainter;
+
+namespace ulmir {
+
+enum class Symbol {
+  Bell,
+  Smile,
+  Disc1,
+  Disc2,
+  Disc3,
+  Disc4,
+  ArrowLeft,
+  ArrowRight,
+  ArrowUpLeft,
+  Cross,
+  Check,
+};
+
+// Paints `symbol` into the square `box` with `ink`; `ground` shows through the cut-outs (the
+// digits on the discs).
+void PaintSymbol(QPainter& p, Symbol symbol, const QRectF& box, const QColor& ink, const QColor& ground);
+
+// The symbol alone on a transparent picture of `side` x `side` pixels.
+QPixmap SymbolPixmap(Symbol symbol, int side, const QColor& ink, const QColor& ground);
+
+}  // namespace ulmir

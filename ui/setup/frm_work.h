@@ -1,0 +1,34 @@
+// The splash window "Nahrávám", shown while the program or a board loads: 189 x 189, frameless,
+// grey, eight-sided once SetWinRgn has been applied, centred on the screen.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace ulmir {
+
+class TextLabel;
+
+class FrmWork : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FrmWork(QWidget* parent = nullptr);
+
+  // Shows the window and paints it before returning, for callers that go on loading without
+  // handling events.
+  void ShowNow();
+
+  TextLabel* Label1 = nullptr;  // "Nahrávám"
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QImage picture_;
+};
+
+// Moves `w` to the middle of the screen it is on (the primary screen before it is shown).
+void CentreOnScreen(QWidget& w);
+
+}  // namespace ulmir
