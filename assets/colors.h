@@ -4,11 +4,9 @@
 #include <array>
 #include <cstdint>
 
-namespace ulmir {
+#include "core/game_state.h"  // kFigureHues
 
-// Hues of the six figures: 0 blue rhombus, 1 orange ball, 2 green leaves, 3 yellow cross,
-// 4 violet square, 5 cyan cloud.
-inline constexpr std::array<std::int32_t, 6> kFigureHues{150, 330, 260, 300, 70, 180};
+namespace ulmir {
 
 // Limits v to 0..255 and stores the limited value back into v. A fraction stays a fraction.
 double ClampByte(double& v);

@@ -6,8 +6,6 @@
 namespace ulmir {
 namespace {
 
-constexpr std::array<std::int32_t, kFigures> kFigureHue{150, 330, 260, 300, 70, 180};
-
 const char* KindName(int kind) {
   switch (kind) {
     case kNobody:
@@ -48,7 +46,7 @@ std::string DRWField(GameState& s, GameView& v, const SetupChoices& setup) {
     s.Plr[i].Name = name ? name : setup.Names[i];
   }
   s.PlrFig = setup.PlrFig;
-  for (int i = 0; i < kSeats; ++i) s.Plr[i].Hue = kFigureHue[s.PlrFig[i] % kFigures];
+  for (int i = 0; i < kSeats; ++i) s.Plr[i].Hue = kFigureHues[s.PlrFig[i] % kFigures];
   v.SetTvar();
 
   s.PlrCount = board->PlrCount;

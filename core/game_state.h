@@ -31,6 +31,10 @@ inline constexpr int kMaxBoardSide = 50;
 inline constexpr int kSeats = 4;
 inline constexpr int kFigures = 6;
 
+// Hues of the six figures: 0 blue rhombus, 1 orange ball, 2 green leaves, 3 yellow cross,
+// 4 violet square, 5 cyan cloud. Every player colour comes from one of them.
+inline constexpr std::array<std::int32_t, kFigures> kFigureHues{150, 330, 260, 300, 70, 180};
+
 // Both indices -5..55: the playing area, the blocked ring two cells wide, and spare room.
 using CellGrid = Grid<std::uint8_t, -5, 55>;
 // Both indices -2..50: every cell a rule can reach.
