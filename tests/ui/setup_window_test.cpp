@@ -225,6 +225,22 @@ TEST_F(SetupWindow, FigureButtonOpensTheChooserForItsRow) {
   EXPECT_EQ(w_.PlrFig[1], 1);
 }
 
+TEST_F(SetupWindow, StartingOnABoardTheReaderRefusesSaysWhy) {
+  AddBoard("vadna.ulm", BoardBytes("Vadn\xE1", "2", 3));
+  Load();
+  int starts = 0;
+  w_.startGame = [&](const SetupChoices&) {
+    ++starts;
+    return std::string();
+  };
+  w_.show();
+  w_.Label9_Click();
+  EXPECT_EQ(starts, 0);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Deska 'vadna.ulm' je poškozená"))) << messages_[0].toStdString();
+  EXPECT_TRUE(w_.isVisible());
+}
+
 TEST_F(SetupWindow, EmptyBoardFolderLeavesNothingToStart) {
   Load();
   int starts = 0;

@@ -72,6 +72,7 @@ class FrmStart : public QWidget {
   std::string FileName;
   std::vector<int> BoardPlrs;  // the player count of each line of the board list
   std::vector<std::string> BoardFiles;  // the file name of each line
+  std::vector<bool> BoardReadable;      // whether the board reader took each line's file
   PlayerNames PlList;
   std::array<std::uint8_t, kSeats> PlrFig{0, 1, 2, 3};
   std::array<std::int32_t, kSeats> PlrKind{};

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/board_file.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
 #include "ui/platform/win_rgn.h"
@@ -45,9 +46,11 @@ void FrmStart::FindBoards() {
   Combo1->blockSignals(false);
   BoardPlrs.clear();
   BoardFiles.clear();
+  BoardReadable.clear();
   for (const BoardEntry& b : ListBoards(ProgramDir.toStdString() + "/Boards")) {
     BoardPlrs.push_back(b.Count);
     BoardFiles.push_back(b.File);
+    BoardReadable.push_back(b.Readable);
     Combo1->addItem(QString::fromStdString(BoardLine(b.Count, b.Title)));
   }
   Combo1->setCurrentRow(BoardPlrs.empty() ? -1 : 0);
@@ -129,7 +132,16 @@ void FrmStart::ShowPage2() {
 }
 
 void FrmStart::Label9_Click() {
-  if (Combo1->currentRow() < 0) return;
+  const int line = Combo1->currentRow();
+  if (line < 0) return;
+  // A board listed without a mark could not be read: say why rather than miscount its players.
+  if (!BoardReadable[static_cast<std::size_t>(line)]) {
+    const Result<BoardData> board = ReadBoard(FileName, BoardReader::Game);
+    if (!board) {
+      showMessage(QString::fromStdString(board.error()));
+      return;
+    }
+  }
   const int n = SelectedCount() - 1;
   std::array<int, 6> uses{};
   int empty = 0;
