@@ -1,0 +1,97 @@
+// The board editor: 484 x 364, frameless, a title box, the board area with its grid of tiles,
+// the palette of six cell codes and the menu button "e" with the popup menu that creates, opens,
+// saves and resizes boards and closes the editor.
+//
+// Create it with new when it is needed; it destroys itself when its menu closes it, after it has
+// called onClosed. It starts with a new board from the template and palette entry 0.
+#pragma once
+
+#include <QImage>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "editor/ed_board.h"
+
+class QLineEdit;
+class QMenu;
+
+namespace ulmir {
+
+class EdBox;
+class EdSurface;
+
+inline const QColor kEdGround{64, 64, 64};
+inline const QColor kEdChosen{32, 64, 128};
+
+class FrmEdit : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `boardsDir` is the folder of the board files and of the template "pattern.ulmE"; the file
+  // dialogs start there.
+  explicit FrmEdit(const QString& boardsDir, QWidget* parent = nullptr);
+
+  // Commands 0..8 of the popup menu (EdCommand); 0, 1 and 4 first ask about unsaved changes.
+  void ZPopMenu(int n);
+  // Loads a board file. A file the editor cannot hold is refused with a message and the board
+  // shown stays as it was. Returns whether the board was replaced; an empty path does nothing.
+  bool OpenBoard(const QString& path);
+  // Saves the board under `path` (".ulm" added unless it ends in it). A failure is shown and
+  // leaves EdChanged set, `fn` unchanged and the old file intact. An empty path does nothing.
+  bool SaveBoard(const QString& path);
+  // Paints one cell from EdGrid.
+  void DRWP(int x, int y);
+  // A palette entry was clicked.
+  void ChooseTool(int k);
+
+  // Called when the editor has closed (command 4), just before it is destroyed.
+  std::function<void()> onClosed;
+
+  // What the editor asks the user, replaceable in tests. By default the file dialogs with their
+  // titles, filter and the board folder, and message boxes.
+  std::function<QString()> openFileDlg;
+  std::function<QString()> saveFileDlg;
+  std::function<QMessageBox::StandardButton(const QString& text)> askSave;
+  std::function<void(const QString& text)> showMessage;
+
+  EdBoard Ed;
+  int EdTool = 0;
+  bool EdChanged = false;
+  QString fn = QStringLiteral("*");  // "*": never saved
+
+  QLineEdit* Text1 = nullptr;
+  EdSurface* Picture1 = nullptr;
+  EdBox* Label1 = nullptr;  // menu button "e"
+  std::array<EdBox*, kEdTiles> imO{};
+  std::array<EdBox*, kEdTiles> lblO{};
+  QMenu* mnuP = nullptr;
+  QMenu* mnuPU = nullptr;  // "Upravit"
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  enum class Saved { Yes, Cancelled, Failed };
+
+  void BuildMenu();
+  void Label1_MouseDown(double x, double y);
+  void Picture1_Paint(double x, double y);
+  Saved SaveCommand(bool askName);
+  void NewBoard();
+  void ShowBoard(const BoardData& data);
+  void Redraw();
+  void Close();
+  const QImage& Tile(int code, QSize size);
+
+  QString boardsDir_;
+  bool closing_ = false;
+  std::map<std::tuple<int, int, int>, QImage> tiles_;
+};
+
+}  // namespace ulmir

@@ -1,0 +1,128 @@
+// A throw-away board folder with the template, an editor on it whose questions and file dialogs
+// answer from queues, and mouse events sent through the widgets' own handlers.
+#pragma once
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "editor/ed_widgets.h"
+#include "editor/frm_edit.h"
+
+// Readable failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace ulmir::testing {
+
+namespace fs = std::filesystem;
+
+inline std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+inline void Spit(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+// The shipped template: "Nová deska", 10 x 10, all empty.
+inline std::string TemplateBytes() {
+  std::string s = "Nov\xE1 deska\r\n\r\n10\r\n10\r\n";
+  for (int y = 0; y < 10; ++y) s += "0000000000\r\n";
+  return s;
+}
+
+inline void Mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButtons buttons = Qt::LeftButton) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : buttons;
+  QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+inline void Click(QWidget* w, QPointF at = {-1, -1}) {
+  if (at == QPointF(-1, -1)) at = QRectF(w->rect()).center();
+  Mouse(w, QEvent::MouseButtonPress, at);
+  Mouse(w, QEvent::MouseButtonRelease, at);
+}
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("ulmir-editor-" + std::to_string(getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Spit(dir_ / "pattern.ulmE", TemplateBytes());
+  }
+  void TearDown() override {
+    delete w_.data();
+    fs::remove_all(dir_);
+  }
+
+  FrmEdit& Open() {
+    w_ = new FrmEdit(Dir());
+    w_->askSave = [this](const QString& text) {
+      asked_.push_back(text);
+      if (answers_.empty()) return QMessageBox::Cancel;
+      const auto a = answers_.front();
+      answers_.pop_front();
+      return a;
+    };
+    w_->openFileDlg = [this] { return Next(openAnswers_); };
+    w_->saveFileDlg = [this] {
+      ++saveDialogs_;
+      return Next(saveAnswers_);
+    };
+    w_->showMessage = [this](const QString& text) { messages_.push_back(text); };
+    w_->onClosed = [this] { ++closed_; };
+    return *w_;
+  }
+
+  QString Dir() const { return QString::fromStdString(dir_.string()); }
+  QString Path(const std::string& name) const { return QString::fromStdString((dir_ / name).string()); }
+  // The files of the board folder other than the template.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) {
+      if (e.path().filename() != "pattern.ulmE") names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Paints cell (x, y) with `tool` the way the user does: palette, then a press on the board.
+  void PaintCell(int x, int y, int tool) {
+    w_->ChooseTool(tool);
+    const EdRect r = TileRect(w_->Ed, x, y);
+    Click(w_->Picture1, {r.x + r.w / 2, r.y + r.h / 2});
+  }
+
+  static QString Next(std::deque<QString>& q) {
+    if (q.empty()) return {};
+    QString s = q.front();
+    q.pop_front();
+    return s;
+  }
+
+  fs::path dir_;
+  QPointer<FrmEdit> w_;
+  std::deque<QMessageBox::StandardButton> answers_;
+  std::deque<QString> openAnswers_;
+  std::deque<QString> saveAnswers_;
+  std::vector<QString> asked_;
+  std::vector<QString> messages_;
+  int saveDialogs_ = 0;
+  int closed_ = 0;
+};
+
+}  // namespace ulmir::testing
