@@ -2,6 +2,7 @@
 #include "ui/game/frm_main.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -79,6 +80,12 @@ TEST(FrmMain, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
       ASSERT_EQ(Plain(CellImage(w, x, y)), Plain(expected)) << x << "," << y;
     }
   }
+
+  // The end reaches the screen by itself, without another move or refresh.
+  QElapsedTimer waited;
+  waited.start();
+  while (w.presentPending() && waited.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  EXPECT_FALSE(w.presentPending());
 
   // Hidden and shown again, the window paints the same board.
   const QImage before = w.board()->grab().toImage();

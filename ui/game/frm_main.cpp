@@ -72,12 +72,17 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   presentTimer_->setSingleShot(true);
   connect(presentTimer_, &QTimer::timeout, this, [this] { Present(true); });
   sincePresent_.start();
+  clock_.start();
+}
+
+void FrmMain::Changed() {
+  pending_ = true;
+  if (!presentTimer_->isActive()) presentTimer_->start(kFrameMs);
 }
 
 void FrmMain::Present(bool now) {
   if (!now && sincePresent_.elapsed() < kFrameMs) {
-    pending_ = true;
-    if (!presentTimer_->isActive()) presentTimer_->start(kFrameMs);
+    Changed();
     return;
   }
   pending_ = false;
@@ -122,18 +127,26 @@ QRect FrmMain::CellRect(int x, int y) const {
   return QRect(x * w + CLng(w * state_->MarginX), y * h + CLng(h * state_->MarginY), w, h);
 }
 
-void FrmMain::PaintCell(int x, int y, int picture) { hra_->Paint(CellRect(x, y), pictures_.Cell(picture)); }
+void FrmMain::PaintCell(int x, int y, int picture) {
+  hra_->Paint(CellRect(x, y), pictures_.Cell(picture));
+  Changed();
+}
 
-void FrmMain::PaintHighlight(int x, int y, int tile) { hra_->Paint(CellRect(x, y), pictures_.Highlight(tile)); }
+void FrmMain::PaintHighlight(int x, int y, int tile) {
+  hra_->Paint(CellRect(x, y), pictures_.Highlight(tile));
+  Changed();
+}
 
 void FrmMain::PaintTakeOver(int x, int y, int picture) {
   if (const QImage* frame = pictures_.TakeOver(picture)) hra_->Paint(CellRect(x, y), *frame);
+  Changed();
 }
 
 void FrmMain::DRWOkraj(double x, double y, int c) {
   const int w = state_->CellW;
   const int h = state_->CellH;
   hra_->Paint(QRectF(x * w, y * h, w, h), pictures_.FramePiece(c));
+  Changed();
 }
 
 void FrmMain::SetBlockedLook(int figure) { pictures_.SetBlockedLook(figure); }
@@ -142,10 +155,12 @@ void FrmMain::RefreshBoard() { Present(false); }
 
 void FrmMain::PlaceMarker(int n, const MarkerBox& box, int borderWidth, bool visible) {
   hra_->SetMarker(n, box, borderWidth, visible);
+  Changed();
 }
 
 void FrmMain::HideMarker(int n) {
   hra_->SetMarker(n, MarkerBox{-10.0 * state_->CellW, 0, 0, 0}, 1, false);
+  Changed();
 }
 
 void FrmMain::SetMarkerColour(int hue) { hra_->SetMarkerColour(ToQColor(HueColor(hue, 255, 127))); }
@@ -158,10 +173,12 @@ void FrmMain::DrawScores() {
 void FrmMain::SetPlayerLook(int slot, bool onTurn) {
   names_[static_cast<std::size_t>(slot)]->SetLook(onTurn,
                                                   ToQColor(HueColor(state_->Plr[slot].Hue, 255, onTurn ? 223 : 127)));
+  Changed();
 }
 
 void FrmMain::PaintNameFigure(int slot, bool grey) {
   names_[static_cast<std::size_t>(slot)]->PaintFigure(pictures_.FigureCell(state_->PlrFig[slot], grey));
+  Changed();
 }
 
 void FrmMain::SetBoardCursor(int figure, bool computer) {
@@ -243,7 +260,13 @@ void FrmMain::CloseGameWindow() {
 void FrmMain::Wait(int milliseconds) {
   // Nothing is painted during a sleep: what is due by its end is shown before it.
   if (pending_ && sincePresent_.elapsed() + milliseconds >= kFrameMs) Present(true);
-  if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+  // Back-to-back waits pace the frames of an animation: each one ends its length after the end
+  // of the one before, so the drawing in between and the sleeps' own lateness do not add up.
+  const qint64 now = clock_.nsecsElapsed();
+  const qint64 length = qint64{milliseconds} * 1000000;
+  const bool backToBack = now - deadline_ < qint64{kFrameMs} * 1000000;
+  deadline_ = (backToBack ? deadline_ : now) + length;
+  if (deadline_ > now) QThread::usleep(static_cast<unsigned long>((deadline_ - now) / 1000));
 }
 
 void FrmMain::ProcessEvents() {

@@ -51,6 +51,8 @@ class FrmMain : public QWidget, public GameView {
   QRect CellRect(int x, int y) const;
   // Shows every change made so far on the screen now.
   void Flush() { Present(true); }
+  // Some change is not on the screen yet (it will be within a screen frame).
+  bool presentPending() const { return pending_; }
 
   // GameView
   void PaintCell(int x, int y, int picture) override;
@@ -85,9 +87,14 @@ class FrmMain : public QWidget, public GameView {
   // Repaints the board, the names and the score box where they changed, at most once a screen
   // frame: the game may change the board far more often than a screen can show it.
   void Present(bool now);
+  // Something was painted: it reaches the screen at the next presentation, at the latest when the
+  // timer fires, also when the game itself asks for no refresh afterwards.
+  void Changed();
 
   std::unique_ptr<GameState> state_;
   QElapsedTimer sincePresent_;
+  QElapsedTimer clock_;
+  qint64 deadline_ = 0;  // when the last wait was due to end, on clock_, in nanoseconds
   QTimer* presentTimer_ = nullptr;
   bool pending_ = false;
   GamePictures pictures_;

@@ -1,22 +1,20 @@
 // Main: the splash, the windows prepared behind it, then the setup window.
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
-#include "core/random.h"
-#include "ui/setup/frm_start.h"
-#include "ui/setup/frm_work.h"
-#include "ui/setup/start_up.h"
+#include "assets/pictures.h"
+#include "ui/setup/program.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ulmir"));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ulmir::Picture(ulmir::Pic::AppIcon))));
   // Windows are hidden and shown again all the time; only the setup window's close button ends
   // the program.
   QApplication::setQuitOnLastWindowClosed(false);
-  ulmir::RandomizeFromClock();
 
-  ulmir::FrmWork splash;
-  ulmir::FrmStart setup;
-  ulmir::StartUpParts parts;
-  ulmir::RunProgram(splash, setup, QCoreApplication::applicationDirPath(), parts);
+  ulmir::Program program;
+  program.Start(QCoreApplication::applicationDirPath());
   return QApplication::exec();
 }

@@ -1,0 +1,117 @@
+// The whole program driven through its windows: set up a game, play it to its end, close it.
+#include "ui/setup/program.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "core/procedures.h"
+#include "music/mplay.h"
+#include "tests/music/fake_device.h"
+#include "tests/ui/setup_program_dir.h"
+#include "ui/game/frm_main.h"
+#include "ui/platform/symbol_combo.h"
+#include "ui/platform/text_label.h"
+#include "ui/setup/frm_start.h"
+#include "ui/setup/frm_work.h"
+
+namespace ulmir {
+namespace {
+
+using testing::Click;
+
+class ProgramTest : public testing::ProgramDir {
+ protected:
+  void SetUp() override {
+    ProgramDir::SetUp();
+    for (const char* board : {"mala.ulm", "kriz.ulm"}) {
+      std::filesystem::copy_file(std::filesystem::path(ULMIR_DATA_DIR) / "Boards" / board, dir_ / "Boards" / board);
+    }
+    std::filesystem::create_directories(dir_ / "Music");
+  }
+  FakeDeviceState music_;
+};
+
+TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  FrmStart& setup = program.setup();
+  ASSERT_TRUE(setup.isVisible());
+  EXPECT_FALSE(program.splash().isVisible());
+
+  // "Nová hra", the second board ("Malá deska" sorts after "Kříž"), Dessavar, then the players.
+  Click(setup.Label3);
+  ASSERT_EQ(setup.PanelState(), 1);
+  setup.Combo1->setCurrentRow(1);
+  ASSERT_EQ(setup.SelectedCount(), 2);
+  setup.Option2->click();
+  Click(setup.Label5);
+  ASSERT_EQ(setup.PanelState(), 2);
+  setup.Combo3[0]->setCurrentIndex(kGenius);
+  setup.Combo3[1]->setCurrentIndex(kBeginner);
+  const SetupChoices before = setup.Choices();
+
+  program.game().state().Speed = 100;
+  Click(setup.Label9);
+  const GameState& s = program.game().state();
+  EXPECT_TRUE(s.GameOff);  // two computers play the whole game inside the start
+  EXPECT_EQ(s.BoardW, 6);
+  EXPECT_EQ(s.CellShape(1, 0), 1);  // Dessavar
+  EXPECT_EQ(s.Plr[0].Name, "PC Génius");
+  EXPECT_TRUE(program.game().isVisible());
+  EXPECT_FALSE(setup.isVisible());
+  EXPECT_FALSE(program.splash().isVisible());
+
+  program.game().ZavriMain();
+  EXPECT_FALSE(program.game().isVisible());
+  ASSERT_TRUE(setup.isVisible());
+  EXPECT_EQ(setup.PanelState(), 2);
+  const SetupChoices after = setup.Choices();
+  EXPECT_EQ(after.FileName, before.FileName);
+  EXPECT_EQ(setup.Combo3[0]->currentIndex(), kGenius);
+  EXPECT_EQ(setup.Combo3[1]->currentIndex(), kBeginner);
+  EXPECT_EQ(after.PlrKind[0], kGenius);
+  EXPECT_EQ(after.Names, before.Names);
+  EXPECT_EQ(after.PlrFig, before.PlrFig);
+  EXPECT_EQ(after.Type, GameType::Dessavar);
+}
+
+TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  FrmStart& setup = program.setup();
+  Click(setup.Label3);
+  setup.Combo1->setCurrentRow(1);
+  Click(setup.Label5);
+  setup.Combo3[0]->setCurrentIndex(kGenius);
+  setup.Combo3[1]->setCurrentIndex(kGenius);
+  FrmMain& game = program.game();
+  game.state().Speed = 49;
+
+  // Inside the first computer pause: close, then start again at once, from the pump.
+  bool restarted = false;
+  QTimer::singleShot(0, &game, [&] {
+    game.ZavriMain();
+    setup.Combo3[0]->setCurrentIndex(kHuman);
+    Click(setup.Label9);
+    restarted = true;
+    EXPECT_GT(game.state().EngineDepth, 0);  // the old engine is still on the stack
+    EXPECT_EQ(game.state().Generation, 1u);  // so the new game has not started yet
+  });
+  Click(setup.Label9);
+  EXPECT_TRUE(restarted);
+  // Back in the event loop the old engine has unwound and the new game starts.
+  for (int i = 0; i < 50 && game.state().Generation < 2; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  EXPECT_EQ(game.state().Generation, 2u);
+  EXPECT_FALSE(game.state().GameOff);
+  EXPECT_EQ(game.state().CurPlr, 0);
+  EXPECT_EQ(game.state().Plr[0].Kind, kHuman);
+  EXPECT_TRUE(game.isVisible());
+}
+
+}  // namespace
+}  // namespace ulmir

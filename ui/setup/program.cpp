@@ -1,0 +1,68 @@
+#include "ui/setup/program.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "music/mplay.h"
+#include "music/music_device.h"
+#include "ui/game/frm_main.h"
+#include "ui/setup/frm_start.h"
+#include "ui/setup/frm_work.h"
+#include "ui/setup/start_up.h"
+
+namespace ulmir {
+
+Program::Program(std::unique_ptr<MusicDevice> music)
+    : splash_(new FrmWork), setup_(new FrmStart), game_(new FrmMain), music_(new MPlay(std::move(music))) {
+  retry_ = new QTimer(this);
+  retry_->setSingleShot(true);
+  retry_->setInterval(5);
+  connect(retry_, &QTimer::timeout, this, &Program::StartPending);
+
+  setup_->startGame = [this](const SetupChoices& choices) { return StartGame(choices); };
+  setup_->toggleMusic = [this] { music_->setVisible(!music_->isVisible()); };
+  game_->onLoading = [this](bool shown) {
+    if (shown) {
+      splash_->ShowNow();
+    } else {
+      splash_->hide();
+    }
+  };
+  game_->onClosed = [this] { setup_->show(); };
+}
+
+Program::~Program() = default;
+
+void Program::Start(const QString& programDir) {
+  programDir_ = programDir;
+  StartUpParts parts;
+  parts.gameFormLoad = [this] { game_->FormLoad(); };
+  parts.musicStart = [this, programDir] { music_->Form_Load(programDir + QStringLiteral("/Music")); };
+  RunProgram(*splash_, *setup_, programDir, parts);
+}
+
+std::string Program::StartGame(const SetupChoices& choices) {
+  if (game_->state().EngineDepth == 0) return game_->StartGame(choices);
+  // The game closed during a computer's move is still unwinding its turn engine: the new game
+  // starts once it has returned, never inside it.
+  pending_ = choices;
+  retry_->start();
+  return {};
+}
+
+void Program::StartPending() {
+  if (!pending_) return;
+  if (game_->state().EngineDepth > 0) {
+    retry_->start();
+    return;
+  }
+  const SetupChoices choices = *pending_;
+  pending_.reset();
+  const std::string failure = game_->StartGame(choices);
+  if (!failure.empty()) {
+    setup_->show();
+    setup_->showMessage(QString::fromStdString(failure));
+  }
+}
+
+}  // namespace ulmir

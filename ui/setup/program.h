@@ -1,0 +1,53 @@
+// The whole program: the splash, the setup window, the game window and the music window, and
+// the hooks that join them.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/game_state.h"
+#include "music/music_device.h"
+
+class QTimer;
+
+namespace ulmir {
+
+class FrmMain;
+class FrmStart;
+class FrmWork;
+class MPlay;
+
+class Program : public QObject {
+  Q_OBJECT
+
+ public:
+  // `music` replaces the sound device (tests); null plays through FluidSynth.
+  explicit Program(std::unique_ptr<MusicDevice> music = nullptr);
+  ~Program() override;
+
+  // The start-up: splash, the windows prepare themselves from `programDir`, then the setup window.
+  void Start(const QString& programDir);
+
+  FrmStart& setup() { return *setup_; }
+  FrmMain& game() { return *game_; }
+  FrmWork& splash() { return *splash_; }
+  MPlay& music() { return *music_; }
+
+ private:
+  std::string StartGame(const SetupChoices& choices);
+  void StartPending();
+
+  std::unique_ptr<FrmWork> splash_;
+  std::unique_ptr<FrmStart> setup_;
+  std::unique_ptr<FrmMain> game_;
+  std::unique_ptr<MPlay> music_;
+  QString programDir_;
+  // A start asked for while a closed game's turn engine is still unwinding waits here.
+  std::optional<SetupChoices> pending_;
+  QTimer* retry_ = nullptr;
+};
+
+}  // namespace ulmir
