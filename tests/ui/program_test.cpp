@@ -2,12 +2,17 @@
 #include "ui/setup/program.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "core/board_file.h"
 #include "core/procedures.h"
+#include "editor/ed_board.h"
+#include "editor/ed_widgets.h"
+#include "editor/frm_edit.h"
 #include "music/mplay.h"
 #include "tests/music/fake_device.h"
 #include "tests/ui/setup_program_dir.h"
@@ -111,6 +116,56 @@ TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
   EXPECT_EQ(game.state().CurPlr, 0);
   EXPECT_EQ(game.state().Plr[0].Kind, kHuman);
   EXPECT_TRUE(game.isVisible());
+}
+
+TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  FrmStart& setup = program.setup();
+  Click(setup.Label13);  // "Editor desek"
+  FrmEdit* editor = program.editor();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_FALSE(setup.isVisible());
+
+  // Four players in the corners and two holes, drawn with the mouse on the 10 x 10 template.
+  const struct {
+    int tool, x, y;
+  } strokes[] = {{1, 0, 0}, {2, 9, 0}, {3, 9, 9}, {4, 0, 9}, {5, 4, 4}, {5, 5, 5}};
+  for (const auto& st : strokes) {
+    editor->ChooseTool(st.tool);
+    const EdRect r = TileRect(editor->Ed, st.x, st.y);
+    Click(editor->Picture1, QPoint(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2)));
+  }
+  editor->Text1->setText(QStringLiteral("Moje čtyřka"));
+  const QString path = Dir() + QStringLiteral("/Boards/moje");
+  editor->saveFileDlg = [&] { return path; };
+  editor->ZPopMenu(kEdSaveAs);
+  const auto saved = ReadBoard((path + QStringLiteral(".ulm")).toStdString());
+  ASSERT_TRUE(saved) << saved.error();
+  EXPECT_EQ(saved->PlrCount, 4);
+  EXPECT_EQ(saved->At(5, 5), 5);
+
+  editor->ZPopMenu(kEdClose);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(program.editor(), nullptr);
+  ASSERT_TRUE(setup.isVisible());
+  int line = -1;
+  for (int i = 0; i < setup.Combo1->count(); ++i) {
+    if (setup.Combo1->item(i)->text().contains(QStringLiteral("Moje čtyřka"))) line = i;
+  }
+  ASSERT_GE(line, 0);
+
+  Click(setup.Label3);
+  setup.Combo1->setCurrentRow(line);
+  EXPECT_EQ(setup.SelectedCount(), 4);
+  Click(setup.Label5);
+  for (int k = 0; k < 4; ++k) setup.Combo3[static_cast<std::size_t>(k)]->setCurrentIndex(kAdvanced);
+  program.game().state().Speed = 100;
+  Click(setup.Label9);
+  EXPECT_TRUE(program.game().state().GameOff);
+  EXPECT_EQ(program.game().state().PlrCount, 4);
+  EXPECT_EQ(program.game().state().OutBoard(5, 5), 0);  // a hole, not a piece
 }
 
 }  // namespace

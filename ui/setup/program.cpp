@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "editor/frm_edit.h"
 #include "music/mplay.h"
 #include "music/music_device.h"
 #include "ui/game/frm_main.h"
@@ -21,6 +22,7 @@ Program::Program(std::unique_ptr<MusicDevice> music)
 
   setup_->startGame = [this](const SetupChoices& choices) { return StartGame(choices); };
   setup_->toggleMusic = [this] { music_->setVisible(!music_->isVisible()); };
+  setup_->openEditor = [this] { OpenEditor(); };
   game_->onLoading = [this](bool shown) {
     if (shown) {
       splash_->ShowNow();
@@ -39,6 +41,20 @@ void Program::Start(const QString& programDir) {
   parts.gameFormLoad = [this] { game_->FormLoad(); };
   parts.musicStart = [this, programDir] { music_->Form_Load(programDir + QStringLiteral("/Music")); };
   RunProgram(*splash_, *setup_, programDir, parts);
+}
+
+FrmEdit* Program::editor() const { return editor_; }
+
+void Program::OpenEditor() {
+  if (editor_) return;
+  // The editor takes the setup window's place; it deletes itself when it closes.
+  editor_ = new FrmEdit(programDir_ + QStringLiteral("/Boards"));
+  editor_->onClosed = [this] {
+    setup_->show();
+    setup_->FindBoards();
+  };
+  setup_->hide();
+  editor_->show();
 }
 
 std::string Program::StartGame(const SetupChoices& choices) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@ class QTimer;
 
 namespace ulmir {
 
+class FrmEdit;
 class FrmMain;
 class FrmStart;
 class FrmWork;
@@ -35,8 +37,11 @@ class Program : public QObject {
   FrmMain& game() { return *game_; }
   FrmWork& splash() { return *splash_; }
   MPlay& music() { return *music_; }
+  // The board editor while it is open, else null.
+  FrmEdit* editor() const;
 
  private:
+  void OpenEditor();
   std::string StartGame(const SetupChoices& choices);
   void StartPending();
 
@@ -44,6 +49,7 @@ class Program : public QObject {
   std::unique_ptr<FrmStart> setup_;
   std::unique_ptr<FrmMain> game_;
   std::unique_ptr<MPlay> music_;
+  QPointer<FrmEdit> editor_;
   QString programDir_;
   // A start asked for while a closed game's turn engine is still unwinding waits here.
   std::optional<SetupChoices> pending_;
