@@ -18,8 +18,9 @@ void FrmEdit::ZPopMenu(int n) {
     const QString text = QStringLiteral("V hrací desce '") + Text1->text() + QStringLiteral("' byly provedeny změny, uložit?");
     switch (askSave(text)) {
       case QMessageBox::Yes:
-        // A save that failed keeps the board and stops here; a cancelled save dialog goes on.
-        if (SaveCommand(fn == QStringLiteral("*")) == Saved::Failed) return;
+        // The user asked to keep the board: unless it is saved, it stays, also when the save
+        // dialog is cancelled.
+        if (SaveCommand(fn == QStringLiteral("*")) != Saved::Yes) return;
         unsaved = EdChanged;
         break;
       case QMessageBox::No:

@@ -135,10 +135,10 @@ TEST_F(Editor, AnswersToTheQuestionAboutChanges) {
   } cases[] = {
       {"close, cancel", kEdClose, QMessageBox::Cancel, {}, false, false, {}},
       {"close, no", kEdClose, QMessageBox::No, {}, true, false, {}},
-      {"close, yes, dialog cancelled", kEdClose, QMessageBox::Yes, {}, true, false, {}},
+      {"close, yes, dialog cancelled", kEdClose, QMessageBox::Yes, {}, false, false, {}},
       {"close, yes, saved", kEdClose, QMessageBox::Yes, QStringLiteral("moje"), true, false, {"moje.ulm"}},
       {"new, no", kEdNew, QMessageBox::No, {}, false, true, {}},
-      {"new, yes, dialog cancelled", kEdNew, QMessageBox::Yes, {}, false, true, {}},
+      {"new, yes, dialog cancelled", kEdNew, QMessageBox::Yes, {}, false, false, {}},
       {"new, cancel", kEdNew, QMessageBox::Cancel, {}, false, false, {}},
   };
   for (const Case& c : cases) {
