@@ -3,7 +3,7 @@ JOBS ?= 2
 WERROR ?= OFF
 CMAKE_FLAGS = -G Ninja -DULMIR_WERROR=$(WERROR)
 
-.PHONY: all deps build run test bench asan clean
+.PHONY: all deps build run test bench asan soak clean
 
 all: build
 
@@ -33,5 +33,14 @@ asan: deps
 	cd build-asan && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# 10,000 computer games over every shipped board under AddressSanitizer, invariants checked
+# after every move; the short form runs with the tests (ctest -L soak).
+SOAK_GAMES ?= 10000
+soak: deps
+	cmake -S . -B build-soak $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	  -DULMIR_SANITIZE=ON -DULMIR_TESTS=OFF -DULMIR_BENCH=OFF
+	cmake --build build-soak -j $(JOBS) --target ulmir-arena
+	scripts/soak build-soak/tools/arena/ulmir-arena $(SOAK_GAMES)
+
 clean:
-	rm -rf build build-release build-asan
+	rm -rf build build-release build-asan build-soak

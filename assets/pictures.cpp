@@ -1,5 +1,7 @@
 #include "assets/pictures.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QPainter>
 
@@ -224,6 +226,18 @@ QImage HighlightStrip(QSize tile) {
 QPoint CursorHotSpot(int index, QSize size) { return art::CursorHotSpotFor(index, size); }
 
 void ClearPictureCache() { Cache().clear(); }
+
+void ForgetPictures(std::initializer_list<Pic> kinds) {
+  auto& cache = Cache();
+  for (auto it = cache.begin(); it != cache.end();) {
+    const auto kind = static_cast<Pic>(it.key() >> 58);
+    if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) {
+      it = cache.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
 
 std::size_t CachedPictureCount() { return static_cast<std::size_t>(Cache().size()); }
 

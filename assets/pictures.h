@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QSize>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 namespace ulmir {
@@ -75,6 +76,9 @@ QImage HighlightStrip(QSize tile);
 QPoint CursorHotSpot(int index, QSize size);
 
 void ClearPictureCache();
+// Drops the cached pictures of these kinds, of every size: for pictures whose user keeps its own
+// copies, such as the game window's cell pictures.
+void ForgetPictures(std::initializer_list<Pic> kinds);
 std::size_t CachedPictureCount();
 
 }  // namespace ulmir

@@ -6,21 +6,32 @@
 #include "core/game_view.h"
 #include "core/procedures.h"
 #include "core/random.h"
+#include "core/rounding.h"
+#include "tools/arena/invariants.h"
 
 namespace ulmir {
 namespace {
 
-// A view that draws nothing and writes the course of the game as trace lines.
+// A view that draws nothing and writes the course of the game as trace lines; with `check`, it
+// also checks the game's invariants and stops the game at the first that fails.
 class TraceView : public NullView {
  public:
-  explicit TraceView(std::ostream* out) : out_(out) {}
+  TraceView(std::ostream* out, GameState& s, bool check) : out_(out), s_(s), check_(check) {}
   long long moves = 0;
   int winner = -1;
   int moveInGame = 0;
+  int moveLimit = 0;
+  std::string broken;
 
   void Moved(const MoveRecord& m) override {
     ++moves;
     ++moveInGame;
+    if (check_) {
+      if (outSlots_[m.Slot]) Break("knocked-out slot " + std::to_string(m.Slot) + " moved");
+      Break(CheckBoard(s_));
+      // Every step fills a cell; a game that runs far longer than the board could hold is stuck.
+      if (moveInGame > moveLimit) Break("the game does not end");
+    }
     if (out_) {
       *out_ << "move " << moveInGame << " slot " << m.Slot << " from " << m.FromX << ' ' << m.FromY << " to " << m.ToX
             << ' ' << m.ToY << (m.Jump ? " jump" : " step") << " took " << m.Took << '\n';
@@ -28,6 +39,16 @@ class TraceView : public NullView {
   }
   void KnockedOut(int slot) override {
     if (out_) *out_ << "out slot " << slot << '\n';
+    outSlots_[slot] = true;
+  }
+  void DrawScores() override {
+    if (check_) Break(CheckScores(s_));
+  }
+  void NewGame(int limit) {
+    moveInGame = 0;
+    winner = -1;
+    moveLimit = limit;
+    outSlots_ = {};
   }
   void AutoPlayed(int slot) override {
     if (out_) *out_ << "auto slot " << slot << '\n';
@@ -35,12 +56,28 @@ class TraceView : public NullView {
   void GameEnded(int w) override { winner = w; }
 
  private:
+  void Break(const std::string& what) {
+    if (what.empty() || !broken.empty()) return;
+    broken = "after move " + std::to_string(moveInGame) + ": " + what;
+    s_.GameOff = true;  // the engine returns at its next step
+  }
+
   std::ostream* out_;
+  GameState& s_;
+  bool check_;
+  std::array<bool, kSeats> outSlots_{};
 };
 
 }  // namespace
 
 ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::string& error) {
+  std::string broken;
+  ArenaResult r = PlayMatch(options, trace, error, broken);
+  if (error.empty() && !broken.empty()) error = broken;
+  return r;
+}
+
+ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::string& error, std::string& broken) {
   ArenaResult result;
   const Result<BoardData> board = ReadBoard(options.board);
   if (!board) {
@@ -70,7 +107,7 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
   auto s = std::make_unique<GameState>();
   FormLoad(*s);
   s->Speed = 100;
-  TraceView view(trace);
+  TraceView view(trace, *s, options.check);
   for (int g = 0; g < options.games; ++g) {
     SetupChoices setup;
     setup.FileName = options.board;
@@ -79,18 +116,23 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     std::array<int, kSeats> entryOfSeat{};
     for (int i = 0; i < result.slots; ++i) {
       entryOfSeat[i] = options.rotate ? (i + g) % result.slots : i;
-      setup.PlrKind[i] = kinds[static_cast<std::size_t>(entryOfSeat[i])];
+      setup.PlrKind[i] = options.randomKinds ? kBeginner + Int(Rnd() * 4)
+                                             : kinds[static_cast<std::size_t>(entryOfSeat[i])];
     }
     if (trace) {
       *trace << "game " << g + 1 << " type " << (options.type == GameType::Ulmir ? "ulmir" : "dessavar") << " kinds";
       for (int k : setup.PlrKind) *trace << ' ' << k;
       *trace << '\n';
     }
-    view.moveInGame = 0;
-    view.winner = -1;
+    view.NewGame(20 * board->Width * board->Height);
     const std::string failure = DRWField(*s, view, setup);
     if (!failure.empty()) {
       error = failure;
+      return result;
+    }
+    if (options.check && view.broken.empty() && view.winner < 0) view.broken = "the game stopped without an end";
+    if (!view.broken.empty()) {
+      broken = "game " + std::to_string(g + 1) + " " + view.broken;
       return result;
     }
     if (trace) {

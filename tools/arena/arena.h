@@ -18,6 +18,8 @@ struct ArenaOptions {
   int games = 1;
   std::uint32_t seed = 0;
   bool rotate = false;  // seat i plays kinds[(i + game) % slots] in game `game`
+  bool randomKinds = false;  // every game draws a new line-up of computer kinds
+  bool check = false;        // checks the game's invariants after every move and every count
 };
 
 struct SeatTally {
@@ -36,6 +38,8 @@ struct ArenaResult {
 
 // One game's course, as plain text lines; `trace` may be null.
 // Returns the results, or an error message (Czech for a board, English for arguments) in `error`.
+// A broken invariant (with `check`) ends the match with a message in `broken`.
 ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::string& error);
+ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::string& error, std::string& broken);
 
 }  // namespace ulmir

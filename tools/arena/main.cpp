@@ -13,7 +13,7 @@ namespace {
 
 const char kUsage[] =
     "usage: ulmir-arena BOARD.ulm [--type ulmir|dessavar] [--kinds 5,5,3,2] [--games N] [--seed S]\n"
-    "                   [--rotate] [--trace FILE]\n";
+    "                   [--rotate] [--random-kinds] [--check] [--trace FILE]\n";
 
 int Fail(const std::string& message) {
   std::cerr << "ulmir-arena: " << message << '\n';
@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--rotate") {
       o.rotate = true;
+    } else if (a == "--random-kinds") {
+      o.randomKinds = true;
+    } else if (a == "--check") {
+      o.check = true;
     } else if (a == "--type" && hasValue) {
       const std::string t = argv[++i];
       if (t == "ulmir") {
@@ -86,10 +90,15 @@ int main(int argc, char** argv) {
     if (!traceOut) return Fail("cannot write the trace file '" + traceFile + "'");
   }
   std::string error;
+  std::string broken;
   const auto start = std::chrono::steady_clock::now();
-  const ulmir::ArenaResult r = ulmir::PlayMatch(o, traceFile.empty() ? nullptr : &traceOut, error);
+  const ulmir::ArenaResult r = ulmir::PlayMatch(o, traceFile.empty() ? nullptr : &traceOut, error, broken);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!error.empty()) return Fail(error);
+  if (!broken.empty()) {
+    std::cerr << "ulmir-arena: " << o.board << " seed " << o.seed << ": invariant broken in " << broken << '\n';
+    return 1;
+  }
 
   std::printf("%s: %d slots, type %s, %d games, seed %u%s\n", r.title.c_str(), r.slots,
               o.type == ulmir::GameType::Ulmir ? "ulmir" : "dessavar", r.games, o.seed,
@@ -102,7 +111,7 @@ int main(int argc, char** argv) {
                   100.0 * t[i].wins / r.games, static_cast<double>(t[i].scoreSum) / r.games);
     }
   };
-  table("seat", r.bySeat, !o.rotate);
+  table("seat", r.bySeat, !o.rotate && !o.randomKinds);
   if (o.rotate) table("entry", r.byEntry, true);
   std::printf("moves per game: %.1f, games per second: %.1f\n", static_cast<double>(r.moves) / r.games,
               seconds > 0 ? r.games / seconds : 0.0);

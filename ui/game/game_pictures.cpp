@@ -2,6 +2,10 @@
 
 #include "assets/pictures.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+
 namespace ulmir {
 namespace {
 
@@ -21,6 +25,14 @@ void GamePictures::Prepare(QSize cell, const std::array<std::uint8_t, 4>& figure
   for (int shape = 0; shape < 2; ++shape) empty_[shape] = Opaque(Picture(Pic::Empty, shape, cell));
   // A hole looks the same on both shapes: the small square with a black inner square.
   hole_ = Opaque(Picture(Pic::Hole, 0, cell));
+  // Only the figures of this game are kept.
+  for (int f = 0; f < 6; ++f) {
+    if (std::find(figures.begin(), figures.end(), f) != figures.end()) continue;
+    for (int shape = 0; shape < 2; ++shape) {
+      const std::size_t i = static_cast<std::size_t>(f * 2 + shape);
+      pieces_[i] = grey_[i] = highlight_[i] = QImage();
+    }
+  }
   for (int f : figures) {
     for (int shape = 0; shape < 2; ++shape) {
       const std::size_t i = static_cast<std::size_t>(f * 2 + shape);
@@ -45,6 +57,10 @@ void GamePictures::Prepare(QSize cell, const std::array<std::uint8_t, 4>& figure
       }
     }
   }
+  // This game's pictures are kept here; the cache would only pile up every size and figure seen.
+  ForgetPictures({Pic::Empty, Pic::Hole, Pic::Piece, Pic::Grey, Pic::Highlight, Pic::TakeOver, Pic::Frame});
+  // Drawing them left many freed buffers behind: give that memory back.
+  malloc_trim(0);
   imPo_[0] = empty_[0];
   imPo_[1] = empty_[1];
   for (int i = 0; i < 4; ++i) {

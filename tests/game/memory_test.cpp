@@ -1,0 +1,53 @@
+// Many games in a row in the game window must not make it grow.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "core/random.h"
+#include "ui/game/frm_main.h"
+
+namespace ulmir {
+namespace {
+
+long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+TEST(Memory, TwoHundredComputerGamesInTheWindowDoNotGrowIt) {
+  Randomize(17);
+  FrmMain w;
+  w.FormLoad();
+  w.state().Speed = 100;
+  SetupChoices setup;
+  setup.FileName = std::string(ULMIR_DATA_DIR) + "/Boards/trojice.ulm";
+  setup.PlrKind = {kGenius, kProfessional, kAdvanced, 0};
+  setup.PlrFig = {3, 4, 5, 0};
+  ASSERT_EQ(w.StartGame(setup), "");
+  w.Flush();
+  const long afterFirst = ResidentKiB();
+  for (int game = 1; game < 200; ++game) {
+    // The game type and the figures change, so the board, its pictures and the panel are redone.
+    setup.Type = game % 2 ? GameType::Dessavar : GameType::Ulmir;
+    setup.PlrFig = {static_cast<std::uint8_t>(game % 6), static_cast<std::uint8_t>((game + 1) % 6),
+                    static_cast<std::uint8_t>((game + 2) % 6), 0};
+    ASSERT_EQ(w.StartGame(setup), "");
+    ASSERT_TRUE(w.state().GameOff);
+    w.Flush();
+  }
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine; LeakSanitizer checks for leaks instead";
+#else
+  const long grown = ResidentKiB() - afterFirst;
+  RecordProperty("grown_kib", static_cast<int>(grown));
+  EXPECT_LT(grown, 5 * 1024);
+#endif
+}
+
+}  // namespace
+}  // namespace ulmir
