@@ -3,7 +3,7 @@ JOBS ?= 2
 WERROR ?= OFF
 CMAKE_FLAGS = -G Ninja -DULMIR_WERROR=$(WERROR)
 
-.PHONY: all deps build run test bench asan soak clean
+.PHONY: all deps build run test bench asan soak install clean
 
 all: build
 
@@ -41,6 +41,11 @@ soak: deps
 	  -DULMIR_SANITIZE=ON -DULMIR_TESTS=OFF -DULMIR_BENCH=OFF
 	cmake --build build-soak -j $(JOBS) --target ulmir-arena
 	scripts/soak build-soak/tools/arena/ulmir-arena $(SOAK_GAMES)
+
+# Installs the program, its data, a desktop entry and the icon under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	cmake --install build --prefix $(PREFIX)
 
 clean:
 	rm -rf build build-release build-asan build-soak

@@ -1,6 +1,7 @@
 #include "editor/frm_edit.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,8 +24,12 @@ constexpr const char* kToolNames[kEdTiles] = {"Volno", "Hráč 1", "Hráč 2", "
 
 }  // namespace
 
-FrmEdit::FrmEdit(const QString& boardsDir, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), boardsDir_(boardsDir) {
+FrmEdit::FrmEdit(const QString& boardsDir, QWidget* parent, const QString& templateDir)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      boardsDir_(boardsDir),
+      templateDir_(templateDir.isEmpty() ? boardsDir : templateDir) {
+  // An installed program's user board folder may not exist yet.
+  QDir().mkpath(boardsDir_);
   setWindowTitle(QStringLiteral("Editor hracích desek"));
   setFixedSize(484, 364);
   setAttribute(Qt::WA_OpaquePaintEvent);

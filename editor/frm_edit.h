@@ -32,9 +32,9 @@ class FrmEdit : public QWidget {
   Q_OBJECT
 
  public:
-  // `boardsDir` is the folder of the board files and of the template "pattern.ulmE"; the file
-  // dialogs start there.
-  explicit FrmEdit(const QString& boardsDir, QWidget* parent = nullptr);
+  // `boardsDir` is the folder of the user's board files, where the file dialogs start; the
+  // template "pattern.ulmE" is read from `templateDir` (by default the same folder).
+  explicit FrmEdit(const QString& boardsDir, QWidget* parent = nullptr, const QString& templateDir = {});
 
   // Commands 0..8 of the popup menu (EdCommand); 0, 1 and 4 first ask about unsaved changes.
   void ZPopMenu(int n);
@@ -90,6 +90,7 @@ class FrmEdit : public QWidget {
   const QImage& Tile(int code, QSize size);
 
   QString boardsDir_;
+  QString templateDir_;
   bool closing_ = false;
   std::map<std::tuple<int, int, int>, QImage> tiles_;
 };

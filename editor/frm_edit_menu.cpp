@@ -90,7 +90,7 @@ bool FrmEdit::OpenBoard(const QString& path) {
 }
 
 void FrmEdit::NewBoard() {
-  auto data = ReadBoard((boardsDir_ + QStringLiteral("/pattern.ulmE")).toStdString(), BoardReader::Editor);
+  auto data = ReadBoard((templateDir_ + QStringLiteral("/pattern.ulmE")).toStdString(), BoardReader::Editor);
   ShowBoard(data ? *data : EmptyBoard());
   fn = QStringLiteral("*");
 }

@@ -14,6 +14,7 @@
 
 #include "core/game_state.h"
 #include "core/names_file.h"
+#include "ui/platform/data_folders.h"
 
 class QComboBox;
 class QListWidget;
@@ -38,8 +39,8 @@ class FrmStart : public QWidget {
  public:
   explicit FrmStart(QWidget* parent = nullptr);
 
-  // Fills the window from the program's folder (its "Boards" and "Players" folders) without
-  // showing it: figures, outline, kinds, names, boards.
+  // Fills the window from the program's folder (its "Boards" and "Players" folders, or those of
+  // an installed program) without showing it: figures, outline, kinds, names, boards.
   void FormLoad(const QString& programDir);
   // Refills the board list from the board folder and selects its first line.
   void FindBoards();
@@ -69,9 +70,10 @@ class FrmStart : public QWidget {
 
   // State shared with the game start.
   QString ProgramDir;
+  DataFolders Folders;  // where the boards and the names file are, found from ProgramDir
   std::string FileName;
   std::vector<int> BoardPlrs;  // the player count of each line of the board list
-  std::vector<std::string> BoardFiles;  // the file name of each line
+  std::vector<std::string> BoardFiles;  // the path of each line's file
   std::vector<bool> BoardReadable;      // whether the board reader took each line's file
   PlayerNames PlList;
   std::array<std::uint8_t, kSeats> PlrFig{0, 1, 2, 3};

@@ -20,12 +20,13 @@ namespace {
 constexpr Symbol kKindSymbols[] = {Symbol::Cross, Symbol::Smile, Symbol::Disc1,
                                    Symbol::Disc2, Symbol::Disc3, Symbol::Disc4};
 
-std::string NamesPath(const QString& programDir) { return NamesFilePath(programDir.toStdString()); }
+std::string NamesPath(const DataFolders& folders) { return (folders.players + QStringLiteral("/names.txt")).toStdString(); }
 
 }  // namespace
 
 void FrmStart::FormLoad(const QString& programDir) {
   ProgramDir = programDir;
+  Folders = FindDataFolders(programDir);
   PlrFig = {0, 1, 2, 3};
   SetWinRgn(*this);
   CentreOnScreen(*this);
@@ -47,18 +48,20 @@ void FrmStart::FindBoards() {
   BoardPlrs.clear();
   BoardFiles.clear();
   BoardReadable.clear();
-  for (const BoardEntry& b : ListBoards(ProgramDir.toStdString() + "/Boards")) {
-    BoardPlrs.push_back(b.Count);
-    BoardFiles.push_back(b.File);
-    BoardReadable.push_back(b.Readable);
-    Combo1->addItem(QString::fromStdString(BoardLine(b.Count, b.Title)));
+  for (const QString& folder : Folders.BoardFolders()) {
+    for (const BoardEntry& b : ListBoards(folder.toStdString())) {
+      BoardPlrs.push_back(b.Count);
+      BoardFiles.push_back(folder.toStdString() + "/" + b.File);
+      BoardReadable.push_back(b.Readable);
+      Combo1->addItem(QString::fromStdString(BoardLine(b.Count, b.Title)));
+    }
   }
   Combo1->setCurrentRow(BoardPlrs.empty() ? -1 : 0);
   Combo1_Click(Combo1->currentRow());
 }
 
 void FrmStart::FindPlayers() {
-  PlList = ulmir::FindPlayers(NamesPath(ProgramDir));
+  PlList = ulmir::FindPlayers(NamesPath(Folders));
   for (int k = 0; k < kSeats; ++k) {
     // Filled quietly; choosing the first name below is the one change the row sees.
     Combo2[k]->blockSignals(true);
@@ -70,7 +73,7 @@ void FrmStart::FindPlayers() {
   }
 }
 
-void FrmStart::SavePlayers() { ulmir::SavePlayers(PlList, NamesPath(ProgramDir)); }
+void FrmStart::SavePlayers() { ulmir::SavePlayers(PlList, NamesPath(Folders)); }
 
 int FrmStart::SelectedCount() const {
   const int line = Combo1->currentRow();
@@ -97,7 +100,7 @@ void FrmStart::Combo1_Click(int line) {
   Picture6[2]->setVisible(n > 2);
   Picture6[3]->setVisible(n == 4);
   const bool chosen = line >= 0 && line < static_cast<int>(BoardFiles.size());
-  FileName = chosen ? ProgramDir.toStdString() + "/Boards/" + BoardFiles[static_cast<std::size_t>(line)] : std::string();
+  FileName = chosen ? BoardFiles[static_cast<std::size_t>(line)] : std::string();
   // Without a board there is nothing to start.
   Label9->setEnabled(chosen);
 }

@@ -39,7 +39,7 @@ void Program::Start(const QString& programDir) {
   programDir_ = programDir;
   StartUpParts parts;
   parts.gameFormLoad = [this] { game_->FormLoad(); };
-  parts.musicStart = [this, programDir] { music_->Form_Load(programDir + QStringLiteral("/Music")); };
+  parts.musicStart = [this] { music_->Form_Load(setup_->Folders.music); };
   RunProgram(*splash_, *setup_, programDir, parts);
 }
 
@@ -48,7 +48,8 @@ FrmEdit* Program::editor() const { return editor_; }
 void Program::OpenEditor() {
   if (editor_) return;
   // The editor takes the setup window's place; it deletes itself when it closes.
-  editor_ = new FrmEdit(programDir_ + QStringLiteral("/Boards"));
+  const DataFolders& folders = setup_->Folders;
+  editor_ = new FrmEdit(folders.userBoards, nullptr, folders.shippedBoards);
   editor_->onClosed = [this] {
     setup_->show();
     setup_->FindBoards();

@@ -1,0 +1,74 @@
+#include "ui/platform/data_folders.h"
+
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+#include "core/names_file.h"
+#include "tests/ui/setup_program_dir.h"
+#include "ui/setup/frm_start.h"
+
+namespace ulmir {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::BoardBytes;
+using testing::Spit;
+
+class InstalledLayout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("ulmir-install-" + std::to_string(getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "prefix/bin");
+    fs::create_directories(root_ / "prefix/share/ulmir/Boards");
+    fs::create_directories(root_ / "xdg");
+    Spit(root_ / "prefix/share/ulmir/Boards/a.ulm", BoardBytes("Dodaná", "2", 2));
+    oldXdg_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root_ / "xdg").string()));
+  }
+  void TearDown() override {
+    qputenv("XDG_DATA_HOME", oldXdg_);
+    fs::remove_all(root_);
+  }
+  QString Q(const fs::path& p) const { return QString::fromStdString(p.string()); }
+
+  fs::path root_;
+  QByteArray oldXdg_;
+};
+
+TEST_F(InstalledLayout, ShippedDataFromShareAndTheUsersOwnFromXdg) {
+  const DataFolders f = FindDataFolders(Q(root_ / "prefix/bin"));
+  EXPECT_EQ(f.shippedBoards, Q(root_ / "prefix/share/ulmir/Boards"));
+  EXPECT_EQ(f.music, Q(root_ / "prefix/share/ulmir/Music"));
+  EXPECT_EQ(f.userBoards, Q(root_ / "xdg/ulmir/Boards"));
+  EXPECT_EQ(f.players, Q(root_ / "xdg/ulmir/Players"));
+  EXPECT_EQ(f.BoardFolders().size(), 2);
+}
+
+TEST_F(InstalledLayout, PortableBuildKeepsEverythingBesideItself) {
+  fs::create_directories(root_ / "portable/Boards");
+  const DataFolders f = FindDataFolders(Q(root_ / "portable"));
+  EXPECT_EQ(f.shippedBoards, Q(root_ / "portable/Boards"));
+  EXPECT_EQ(f.userBoards, f.shippedBoards);
+  EXPECT_EQ(f.players, Q(root_ / "portable/Players"));
+  EXPECT_EQ(f.BoardFolders().size(), 1);
+}
+
+TEST_F(InstalledLayout, BoardListShowsBothAndNamesGoToTheUsersFolder) {
+  fs::create_directories(root_ / "xdg/ulmir/Boards");
+  Spit(root_ / "xdg/ulmir/Boards/b.ulm", BoardBytes("Moje", "3", 3));
+  FrmStart w;
+  w.FormLoad(Q(root_ / "prefix/bin"));
+  ASSERT_EQ(w.Combo1->count(), 2);
+  EXPECT_TRUE(w.Combo1->item(0)->text().endsWith(QStringLiteral("Dodaná")));
+  EXPECT_TRUE(w.Combo1->item(1)->text().endsWith(QStringLiteral("Moje")));
+  w.Combo1->setCurrentRow(1);
+  EXPECT_EQ(w.FileName, (root_ / "xdg/ulmir/Boards/b.ulm").string());
+  RecordName(w.PlList, "Eva", 2);
+  w.SavePlayers();
+  EXPECT_TRUE(fs::exists(root_ / "xdg/ulmir/Players/names.txt"));
+  EXPECT_FALSE(fs::exists(root_ / "prefix/share/ulmir/Players"));
+}
+
+}  // namespace
+}  // namespace ulmir
