@@ -1,5 +1,7 @@
 #include "ui/game/score_box.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "assets/colors.h"
@@ -7,6 +9,13 @@
 #include "ui/game/rect_qt.h"
 
 namespace ulmir {
+namespace {
+
+// The cap is half as high as its column is wide, but never more than a third of the box: a box
+// lower than its wide columns' caps would leave the bars no height to show the scores with.
+double CapHeight(double columnWidth, double boxHeight) { return std::min(columnWidth / 2, boxHeight / 3); }
+
+}  // namespace
 
 ScoreBox::ScoreBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -38,7 +47,7 @@ void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int
     }
     const RectD& c = columns[static_cast<std::size_t>(i)];
     QImage bar = art::RenderBar(figures[static_cast<std::size_t>(i)],
-                                (QSizeF(c.width, c.width / 2) * dpr).toSize().expandedTo(QSize(2, 2)))
+                                (QSizeF(c.width, CapHeight(c.width, box.height)) * dpr).toSize().expandedTo(QSize(2, 2)))
                      .convertToFormat(QImage::Format_RGB32);
     bar.setDevicePixelRatio(dpr);
     QImage body = bar.copy(0, bar.height() - 1, bar.width(), 1).scaled(bar.width(), image_.height());
@@ -78,14 +87,15 @@ void ScoreBox::RepaintIfChanged() {
     if (bar.isNull()) continue;
     const double L = c.left;
     const double w = c.width;
-    const double range = boxH - w / 2;
+    const double cap = CapHeight(w, boxH);
+    const double range = boxH - cap;
     // With no pieces anywhere the shares are undefined: every bar then lies at the bottom.
     const double share = best > 0 ? static_cast<double>(scores_[k]) / total / best : 0;
     const double t = range - range * share;
     // Erase what a taller bar left above, lay the cap, then the body below it down to the bottom.
     if (t > 0) p.fillRect(QRectF(L, 0, w, t), bar.pixelColor(0, 0));
     p.drawImage(QPointF(L, t), bar);
-    p.drawImage(QPointF(L, t + w / 2), bodies_[k]);
+    p.drawImage(QPointF(L, t + cap), bodies_[k]);
     QLabel* l = labels_[k];
     const QString text = QString::number(scores_[k]);
     if (l->text() != text) {
