@@ -3,7 +3,7 @@ JOBS ?= 2
 WERROR ?= OFF
 CMAKE_FLAGS = -G Ninja -DULMIR_WERROR=$(WERROR)
 
-.PHONY: all deps build run test bench asan soak install clean
+.PHONY: all deps build run test bench asan soak install clean fuzz
 
 all: build
 
@@ -47,5 +47,13 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install build --prefix $(PREFIX)
 
+# libFuzzer targets for the board and names files (clang, ASan, UBSan), FUZZ_SECONDS each, from
+# the seeds in fuzz/corpus.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B build-fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DULMIR_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS)
+	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-release build-asan build-soak
+	rm -rf build build-release build-asan build-soak build-fuzz

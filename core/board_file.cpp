@@ -162,7 +162,7 @@ Result<std::string> FormatBoard(const BoardData& board) {
     return R::Fail("Deska nemá platný rozměr.");
   }
   const int count = BoardPlayerCount(board);
-  std::string out = *EncodeCp1250(board.Title) + "\r\n";
+  std::string out = *EncodeFileText(board.Title) + "\r\n";
   out += (count > 0 ? std::to_string(count) : std::string()) + "\r\n";
   out += std::to_string(board.Width) + "\r\n" + std::to_string(board.Height) + "\r\n";
   for (int y = 0; y < board.Height; ++y) {

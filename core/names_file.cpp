@@ -93,6 +93,11 @@ PlayerNames FindPlayers(const std::string& path) {
     names.ReadFailed = true;
     return names;
   }
+  return ParseNames(bytes);
+}
+
+PlayerNames ParseNames(std::string_view bytes) {
+  PlayerNames names;
   const std::string text = DecodeFileText(bytes);
   std::string_view rest = text;
   while (!rest.empty()) {
@@ -144,12 +149,17 @@ void RecordName(PlayerNames& names, std::string_view name, int figure) {
 std::string SavePlayers(const PlayerNames& names, const std::string& path) {
   if (names.Entries.size() <= 1) return {};
   if (names.ReadFailed) return "seznam jmen nešel přečíst, proto se nepřepisuje";
-  std::string bytes;
-  for (std::size_t i = 1; i < names.Entries.size(); ++i) bytes += EntryBytes(names.Entries[i]) + "\r\n";
   // A removed Players folder comes back rather than losing every name from now on.
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-  return WriteFileAtomically(path, bytes);
+  return WriteFileAtomically(path, FormatNames(names));
+}
+
+std::string FormatNames(const PlayerNames& names) {
+  std::string bytes;
+  for (std::size_t i = 1; i < names.Entries.size(); ++i) bytes += EntryBytes(names.Entries[i]) + "\r\n";
+  // The file is read back as one text, so it is checked as one.
+  return *EncodeFileText(DecodeCp1250(bytes));
 }
 
 }  // namespace ulmir

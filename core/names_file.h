@@ -27,6 +27,9 @@ std::string NamesFilePath(const std::string& programDir);
 // line too.
 PlayerNames FindPlayers(const std::string& path);
 
+// The entries of a names file's bytes: the built-in entry, then one entry a line.
+PlayerNames ParseNames(std::string_view bytes);
+
 // The name part of an entry: everything from its third character on.
 std::string EntryName(std::string_view entry);
 
@@ -43,5 +46,9 @@ void RecordName(PlayerNames& names, std::string_view name, int figure);
 // entry beyond the built-in one the file is not touched. Returns an empty string or a short
 // Czech reason.
 std::string SavePlayers(const PlayerNames& names, const std::string& path);
+
+// The bytes SavePlayers writes: entries 1 onwards, each ended by CR LF, stored as EncodeFileText
+// stores text; a character Windows-1250 lacks becomes "?".
+std::string FormatNames(const PlayerNames& names);
 
 }  // namespace ulmir

@@ -105,6 +105,12 @@ std::string DecodeFileText(std::string_view bytes) {
   return DecodeCp1250(bytes);
 }
 
+std::optional<std::string> EncodeFileText(std::string_view utf8) {
+  auto bytes = EncodeCp1250(utf8);
+  if (!bytes || DecodeFileText(*bytes) == utf8) return bytes;
+  return std::string(utf8);
+}
+
 std::optional<std::string> FirstUnencodable(std::string_view utf8) {
   while (!utf8.empty()) {
     std::size_t n = Utf8SequenceLength(utf8);

@@ -1,0 +1,384 @@
+// Hostile files at the real windows: each board, names or music file a user could drop into the
+// program's folders is refused with a Czech message or handled, no file is changed by a refusal,
+// and the program goes on (a good game still starts, another track still plays).
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/board_file.h"
+#include "core/game_state.h"
+#include "editor/ed_board.h"
+#include "editor/frm_edit.h"
+#include "music/fluid_device.h"
+#include "music/mplay.h"
+#include "tests/music/fake_device.h"
+#include "tests/ui/setup_program_dir.h"
+#include "ui/game/frm_main.h"
+#include "ui/platform/symbol_combo.h"
+#include "ui/platform/text_label.h"
+#include "ui/setup/frm_start.h"
+#include "ui/setup/program.h"
+
+namespace ulmir {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Click;
+using testing::Slurp;
+using testing::Spit;
+
+// A board with `rows` lines of cell text under the header.
+std::string Board(const std::string& title, const std::string& count, int w, int h, std::vector<std::string> rows) {
+  std::string out = title + "\r\n" + count + "\r\n" + std::to_string(w) + "\r\n" + std::to_string(h) + "\r\n";
+  for (const std::string& r : rows) out += r + "\r\n";
+  return out;
+}
+
+// 6 x 6, a piece of player 1 top left and of player 2 bottom right; each row padded to `length`
+// with sevens, which no reader may look at.
+std::string SixBySix(const std::string& title, std::size_t length = 6) {
+  std::vector<std::string> rows(6, "000000");
+  rows[0][0] = '1';
+  rows[5][5] = '2';
+  for (std::string& r : rows) r.resize(length, '7');
+  return Board(title, "2", 6, 6, rows);
+}
+
+enum class Outcome { Refused, Plays, NotListed };
+
+struct BoardCase {
+  const char* what;
+  const char* file;
+  std::string bytes;  // ignored for a folder
+  Outcome outcome;
+  const char* reason;  // a part of the refusal's text
+};
+
+std::vector<BoardCase> HostileBoards() {
+  std::string nul = SixBySix("Nuly");
+  nul[nul.size() - 5] = '\0';
+  return {
+      {"0 bytes", "prazdna.ulm", "", Outcome::Refused, "chybí řádek 1"},
+      {"10 MB", "obri.ulm", SixBySix("Obří") + std::string(10 << 20, '0'), Outcome::Refused, "příliš velká"},
+      {"NUL bytes", "nuly.ulm", nul, Outcome::Refused, "není textový soubor"},
+      {"a width of 255", "siroka.ulm", Board("Široká", "2", 255, 2, {std::string(255, '1'), std::string(255, '2')}),
+       Outcome::Refused, "šířka na řádku 3"},
+      {"rows of 10,000 characters", "dlouhe.ulm", SixBySix("Dlouhé řádky", 10000), Outcome::Plays, ""},
+      {"50 rows of 10,000 characters", "dlouhe50.ulm",
+       Board("Padesát", "2", 50, 50, std::vector<std::string>(50, "12" + std::string(9998, '0'))), Outcome::Refused,
+       "příliš velká"},
+      {"UTF-8 instead of Windows-1250", "utf8.ulm", SixBySix("Kříž v UTF-8"), Outcome::Plays, ""},
+      {"a folder named like a board file", "slozka.ulm", "", Outcome::NotListed, "nelze otevřít"},
+  };
+}
+
+class HostileFiles : public testing::ProgramDir {
+ protected:
+  void SetUp() override {
+    ProgramDir::SetUp();
+    fs::copy_file(fs::path(ULMIR_DATA_DIR) / "Boards" / "mala.ulm", dir_ / "Boards" / "mala.ulm");
+    fs::copy_file(fs::path(ULMIR_DATA_DIR) / "Boards" / "pattern.ulmE", dir_ / "Boards" / "pattern.ulmE");
+    fs::create_directories(dir_ / "Music");
+  }
+
+  void Run() {
+    program_.setup().showMessage = [this](const QString& text) { messages_.push_back(text); };
+    program_.Start(Dir());
+    ASSERT_TRUE(program_.setup().isVisible());
+  }
+
+  int LineOf(const std::string& file) {
+    const auto& files = program_.setup().BoardFiles;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (fs::path(files[i]).filename() == file) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  // Chooses the board's line and presses the start symbol for a human against a computer.
+  void StartOn(int line) {
+    FrmStart& setup = program_.setup();
+    if (setup.PanelState() == 0) Click(setup.Label3);
+    if (setup.PanelState() == 2) Click(setup.Label10);
+    setup.Combo1->setCurrentRow(line);
+    Click(setup.Label5);
+    setup.Combo3[0]->setCurrentIndex(kHuman);
+    setup.Combo3[1]->setCurrentIndex(kBeginner);
+    Click(setup.Label9);
+  }
+
+  // A game on the shipped small board starts, and closing it brings the setup window back.
+  void ExpectAGoodGameStarts() {
+    messages_.clear();
+    const auto generation = program_.game().state().Generation;
+    StartOn(LineOf("mala.ulm"));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(program_.game().state().Generation, generation + 1);
+    EXPECT_TRUE(program_.game().isVisible());
+    EXPECT_FALSE(program_.game().state().GameOff);
+    program_.game().ZavriMain();
+    EXPECT_TRUE(program_.setup().isVisible());
+  }
+
+  FakeDeviceState music_;
+  Program program_{std::make_unique<FakeDevice>(music_)};
+  std::vector<QString> messages_;
+};
+
+TEST_F(HostileFiles, BoardsAreRefusedWithTheirReasonOrPlayedAndTheProgramGoesOn) {
+  const std::vector<BoardCase> cases = HostileBoards();
+  for (const BoardCase& c : cases) {
+    if (c.outcome == Outcome::NotListed) {
+      fs::create_directory(dir_ / "Boards" / c.file);
+    } else {
+      AddBoard(c.file, c.bytes);
+    }
+  }
+  Run();
+  FrmStart& setup = program_.setup();
+
+  for (const BoardCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int line = LineOf(c.file);
+    if (c.outcome == Outcome::NotListed) {
+      EXPECT_EQ(line, -1);
+      continue;
+    }
+    ASSERT_GE(line, 0);
+    const bool readable = setup.BoardReadable[static_cast<std::size_t>(line)];
+    EXPECT_EQ(readable, c.outcome == Outcome::Plays);
+    messages_.clear();
+    const auto generation = program_.game().state().Generation;
+    StartOn(line);
+    if (c.outcome == Outcome::Refused) {
+      ASSERT_EQ(messages_.size(), 1u);
+      EXPECT_TRUE(messages_[0].contains(QString::fromUtf8(c.file))) << messages_[0].toStdString();
+      EXPECT_TRUE(messages_[0].contains(QString::fromUtf8(c.reason))) << messages_[0].toStdString();
+      EXPECT_EQ(program_.game().state().Generation, generation);
+      EXPECT_FALSE(program_.game().isVisible());
+      EXPECT_TRUE(setup.isVisible());
+      EXPECT_TRUE(Slurp(dir_ / "Boards" / c.file) == c.bytes);
+    } else {
+      EXPECT_TRUE(messages_.empty());
+      EXPECT_EQ(program_.game().state().Generation, generation + 1);
+      EXPECT_EQ(program_.game().state().BoardW, 6);
+      EXPECT_EQ(program_.game().state().Board(0, 0), 1);
+      EXPECT_EQ(program_.game().state().Board(5, 5), 2);
+      program_.game().ZavriMain();
+    }
+    ExpectAGoodGameStarts();
+  }
+  // The title of a board saved by a UTF-8 editor is shown as it was typed.
+  EXPECT_TRUE(setup.Combo1->item(LineOf("utf8.ulm"))->text().endsWith(QStringLiteral("Kříž v UTF-8")));
+}
+
+TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
+  const std::vector<BoardCase> cases = HostileBoards();
+  Run();
+  Click(program_.setup().Label13);  // "Editor desek"
+  FrmEdit* editor = program_.editor();
+  ASSERT_NE(editor, nullptr);
+  std::vector<QString> messages;
+  editor->showMessage = [&](const QString& text) { messages.push_back(text); };
+  QString chosen;
+  editor->openFileDlg = [&] { return chosen; };
+
+  for (const BoardCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = dir_ / "Boards" / c.file;
+    if (c.outcome == Outcome::NotListed) {
+      fs::create_directory(path);
+    } else {
+      Spit(path, c.bytes);
+    }
+    // Something on the board first, so a refusal that cleared it would show.
+    editor->ChooseTool(5);
+    editor->Ed.At(2, 3) = 5;
+    const EdBoard before = editor->Ed;
+    const QString title = editor->Text1->text();
+    messages.clear();
+    chosen = QString::fromStdString(path.string());
+    editor->ZPopMenu(kEdOpen);
+    if (c.outcome == Outcome::Plays) {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(editor->Ed.EdW, 6);
+      EXPECT_EQ(editor->Ed.At(0, 0), 1);
+      EXPECT_EQ(editor->Ed.At(2, 3), 0);
+      EXPECT_EQ(editor->fn, chosen);
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.file))) << messages[0].toStdString();
+      EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.reason))) << messages[0].toStdString();
+      EXPECT_EQ(editor->Ed.EdGrid, before.EdGrid);
+      EXPECT_EQ(editor->Ed.EdW, before.EdW);
+      EXPECT_EQ(editor->Text1->text(), title);
+    }
+  }
+  // The editor goes on: a good board opens, and closing brings the setup window back.
+  messages.clear();
+  chosen = Dir() + QStringLiteral("/Boards/mala.ulm");
+  editor->ZPopMenu(kEdOpen);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(editor->fn, chosen);
+  editor->askSave = [](const QString&) { return QMessageBox::No; };
+  editor->ZPopMenu(kEdClose);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(program_.editor(), nullptr);
+  ASSERT_TRUE(program_.setup().isVisible());
+  ExpectAGoodGameStarts();
+}
+
+TEST_F(HostileFiles, ANamesFileOfAHundredThousandLinesIsOfferedAndKeptWhole) {
+  std::string names;
+  for (int i = 0; i < 100000; ++i) names += std::to_string(i % 6) + "-Hr\xE1\xE8ka " + std::to_string(i) + "\r\n";
+  SetNames(names);
+  Run();
+  FrmStart& setup = program_.setup();
+  ASSERT_EQ(setup.Combo2[0]->count(), 100001);
+  EXPECT_EQ(setup.Combo2[3]->itemText(100000), QStringLiteral("Hráčka 99999"));
+
+  setup.Combo2[0]->setEditText(QStringLiteral("Hráčka 99997"));  // a known name brings its figure
+  EXPECT_EQ(setup.PlrFig[0], 99997 % 6);
+  setup.PlrFig[1] = 0;
+  if (setup.PlrFig[0] == 0) setup.PlrFig[1] = 1;
+  setup.Combo2[1]->setEditText(QStringLiteral("Zuzana"));
+  StartOn(LineOf("mala.ulm"));
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(program_.game().isVisible());
+  // Every line is still there, and the new name after them. (Compared as a whole: a failing
+  // comparison of texts this long would print for minutes.)
+  const std::string saved = Slurp(NamesFile());
+  const std::string expected = names + std::to_string(setup.PlrFig[1]) + "-Zuzana\r\n";
+  EXPECT_EQ(saved.size(), expected.size());
+  EXPECT_TRUE(saved == expected);
+}
+
+TEST_F(HostileFiles, NamesFilesInUtf8OrInPlaceOfAFolder) {
+  struct Case {
+    const char* what;
+    bool folder;
+    std::string bytes;
+    std::vector<QString> offered;
+    std::string saved;  // the file after a game by Šárka and Zuzana; empty for a folder
+  } cases[] = {
+      {"UTF-8 instead of Windows-1250", false, "4-Šárka\r\nX-Žofie\r\n",
+       {QStringLiteral("Hráč"), QStringLiteral("Šárka"), QStringLiteral("Žofie")},
+       "4-\x8A\xE1rka\r\nX-\x8Eofie\r\n1-Zuzana\r\n"},
+      {"a folder named like the names file", true, "", {QStringLiteral("Hráč")}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(NamesFile());
+    if (c.folder) {
+      fs::create_directory(NamesFile());
+    } else {
+      SetNames(c.bytes);
+    }
+    FakeDeviceState music;
+    Program program(std::make_unique<FakeDevice>(music));
+    std::vector<QString> messages;
+    program.setup().showMessage = [&](const QString& text) { messages.push_back(text); };
+    program.Start(Dir());
+    FrmStart& setup = program.setup();
+    std::vector<QString> offered;
+    for (int i = 0; i < setup.Combo2[0]->count(); ++i) offered.push_back(setup.Combo2[0]->itemText(i));
+    EXPECT_EQ(offered, c.offered);
+
+    Click(setup.Label3);
+    setup.Combo1->setCurrentRow(0);
+    Click(setup.Label5);
+    setup.Combo3[0]->setCurrentIndex(kHuman);
+    setup.Combo3[1]->setCurrentIndex(kHuman);
+    setup.Combo2[0]->setEditText(QStringLiteral("Šárka"));
+    setup.PlrFig[1] = 1;
+    setup.Combo2[1]->setEditText(QStringLiteral("Zuzana"));
+    if (c.folder) setup.PlrFig[0] = 0;
+    Click(setup.Label9);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(program.game().isVisible());
+    if (c.folder) {
+      EXPECT_TRUE(fs::is_directory(NamesFile()));
+    } else {
+      EXPECT_EQ(Slurp(NamesFile()), c.saved);
+    }
+    program.game().ZavriMain();
+  }
+}
+
+// The real FluidSynth device, without a sound card: the test pulls the sound itself.
+class HostileMusic : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(kDefaultSoundFont)) GTEST_SKIP() << "no SoundFont at " << kDefaultSoundFont;
+    ASSERT_TRUE(dir_.isValid());
+    auto device = std::make_unique<FluidDevice>(FluidDevice::Options{kDefaultSoundFont, false});
+    device->WaitUntilStarted();
+    device_ = device.get();
+    window_ = std::make_unique<MPlay>(std::move(device));
+  }
+  fs::path Folder() const { return fs::path(dir_.path().toStdString()); }
+  QListWidget* List() const { return window_->findChild<QListWidget*>(QStringLiteral("Combo1")); }
+  int EntryOf(const QString& name) const {
+    for (int i = 0; i < List()->count(); ++i) {
+      if (List()->item(i)->text() == name) return i;
+    }
+    return -1;
+  }
+  // Half a second of sound, with the window's timer ticks.
+  void Listen() {
+    std::vector<float> left(4410), right(4410);
+    for (int tick = 0; tick < 5; ++tick) {
+      device_->Render(4410, left.data(), right.data());
+      window_->Timer1_Timer();
+    }
+  }
+
+  QTemporaryDir dir_;
+  FluidDevice* device_ = nullptr;
+  std::unique_ptr<MPlay> window_;
+};
+
+TEST_F(HostileMusic, AFileThatIsNotMidiStaysSilentAndAnotherTrackStillPlays) {
+  const fs::path shipped = fs::path(ULMIR_DATA_DIR) / "Music" / "Kamenný most.mid";
+  const std::string midi = Slurp(shipped);
+  ASSERT_GT(midi.size(), 100u);
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"text", "text.mid", "Tohle není hudba.\r\n"},
+      {"0 bytes", "prazdny.mid", ""},
+      {"a MIDI header and then noise", "sum.mid", "MThd" + std::string(2000, '\xA5')},
+      {"a MIDI file cut off in the middle", "useknuty.mid", midi.substr(0, midi.size() / 2)},
+  };
+  for (const Case& c : cases) Spit(Folder() / c.file, c.bytes);
+  fs::create_directory(Folder() / "slozka.mid");
+  fs::copy_file(shipped, Folder() / "dobry.mid");
+  window_->Form_Load(dir_.path());
+  EXPECT_EQ(EntryOf(QStringLiteral("slozka")), -1);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int entry = EntryOf(QString::fromUtf8(c.file).chopped(4));
+    ASSERT_GT(entry, 0);
+    List()->setCurrentRow(entry);
+    Listen();
+    EXPECT_EQ(List()->currentRow(), entry);  // no other track is forced on the user
+    EXPECT_EQ(Slurp(Folder() / c.file), c.bytes);
+
+    List()->setCurrentRow(EntryOf(QStringLiteral("dobry")));
+    Listen();
+    EXPECT_GT(device_->Length(), 0);
+    EXPECT_GT(device_->Position(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace ulmir
