@@ -2,11 +2,15 @@
 #include "ui/setup/program.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "core/board_file.h"
 #include "core/procedures.h"
@@ -26,6 +30,31 @@ namespace ulmir {
 namespace {
 
 using testing::Click;
+
+// Runs `act` once, from an event pump inside a computer's move: the game window is shown and its
+// engine runs. A plain zero timer would fire earlier, in the loading window's pump at the start.
+void InsideAComputerMove(FrmMain& game, std::function<void()> act) {
+  auto* timer = new QTimer(&game);
+  timer->setInterval(1);
+  QObject::connect(timer, &QTimer::timeout, &game, [&game, timer, act] {
+    if (!game.isVisible() || game.state().EngineDepth == 0) return;
+    timer->stop();
+    timer->deleteLater();
+    act();
+  });
+  timer->start();
+}
+
+// Handles events, also those of timers still to come, until `done` holds or `ms` have passed.
+bool PumpUntil(const std::function<bool()>& done, int ms = 3000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return done();
+}
 
 class ProgramTest : public testing::ProgramDir {
  protected:
@@ -97,7 +126,7 @@ TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
 
   // Inside the first computer pause: close, then start again at once, from the pump.
   bool restarted = false;
-  QTimer::singleShot(0, &game, [&] {
+  InsideAComputerMove(game, [&] {
     game.ZavriMain();
     setup.Combo3[0]->setCurrentIndex(kHuman);
     Click(setup.Label9);
@@ -108,14 +137,74 @@ TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
   Click(setup.Label9);
   EXPECT_TRUE(restarted);
   // Back in the event loop the old engine has unwound and the new game starts.
-  for (int i = 0; i < 50 && game.state().Generation < 2; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
+  PumpUntil([&] { return game.state().Generation >= 2; });
   EXPECT_EQ(game.state().Generation, 2u);
   EXPECT_FALSE(game.state().GameOff);
   EXPECT_EQ(game.state().CurPlr, 0);
   EXPECT_EQ(game.state().Plr[0].Kind, kHuman);
   EXPECT_TRUE(game.isVisible());
+}
+
+// While a start waits for the closed game to unwind, no main window is shown: the loading window
+// stands in until the new game is on screen, also after the closed game's own start has returned.
+TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  FrmStart& setup = program.setup();
+  Click(setup.Label3);
+  setup.Combo1->setCurrentRow(1);
+  Click(setup.Label5);
+  setup.Combo3[0]->setCurrentIndex(kGenius);
+  setup.Combo3[1]->setCurrentIndex(kGenius);
+  FrmMain& game = program.game();
+  game.state().Speed = 49;
+
+  InsideAComputerMove(game, [&] {
+    game.ZavriMain();
+    setup.Combo3[0]->setCurrentIndex(kHuman);
+    Click(setup.Label9);
+    EXPECT_TRUE(program.startPending());
+    EXPECT_TRUE(program.splash().isVisible());
+  });
+  Click(setup.Label9);
+  // The closed game's start has returned; the new one has not begun yet.
+  ASSERT_TRUE(program.startPending());
+  EXPECT_TRUE(program.splash().isVisible());
+  EXPECT_FALSE(setup.isVisible());
+  EXPECT_FALSE(game.isVisible());
+  PumpUntil([&] { return !program.startPending(); });
+  EXPECT_EQ(game.state().Generation, 2u);
+  EXPECT_TRUE(game.isVisible());
+  EXPECT_FALSE(program.splash().isVisible());
+}
+
+TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  FrmStart& setup = program.setup();
+  QStringList messages;
+  setup.showMessage = [&](const QString& text) { messages << text; };
+  Click(setup.Label3);
+  setup.Combo1->setCurrentRow(1);
+  Click(setup.Label5);
+  setup.Combo3[0]->setCurrentIndex(kGenius);
+  setup.Combo3[1]->setCurrentIndex(kGenius);
+  FrmMain& game = program.game();
+  game.state().Speed = 49;
+
+  InsideAComputerMove(game, [&] {
+    game.ZavriMain();
+    Click(setup.Label9);
+    std::filesystem::remove(setup.FileName);
+  });
+  Click(setup.Label9);
+  PumpUntil([&] { return !program.startPending(); });
+  EXPECT_FALSE(program.startPending());
+  EXPECT_EQ(game.state().Generation, 1u);
+  EXPECT_TRUE(setup.isVisible());
+  EXPECT_FALSE(game.isVisible());
+  EXPECT_FALSE(program.splash().isVisible());
+  EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {

@@ -26,7 +26,8 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   game_->onLoading = [this](bool shown) {
     if (shown) {
       splash_->ShowNow();
-    } else {
+    } else if (!pending_) {
+      // A closed game's start that returns late leaves the loading window to the start waiting for it.
       splash_->hide();
     }
   };
@@ -61,8 +62,10 @@ void Program::OpenEditor() {
 std::string Program::StartGame(const SetupChoices& choices) {
   if (game_->state().EngineDepth == 0) return game_->StartGame(choices);
   // The game closed during a computer's move is still unwinding its turn engine: the new game
-  // starts once it has returned, never inside it.
+  // starts once it has returned, never inside it. Until then the loading window stands in for the
+  // setup window, which the start has hidden.
   pending_ = choices;
+  splash_->ShowNow();
   retry_->start();
   return {};
 }
@@ -77,6 +80,7 @@ void Program::StartPending() {
   pending_.reset();
   const std::string failure = game_->StartGame(choices);
   if (!failure.empty()) {
+    splash_->hide();
     setup_->show();
     setup_->showMessage(QString::fromStdString(failure));
   }

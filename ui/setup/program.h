@@ -39,6 +39,8 @@ class Program : public QObject {
   MPlay& music() { return *music_; }
   // The board editor while it is open, else null.
   FrmEdit* editor() const;
+  // A game start waits for a closed game's turn engine to unwind.
+  bool startPending() const { return pending_.has_value(); }
 
  private:
   void OpenEditor();
