@@ -3,7 +3,7 @@ JOBS ?= 2
 WERROR ?= OFF
 CMAKE_FLAGS = -G Ninja -DULMIR_WERROR=$(WERROR)
 
-.PHONY: all deps build run test bench asan soak install clean fuzz
+.PHONY: all deps build run test bench asan soak install clean fuzz monkey
 
 all: build
 
@@ -55,5 +55,17 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS)
 	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
+# An impatient user on the real windows (offscreen) under AddressSanitizer for MONKEY_SECONDS, one
+# seed after another, each printed first (ULMIR_MONKEY_SEED=N starts from N); the short form runs
+# with the tests (ctest -L monkey).
+MONKEY_SECONDS ?= 600
+monkey: deps
+	cmake -S . -B build-monkey $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	  -DULMIR_SANITIZE=ON -DULMIR_BENCH=OFF
+	cmake --build build-monkey -j $(JOBS) --target monkey_tests
+	cd build-monkey && QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/ui/offscreen-screen.json \
+	  ULMIR_MONKEY_SECONDS=$(MONKEY_SECONDS) ASAN_OPTIONS=detect_leaks=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 tests/monkey/monkey_tests --gtest_filter='MonkeyLong.*'
+
 clean:
-	rm -rf build build-release build-asan build-soak build-fuzz
+	rm -rf build build-release build-asan build-soak build-fuzz build-monkey

@@ -1,0 +1,101 @@
+// The monkey's checks must see the faults they are there for, and pass a sound game.
+#include "tests/monkey/invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/board_file.h"
+#include "core/rules.h"
+
+namespace ulmir::monkey {
+namespace {
+
+// A 4 x 3 Ulmir game, human against computer, the human on turn and nothing running.
+std::unique_ptr<GameState> SoundGame() {
+  auto s = std::make_unique<GameState>();
+  FormLoad(*s);
+  MakeCells(*s, GameType::Ulmir);
+  BoardData b{"t", 2, 4, 3, {1, 0, 0, 2, 0, 5, 0, 0, 0, 0, 0, 0}};
+  PlaceBoard(*s, b);
+  SetRing(*s);
+  s->Plr[0].Kind = kHuman;
+  s->Plr[1].Kind = kBeginner;
+  s->Generation = 1;
+  s->CurPlr = 0;
+  CountScores(*s);
+  return s;
+}
+
+TEST(MonkeyChecks, ASoundGamePasses) {
+  auto s = SoundGame();
+  EXPECT_EQ(GameStateFault(*s), "");
+  s->EngineDepth = kMaxEngineDepth;  // a computer thinking after the human's move
+  s->CurPlr = 1;
+  EXPECT_EQ(GameStateFault(*s), "");
+  GameState before;  // the state before the first game
+  FormLoad(before);
+  EXPECT_EQ(GameStateFault(before), "");
+  before.Generation = 1;  // the first start, before the board is read
+  before.EngineDepth = 1;
+  EXPECT_EQ(GameStateFault(before), "");
+}
+
+TEST(MonkeyChecks, BrokenGamesAreNamed) {
+  const struct {
+    const char* fault;
+    std::function<void(GameState&)> breakIt;
+  } cases[] = {
+      {"the ring", [](GameState& s) { s.Board(-1, 1) = kEmpty; }},
+      {"Board at", [](GameState& s) { s.Board(1, 1) = 6; }},
+      {"beyond the seat count", [](GameState& s) { s.Board(1, 1) = 3; }},
+      {"under a knocked-out piece", [](GameState& s) { s.OutBoard(2, 0) = 2; }},
+      {"seat still playing", [](GameState& s) { s.OutBoard(1, 0) = 2, s.Board(1, 0) = kBlocked; }},
+      {"score", [](GameState& s) { s.Plr[1].Score = -1; }},
+      {"scores 2 with 1 pieces", [](GameState& s) { s.Plr[0].Score = 2; }},
+      {"CurPlr", [](GameState& s) { s.CurPlr = 2; }},
+      {"on turn but out", [](GameState& s) { s.Plr[0].Kind = kNobody, s.Plr[0].Score = 1; }},
+      {"second turn engine", [](GameState& s) { s.EngineDepth = kMaxEngineDepth + 1; }},
+      {"waits with seat 1", [](GameState& s) { s.CurPlr = 1; }},
+      {"marker without a selection", [](GameState& s) { s.Marks(1, 0) = 2; }},
+      {"marker over a taken cell", [](GameState& s) { s.Selected = true, s.Marks(3, 0) = 1; }},
+      {"selected cell", [](GameState& s) { s.Selected = true, s.SelX = 3; }},
+      {"off the scale", [](GameState& s) { s.Speed = 50; }},
+  };
+  for (const auto& c : cases) {
+    auto s = SoundGame();
+    c.breakIt(*s);
+    EXPECT_NE(GameStateFault(*s).find(c.fault), std::string::npos) << c.fault << ": " << GameStateFault(*s);
+  }
+}
+
+TEST(MonkeyChecks, WindowCombinations) {
+  const struct {
+    WindowsSeen seen;
+    bool sound;
+  } cases[] = {
+      {{.setup = true}, true},
+      {{.game = true}, true},
+      {{.game = true, .splash = true, .engineDepth = 2}, true},
+      {{.splash = true, .startPending = true}, true},  // a start waits for the last game to unwind
+      {{.splash = true, .engineDepth = 1}, true},
+      {{.editor = true}, true},
+      {{.setup = true, .chooser = true, .engineDepth = 2}, true},
+      {{}, false},
+      {{.setup = true, .game = true}, false},
+      {{.setup = true, .editor = true}, false},
+      {{.game = true, .chooser = true}, false},
+      {{.game = true, .splash = true}, false},
+      {{.splash = true}, false},
+      {{.startPending = true, .engineDepth = 2}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WindowsFault(c.seen).empty(), c.sound)
+        << c.seen.setup << c.seen.game << c.seen.splash << c.seen.editor << c.seen.chooser << ": "
+        << WindowsFault(c.seen);
+  }
+}
+
+}  // namespace
+}  // namespace ulmir::monkey
