@@ -40,10 +40,11 @@ TEST(Memory, TwoHundredComputerGamesInTheWindowDoNotGrowIt) {
     ASSERT_TRUE(w.state().GameOff);
     w.Flush();
   }
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine; LeakSanitizer checks for leaks instead";
-#else
   const long grown = ResidentKiB() - afterFirst;
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine (grown " << grown
+               << " KiB); LeakSanitizer checks for leaks instead";
+#else
   RecordProperty("grown_kib", static_cast<int>(grown));
   EXPECT_LT(grown, 5 * 1024);
 #endif
