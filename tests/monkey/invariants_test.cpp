@@ -51,16 +51,32 @@ TEST(MonkeyChecks, BrokenGamesAreNamed) {
       {"Board at", [](GameState& s) { s.Board(1, 1) = 6; }},
       {"beyond the seat count", [](GameState& s) { s.Board(1, 1) = 3; }},
       {"under a knocked-out piece", [](GameState& s) { s.OutBoard(2, 0) = 2; }},
-      {"seat still playing", [](GameState& s) { s.OutBoard(1, 0) = 2, s.Board(1, 0) = kBlocked; }},
+      {"seat still playing",
+       [](GameState& s) {
+         s.OutBoard(1, 0) = 2;
+         s.Board(1, 0) = kBlocked;
+       }},
       {"score", [](GameState& s) { s.Plr[1].Score = -1; }},
       {"scores 2 with 1 pieces", [](GameState& s) { s.Plr[0].Score = 2; }},
       {"CurPlr", [](GameState& s) { s.CurPlr = 2; }},
-      {"on turn but out", [](GameState& s) { s.Plr[0].Kind = kNobody, s.Plr[0].Score = 1; }},
+      {"on turn but out",
+       [](GameState& s) {
+         s.Plr[0].Kind = kNobody;
+         s.Plr[0].Score = 1;
+       }},
       {"second turn engine", [](GameState& s) { s.EngineDepth = kMaxEngineDepth + 1; }},
       {"waits with seat 1", [](GameState& s) { s.CurPlr = 1; }},
       {"marker without a selection", [](GameState& s) { s.Marks(1, 0) = 2; }},
-      {"marker over a taken cell", [](GameState& s) { s.Selected = true, s.Marks(3, 0) = 1; }},
-      {"selected cell", [](GameState& s) { s.Selected = true, s.SelX = 3; }},
+      {"marker over a taken cell",
+       [](GameState& s) {
+         s.Selected = true;
+         s.Marks(3, 0) = 1;
+       }},
+      {"selected cell",
+       [](GameState& s) {
+         s.Selected = true;
+         s.SelX = 3;
+       }},
       {"off the scale", [](GameState& s) { s.Speed = 50; }},
   };
   for (const auto& c : cases) {

@@ -74,6 +74,9 @@ class Monkey {
     setup_.endProgram = [this] { Fail("the program was told to end"); };
     setup_.openLink = [](const QString&) {};
   }
+  ~Monkey() { setup_.endProgram = [] {}; }
+  Monkey(const Monkey&) = delete;
+  Monkey& operator=(const Monkey&) = delete;
 
   Outcome Run() {
     if (!close_ || !minimise_) {
