@@ -31,7 +31,7 @@
 #include "tests/monkey/invariants.h"
 #include "ui/game/board_surface.h"
 #include "ui/game/frm_main.h"
-#include "ui/game/picture_button.h"
+#include "ui/platform/image_button.h"
 #include "ui/platform/image_button.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
@@ -65,7 +65,7 @@ class Monkey {
   Monkey(Program& program, const Budget& budget)
       : program_(program), game_(program.game()), setup_(program.setup()), s_(game_.state()), budget_(budget),
         rng_(budget.seed) {
-    const auto buttons = game_.findChildren<PictureButton*>(Qt::FindDirectChildrenOnly);
+    const auto buttons = game_.findChildren<ImageButton*>(Qt::FindDirectChildrenOnly);
     // The game window makes its close button first, then the minimise button.
     if (buttons.size() == 2) {
       close_ = buttons[0];
@@ -446,8 +446,8 @@ class Monkey {
   GameState& s_;
   const Budget budget_;
   std::mt19937_64 rng_;
-  PictureButton* close_ = nullptr;
-  PictureButton* minimise_ = nullptr;
+  ImageButton* close_ = nullptr;
+  ImageButton* minimise_ = nullptr;
 
   QObject context_;  // owns the pending event timers: they die with the monkey
   QEventLoop loop_;

@@ -21,10 +21,10 @@
 #include "core/rules.h"
 #include "ui/game/board_surface.h"
 #include "ui/game/layout.h"
-#include "ui/game/picture_button.h"
 #include "ui/game/player_panel.h"
 #include "ui/game/rect_qt.h"
 #include "ui/game/score_box.h"
+#include "ui/platform/image_button.h"
 
 namespace ulmir {
 namespace {
@@ -64,10 +64,11 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   }
   score_ = new ScoreBox(this);
   title_ = new QLabel(this);
-  close_ = new PictureButton(this);
-  close_->onClick = [this] { ZavriMain(); };
-  minimise_ = new PictureButton(this);
-  minimise_->onClick = [this] { showMinimized(); };
+  // Pictures and places come with FormLoad and the layout of each game.
+  close_ = new ImageButton(this, QRect(), QImage(), QImage());
+  connect(close_, &ImageButton::clicked, this, [this] { ZavriMain(); });
+  minimise_ = new ImageButton(this, QRect(), QImage(), QImage());
+  connect(minimise_, &ImageButton::clicked, this, [this] { showMinimized(); });
   presentTimer_ = new QTimer(this);
   presentTimer_->setSingleShot(true);
   connect(presentTimer_, &QTimer::timeout, this, [this] { Present(true); });

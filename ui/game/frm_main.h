@@ -22,7 +22,7 @@ namespace ulmir {
 
 class BoardSurface;
 class NameBox;
-class PictureButton;
+class ImageButton;
 class ScoreBox;
 
 class FrmMain : public QWidget, public GameView {
@@ -103,8 +103,8 @@ class FrmMain : public QWidget, public GameView {
   std::array<NameBox*, 4> names_{};
   ScoreBox* score_ = nullptr;
   QLabel* title_ = nullptr;  // imgNadpis
-  PictureButton* close_ = nullptr;
-  PictureButton* minimise_ = nullptr;
+  ImageButton* close_ = nullptr;
+  ImageButton* minimise_ = nullptr;
   std::array<QCursor, 12> cursors_;  // imTv6: a human's and a computer's cursor per figure
   int cursor_ = -1;
 };

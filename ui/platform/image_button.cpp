@@ -12,6 +12,12 @@ ImageButton::ImageButton(QWidget* parent, const QRect& box, const QImage& atRest
   setCursor(Qt::PointingHandCursor);
 }
 
+void ImageButton::SetPictures(const QImage& atRest, const QImage& pressed) {
+  atRest_ = atRest;
+  pressed_ = pressed;
+  update();
+}
+
 void ImageButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -13,6 +13,7 @@ class ImageButton : public QWidget {
  public:
   ImageButton(QWidget* parent, const QRect& box, const QImage& atRest, const QImage& pressed);
   bool isDown() const { return down_; }
+  void SetPictures(const QImage& atRest, const QImage& pressed);
 
  signals:
   void clicked();
