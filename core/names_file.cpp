@@ -76,7 +76,7 @@ std::string EntryBytes(std::string_view entry) {
 
 }  // namespace
 
-std::string NamesFilePath(const std::string& programDir) { return programDir + "/Players/names.txt"; }
+std::string NamesFilePath(const std::string& programDir) { return programDir + "/Players/" + kNamesFile; }
 
 PlayerNames FindPlayers(const std::string& path) {
   PlayerNames names;

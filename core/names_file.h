@@ -20,6 +20,9 @@ struct PlayerNames {
   bool ReadFailed = false;
 };
 
+// The names file's own name, in its Players folder.
+inline constexpr char kNamesFile[] = "names.txt";
+
 // The path of the names file in the program's folder.
 std::string NamesFilePath(const std::string& programDir);
 

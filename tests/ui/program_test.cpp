@@ -56,6 +56,15 @@ bool PumpUntil(const std::function<bool()>& done, int ms = 3000) {
   return done();
 }
 
+// Through the panel: "Malá deska" (the second line), then two "PC Génius" in its two rows.
+void ChooseTwoGeniusesOnTheSmallBoard(FrmStart& setup) {
+  Click(setup.Label3);
+  setup.Combo1->setCurrentRow(1);
+  Click(setup.Label5);
+  setup.Combo3[0]->setCurrentIndex(kGenius);
+  setup.Combo3[1]->setCurrentIndex(kGenius);
+}
+
 class ProgramTest : public testing::ProgramDir {
  protected:
   void SetUp() override {
@@ -116,11 +125,7 @@ TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
   FrmStart& setup = program.setup();
-  Click(setup.Label3);
-  setup.Combo1->setCurrentRow(1);
-  Click(setup.Label5);
-  setup.Combo3[0]->setCurrentIndex(kGenius);
-  setup.Combo3[1]->setCurrentIndex(kGenius);
+  ChooseTwoGeniusesOnTheSmallBoard(setup);
   FrmMain& game = program.game();
   game.state().Speed = 49;
 
@@ -151,11 +156,7 @@ TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
   FrmStart& setup = program.setup();
-  Click(setup.Label3);
-  setup.Combo1->setCurrentRow(1);
-  Click(setup.Label5);
-  setup.Combo3[0]->setCurrentIndex(kGenius);
-  setup.Combo3[1]->setCurrentIndex(kGenius);
+  ChooseTwoGeniusesOnTheSmallBoard(setup);
   FrmMain& game = program.game();
   game.state().Speed = 49;
 
@@ -184,11 +185,7 @@ TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
   FrmStart& setup = program.setup();
   QStringList messages;
   setup.showMessage = [&](const QString& text) { messages << text; };
-  Click(setup.Label3);
-  setup.Combo1->setCurrentRow(1);
-  Click(setup.Label5);
-  setup.Combo3[0]->setCurrentIndex(kGenius);
-  setup.Combo3[1]->setCurrentIndex(kGenius);
+  ChooseTwoGeniusesOnTheSmallBoard(setup);
   FrmMain& game = program.game();
   game.state().Speed = 49;
 

@@ -20,7 +20,7 @@ namespace {
 constexpr Symbol kKindSymbols[] = {Symbol::Cross, Symbol::Smile, Symbol::Disc1,
                                    Symbol::Disc2, Symbol::Disc3, Symbol::Disc4};
 
-std::string NamesPath(const DataFolders& folders) { return (folders.players + QStringLiteral("/names.txt")).toStdString(); }
+std::string NamesPath(const DataFolders& folders) { return folders.players.toStdString() + "/" + kNamesFile; }
 
 }  // namespace
 
