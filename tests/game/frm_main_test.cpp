@@ -132,8 +132,8 @@ TEST(FrmMain, PanelShowsThePlayersAndTheOneOnTurn) {
   EXPECT_TRUE(w.nameBox(3)->isVisible());
   w.Flush();
   // Slot 1 plays nobody: it is out at once and its score label reads 0 at the bottom.
-  EXPECT_EQ(w.scoreBox()->label(1)->text(), QStringLiteral("0"));
-  EXPECT_EQ(w.scoreBox()->label(0)->text(), QStringLiteral("1"));
+  EXPECT_EQ(w.scoreBox()->scoreText(1), QStringLiteral("0"));
+  EXPECT_EQ(w.scoreBox()->scoreText(0), QStringLiteral("1"));
   EXPECT_EQ(w.state().Plr[1].Kind, kNobody);
   // The best scores' bars reach the top of the box: the first row of each column is lit.
   const QImage box = w.scoreBox()->image();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "ui/game/player_panel.h"
+
 namespace ulmir {
 namespace {
 
@@ -36,8 +40,10 @@ TEST(LayoutBoard, CellsNeverExceed255Pixels) {
   EXPECT_EQ(l.CellH, 255);
 }
 
-// A name is as wide as 8 pixels per character per point, roughly like a real font.
-double FakeMeasure(const std::string& text, double size) { return static_cast<double>(text.size()) * size * 0.6; }
+// Text 0.6 pixels wide per character and point, and lines of 1.5 pixels per point.
+const MeasureText FakeMeasure{
+    [](const std::string& text, double size) { return static_cast<double>(text.size()) * size * 0.6; },
+    [](double size) { return size * 1.5; }};
 
 TEST(LayoutPanel, EntriesStackAndNamesFit) {
   BoardLayout board;
@@ -57,6 +63,123 @@ TEST(LayoutPanel, EntriesStackAndNamesFit) {
   EXPECT_DOUBLE_EQ(p.score.top + p.score.height, 740);
   EXPECT_DOUBLE_EQ(p.minimiseButton.left, 4 + 54 + 4);
   EXPECT_DOUBLE_EQ(p.names[0].bandEnd.right(), p.players.width);
+}
+
+struct Screen {
+  int width, height;
+};
+struct Board {
+  int width, height;
+};
+
+// What a player needs of the window, whatever the screen, the board and the names: the whole name
+// of every seat readable on the screen, the list clear of the buttons, a score box worth reading.
+void ExpectReadable(const WindowLayout& w, Screen screen, Board b, int players, const std::array<std::string, 4>& names,
+                    const MeasureText& type) {
+  const BoardLayout& board = w.board;
+  const PanelLayout& p = w.panel;
+  SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << ", board " << b.width << "x" << b.height
+                                  << ", " << players << " players, " << names[0]);
+  EXPECT_EQ(board.CellW % 5, 0);
+  EXPECT_EQ(board.CellH % 5, 0);
+  EXPECT_GE(board.CellW, 10);
+  EXPECT_GE(board.CellH, 10);
+  EXPECT_LE(board.Hra.right(), screen.width + 1e-6);
+  EXPECT_LE(board.Hra.height, screen.height);
+  EXPECT_GE(p.players.left, 0);
+  EXPECT_LE(p.players.right(), board.Hra.left);
+  EXPECT_GE(p.players.top, p.closeButton.bottom());
+  EXPECT_LE(p.players.bottom(), p.score.top + 1e-6);
+  EXPECT_LE(p.score.right(), board.Hra.left);
+  EXPECT_GE(p.score.height, screen.height / 10.0 - 0.5);
+  EXPECT_LE(p.score.bottom(), screen.height + 1e-6);
+  EXPECT_GE(p.scoreFontSize, kMinReadablePoint);
+  EXPECT_LE(type.width("00000", p.scoreFontSize), p.columns[0].width);
+  for (int i = 0; i < players; ++i) {
+    const NameEntry& e = p.names[static_cast<std::size_t>(i)];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(e.text, names[static_cast<std::size_t>(i)]);
+    EXPECT_GE(e.fontSize, kMinReadablePoint);
+    // Bold, as on its player's turn, with the glow band's margin to the box's edge.
+    EXPECT_LE(e.nameLeft + type.width(e.text, e.fontSize) + 32, e.box.width);
+    EXPECT_LE(type.lineHeight(e.fontSize), e.box.height);
+    EXPECT_LE(e.box.right(), p.players.width);
+    EXPECT_GT(e.band.width, 16);
+  }
+}
+
+TEST(LayoutGameWindow, EveryScreenBoardAndLineUpIsReadable) {
+  const MeasureText type = PanelType();
+  const Screen screens[] = {{1024, 768}, {1280, 1024}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+  const Board boards[] = {{6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {13, 13}, {21, 21}, {48, 48}, {17, 7}, {7, 17}, {48, 6}};
+  const std::array<std::string, 4> lineUps[] = {
+      {"PC Profesionál", "PC Začátečník", "PC Pokročilý", "PC Génius"},
+      {"Maximilián Konstantin", "Bohumila Nováková", "WWWWWWWWWWWWWWWWWWWW", "Hráč 4"},
+  };
+  for (const Screen screen : screens) {
+    for (const Board b : boards) {
+      for (int players = 2; players <= 4; ++players) {
+        for (const auto& names : lineUps) {
+          const WindowLayout w =
+              LayoutGameWindow(screen.height, screen.width, screen.height, b.width, b.height, players, names, type);
+          ExpectReadable(w, screen, b, players, names, type);
+        }
+      }
+    }
+  }
+}
+
+TEST(LayoutGameWindow, KeepsTheBoardFirstLayoutWhereItIsReadable) {
+  const MeasureText type = PanelType();
+  const std::array<std::string, 4> names = {"Eva", "Adam", "Karel", "Jana"};
+  const struct {
+    Screen screen;
+    Board board;
+    int players;
+  } cases[] = {{{1920, 1080}, {10, 10}, 2}, {{1366, 768}, {13, 13}, 2}, {{1920, 1080}, {21, 21}, 4}};
+  for (const auto& c : cases) {
+    const WindowLayout w = LayoutGameWindow(c.screen.height, c.screen.width, c.screen.height, c.board.width,
+                                            c.board.height, c.players, names, type);
+    const BoardLayout board = LayoutBoard(c.screen.height, c.screen.width, c.screen.height, c.board.width, c.board.height);
+    EXPECT_FALSE(w.fitted);
+    EXPECT_EQ(w.board.CellW, board.CellW);
+    EXPECT_EQ(w.board.CellH, board.CellH);
+    EXPECT_DOUBLE_EQ(w.panel.cellH, board.CellH);
+    EXPECT_DOUBLE_EQ(w.panel.players.width, LayoutPanel(board, c.screen.height, c.players, names, type).players.width);
+  }
+}
+
+TEST(LayoutGameWindow, SmallBoardsShrinkTheFigureCellsThenTheBoard) {
+  const MeasureText type = PanelType();
+  // A 6 x 6 board on 1280 x 1024 leaves the board-first panel narrower than its figure cells:
+  // smaller figure cells make room for short names.
+  const std::array<std::string, 4> couple = {"Eva", "Adam", "", ""};
+  const WindowLayout small = LayoutGameWindow(1024, 1280, 1024, 6, 6, 2, couple, type);
+  EXPECT_TRUE(small.fitted);
+  EXPECT_EQ(small.board.CellH, LayoutBoard(1024, 1280, 1024, 6, 6).CellH);
+  EXPECT_LT(small.panel.cellH, small.board.CellH);
+  ExpectReadable(small, {1280, 1024}, {6, 6}, 2, couple, type);
+  // Long names on a narrow screen take width from the board too, in whole steps of 5 pixels.
+  const std::array<std::string, 4> computers = {"PC Profesionál", "PC Začátečník", "", ""};
+  const WindowLayout narrow = LayoutGameWindow(768, 1024, 768, 6, 6, 2, computers, type);
+  EXPECT_LT(narrow.board.CellH, LayoutBoard(768, 1024, 768, 6, 6).CellH);
+  ExpectReadable(narrow, {1024, 768}, {6, 6}, 2, computers, type);
+}
+
+TEST(LayoutGameWindow, ANameNoWidthCanHoldIsShortenedWhole) {
+  const MeasureText type = PanelType();
+  const std::string endless = "Příliš žluťoučký kůň úpěl ďábelské ódy " + std::string(200, 'W');
+  const std::array<std::string, 4> names = {endless, "Adam", "", ""};
+  const WindowLayout w = LayoutGameWindow(768, 1024, 768, 10, 10, 2, names, type);
+  const NameEntry& e = w.panel.names[0];
+  ASSERT_LT(e.text.size(), endless.size());
+  EXPECT_EQ(e.text.substr(0, 20), endless.substr(0, 20));
+  EXPECT_EQ(e.text.substr(e.text.size() - 3), "…");
+  EXPECT_GE(e.fontSize, kMinReadablePoint);
+  EXPECT_LE(e.nameLeft + type.width(e.text, e.fontSize) + 32, e.box.width);
+  EXPECT_EQ(w.panel.names[1].text, "Adam");
+  // The cut falls between characters: the shown text is valid UTF-8 whatever the name.
+  EXPECT_TRUE(QString::fromStdString(e.text).toStdString() == e.text);
 }
 
 }  // namespace

@@ -115,6 +115,9 @@ int main(int argc, char** argv) {
   ok = Play(dir, "dessavar-arena",
             Choices("arena.ulm", {kHuman, kAdvanced, kGenius, kBeginner}, {4, 3, 2, 1}, GameType::Dessavar)) &&
        ok;
+  ok = Play(dir, "ulmir-rohy",
+            Choices("rohy.ulm", {kHuman, kBeginner, kProfessional, kGenius}, {0, 1, 2, 3}, GameType::Ulmir)) &&
+       ok;
   ok = Play(dir, "ulmir-diamant", Choices("diamant.ulm", {kHuman, kGenius, 0, 0}, {1, 0, 0, 0}, GameType::Ulmir)) &&
        ok;
   return ok ? 0 : 1;

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QCursor>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -35,13 +34,6 @@ QColor ToQColor(std::int32_t packed) {
 }
 
 constexpr int kFrameMs = 16;
-
-double BoldWidth(const std::string& text, double pointSize) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setBold(true);
-  font.setPointSizeF(pointSize);
-  return QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
-}
 
 }  // namespace
 
@@ -178,7 +170,7 @@ void FrmMain::SetPlayerLook(int slot, bool onTurn) {
 }
 
 void FrmMain::PaintNameFigure(int slot, bool grey) {
-  names_[static_cast<std::size_t>(slot)]->PaintFigure(pictures_.FigureCell(state_->PlrFig[slot], grey));
+  names_[static_cast<std::size_t>(slot)]->PaintFigure(grey);
   Changed();
 }
 
@@ -207,7 +199,12 @@ void FrmMain::LayoutWindow() {
   const QRect screenRect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
   const int innerW = screenRect.width();
   const int innerH = screenRect.height();
-  const BoardLayout board = LayoutBoard(screenRect.height(), innerW, innerH, s.BoardW, s.BoardH);
+  std::array<std::string, 4> names;
+  for (int i = 0; i < 4; ++i) names[static_cast<std::size_t>(i)] = s.Plr[i].Name;
+  const WindowLayout layout =
+      LayoutGameWindow(screenRect.height(), innerW, innerH, s.BoardW, s.BoardH, s.PlrCount, names, PanelType());
+  const BoardLayout& board = layout.board;
+  const PanelLayout& panel = layout.panel;
   s.CellW = static_cast<std::uint8_t>(board.CellW);
   s.CellH = static_cast<std::uint8_t>(board.CellH);
   hra_->move(static_cast<int>(board.Hra.left), static_cast<int>(board.Hra.top));
@@ -215,9 +212,6 @@ void FrmMain::LayoutWindow() {
   const qreal dpr = devicePixelRatioF();
   pictures_.Prepare(QSize(CLng(s.CellW * dpr), CLng(s.CellH * dpr)), s.PlrFig, s.PlrCount);
 
-  std::array<std::string, 4> names;
-  for (int i = 0; i < 4; ++i) names[static_cast<std::size_t>(i)] = s.Plr[i].Name;
-  const PanelLayout panel = LayoutPanel(board, innerH, s.PlrCount, names, BoldWidth);
   const QSize titleSize(static_cast<int>(panel.title.width), static_cast<int>(panel.title.height));
   QImage titleImage = art::RenderTitle((titleSize * dpr).expandedTo(QSize(1, 1)));
   titleImage.setDevicePixelRatio(dpr);
@@ -234,7 +228,7 @@ void FrmMain::LayoutWindow() {
       continue;
     }
     n->Draw(panel.names[static_cast<std::size_t>(i)], pictures_, s.PlrFig[i], QString::fromStdString(s.Plr[i].Name),
-            s.CellW, s.CellH);
+            panel.cellW, panel.cellH);
     n->SetLook(false, Qt::white);
     n->show();
   }

@@ -2,23 +2,132 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ulmir {
 namespace {
 
 constexpr int kMaxCell = 255;
+constexpr double kTitleAspect = 209.0 / 708;
+// A fitted panel makes room for its names at this size at least...
+constexpr double kFittedNamePoint = 14;
+// ...but never takes more than this share of the window's width from the board.
+constexpr double kMaxPanelShare = 0.4;
+constexpr double kMinScoreShare = 0.1;
+// A wide fitted panel would grow its title picture over half the column.
+constexpr double kMaxTitleShare = 0.15;
+// Figure cells shrink for the names down to this share of a board cell, or this many pixels.
+constexpr double kMinFigureShare = 0.5;
+constexpr double kMinFigureCell = 48;
+// The board keeps cells a piece can still be told on.
+constexpr int kMinFittedCell = 10;
+const char* const kScoreSample = "00000";
 
 // Down to a multiple of 5, and no larger than a cell can be.
-int CellSize(double room) { return std::min(static_cast<int>(std::floor(room / 5)) * 5, kMaxCell); }
+int CellSize(double room, int cap) { return std::min(static_cast<int>(std::floor(room / 5)) * 5, cap); }
+
+// What shapes a panel beyond the board it stands beside.
+struct PanelShape {
+  double cellW = 0;
+  double cellH = 0;
+  double minNamePoint = 8;
+  double maxTitleHeight = std::numeric_limits<double>::infinity();
+  double minScoreHeight = 0;
+  bool shortenNames = false;
+};
+
+// A fitted panel keeps each name's line within its box: low boxes of a large board would cut it.
+bool TooTall(const MeasureText& measure, double pointSize, double boxHeight, const PanelShape& shape) {
+  return shape.shortenNames && measure.lineHeight(pointSize) > boxHeight;
+}
+
+double PanelWidth(const BoardLayout& board) { return std::max(0.0, board.Hra.left - 2 * 4 - board.Hra.top / 2); }
+
+// Where a name box's text starts, and the room its text and glow band share.
+double NameLeft(double cellW, double marginX) { return cellW + marginX * 3 * cellW; }
+
+// Drops whole characters (UTF-8 sequences) from the end of `text` until it fits `room` with "…".
+std::string Shortened(const std::string& text, double room, double pointSize, const MeasureText& measure) {
+  std::string kept = text;
+  while (!kept.empty()) {
+    std::size_t cut = kept.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80) --cut;
+    kept.erase(cut);
+    const std::string shown = kept + "…";
+    if (measure.width(shown, pointSize) <= room) return shown;
+  }
+  return "…";
+}
+
+PanelLayout PlacePanel(const BoardLayout& board, int innerHeight, int plrCount,
+                       const std::array<std::string, 4>& names, const MeasureText& measure, const PanelShape& shape,
+                       double marginX, double marginY) {
+  PanelLayout p;
+  const double W = shape.cellW;
+  const double H = shape.cellH;
+  p.cellW = W;
+  p.cellH = H;
+  p.players.left = 4;
+  p.players.width = PanelWidth(board);
+  const double titleHeight = std::min(p.players.width * kTitleAspect, shape.maxTitleHeight);
+  p.title = {4, 4, titleHeight / kTitleAspect, titleHeight};
+  p.closeButton = {4, p.title.height + 4 + 8, kButtonSize, kButtonSize};
+  p.minimiseButton = {p.closeButton.right() + 4, p.closeButton.top, kButtonSize, kButtonSize};
+  p.score.width = p.players.width;
+
+  // The score box's inner width; a box without a border has the same.
+  const double columnWidth = plrCount > 0 ? p.score.width / plrCount : 0;
+  // The numbers are sized once for five digits, the same for every column.
+  const double minScorePoint = std::max(8.0, shape.minNamePoint);
+  double scoreSize = 48;
+  do {
+    scoreSize -= 0.5;
+  } while (measure.width(kScoreSample, scoreSize) > columnWidth && scoreSize > minScorePoint);
+  p.scoreFontSize = std::max(scoreSize, minScorePoint);
+
+  for (int i = 0; i < plrCount; ++i) {
+    NameEntry& e = p.names[i];
+    e.box.width = p.players.width;
+    e.box.height = H + marginY * 2 * H;
+    e.box.top = i == 0 ? 0 : p.names[i - 1].box.bottom();
+    e.nameLeft = NameLeft(W, marginX);
+    const double room = e.box.width - e.nameLeft - 16;
+    // Measured in bold, so the name still fits when it turns bold on its player's turn.
+    double s = 17;
+    do {
+      s -= 0.1;
+    } while ((measure.width(names[i], s) > room - 16 || TooTall(measure, s, e.box.height, shape)) &&
+             s > shape.minNamePoint);
+    e.fontSize = std::max(s, shape.minNamePoint);
+    e.text = names[i];
+    if (shape.shortenNames && measure.width(e.text, e.fontSize) > room - 16) {
+      e.text = Shortened(names[i], room - 16, e.fontSize, measure);
+    }
+    e.band = {e.nameLeft, e.box.height / 2 - 16, room, 32};
+    e.bandEnd = {e.band.right(), e.band.top, 16, 32};
+    p.columns[i] = {i * columnWidth, 0, columnWidth, columnWidth / 2};
+  }
+
+  p.players.height = plrCount > 0 ? p.names[plrCount - 1].box.bottom() : 0;
+  p.players.top = (innerHeight - p.players.height) / 2;
+  // Room for the score box first, then the list below the window buttons rather than under them.
+  p.players.top = std::min(p.players.top, innerHeight - 1.5 * shape.minScoreHeight - p.players.height);
+  p.players.top = std::max(p.players.top, p.closeButton.bottom() + 8);
+  p.score.left = p.players.left;
+  // A tall list leaves no room below it: the score box then shrinks to nothing rather than overlap.
+  p.score.height = std::max(0.0, (innerHeight - p.players.top - p.players.height) * 2 / 3);
+  p.score.top = innerHeight - p.score.height;
+  return p;
+}
 
 }  // namespace
 
 BoardLayout LayoutBoard(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
-                        double marginX, double marginY) {
+                        double marginX, double marginY, int maxCellH) {
   BoardLayout l;
-  l.CellH = CellSize(std::floor(screenHeight / (boardH + 2 * marginY)));
+  l.CellH = CellSize(std::floor(screenHeight / (boardH + 2 * marginY)), std::min(maxCellH, kMaxCell));
   l.Hra.height = l.CellH * (boardH + 2 * marginY);
-  l.CellW = CellSize(std::floor(l.Hra.height / (boardW + 2 * marginX)));
+  l.CellW = CellSize(std::floor(l.Hra.height / (boardW + 2 * marginX)), kMaxCell);
   l.Hra.width = l.CellW * (boardW + 2 * marginX);
   l.Hra.top = (innerHeight - l.Hra.height) / 2;
   l.Hra.left = innerWidth - l.Hra.width - l.Hra.top / 2;
@@ -28,52 +137,83 @@ BoardLayout LayoutBoard(int screenHeight, int innerWidth, int innerHeight, int b
 PanelLayout LayoutPanel(const BoardLayout& board, int innerHeight, int plrCount,
                         const std::array<std::string, 4>& names, const MeasureText& measure, double marginX,
                         double marginY) {
-  PanelLayout p;
-  const double W = board.CellW;
-  const double H = board.CellH;
-  p.players.left = 4;
-  p.players.width = std::max(0.0, board.Hra.left - 2 * 4 - board.Hra.top / 2);
-  p.title = {4, 4, p.players.width, p.players.width / 708 * 209};
-  p.closeButton = {4, p.title.height + 4 + 8, kButtonSize, kButtonSize};
-  p.minimiseButton = {p.closeButton.right() + 4, p.closeButton.top, kButtonSize, kButtonSize};
-  p.score.width = p.players.width;
+  PanelShape shape;
+  shape.cellW = board.CellW;
+  shape.cellH = board.CellH;
+  return PlacePanel(board, innerHeight, plrCount, names, measure, shape, marginX, marginY);
+}
 
-  // The score box's inner width; a box without a border has the same.
-  const double columnWidth = plrCount > 0 ? p.score.width / plrCount : 0;
-  // The numbers are sized once for five digits, the same for every column.
-  double scoreSize = 48;
-  do {
-    scoreSize -= 0.5;
-  } while (measure("00000", scoreSize) > columnWidth && scoreSize > 8);
-  p.scoreFontSize = std::max(scoreSize, 8.0);
-
+bool PanelIsReadable(const PanelLayout& p, const BoardLayout& board, int innerHeight, int plrCount,
+                     const std::array<std::string, 4>& names, const MeasureText& measure) {
+  constexpr double kSlack = 1e-6;
+  if (p.players.width <= 0 || p.players.right() > board.Hra.left + kSlack) return false;
   for (int i = 0; i < plrCount; ++i) {
-    NameEntry& e = p.names[i];
-    e.box.width = p.players.width;
-    e.box.height = H + marginY * 2 * H;
-    e.box.top = i == 0 ? 0 : p.names[i - 1].box.bottom();
-    e.nameLeft = W + marginX * 3 * W;
-    const double room = e.box.width - e.nameLeft - 16;
-    // Measured in bold, so the name still fits when it turns bold on its player's turn.
-    double s = 17;
-    do {
-      s -= 0.1;
-    } while (measure(names[i], s) > room - 16 && s > 8);
-    e.fontSize = std::max(s, 8.0);
-    e.band = {e.nameLeft, e.box.height / 2 - 16, room, 32};
-    e.bandEnd = {e.band.right(), e.band.top, 16, 32};
-    p.columns[i] = {i * columnWidth, 0, columnWidth, columnWidth / 2};
+    const NameEntry& e = p.names[static_cast<std::size_t>(i)];
+    if (e.text != names[static_cast<std::size_t>(i)] || e.fontSize < kMinReadablePoint - kSlack) return false;
+    if (measure.width(e.text, e.fontSize) > e.box.width - e.nameLeft - 32) return false;
+    if (measure.lineHeight(e.fontSize) > e.box.height) return false;
   }
+  if (p.players.top < p.closeButton.bottom() || p.players.bottom() > p.score.top + kSlack) return false;
+  if (p.score.height < innerHeight * kMinScoreShare - 0.5 || p.score.bottom() > innerHeight + kSlack) return false;
+  return p.scoreFontSize >= kMinReadablePoint - kSlack;
+}
 
-  p.players.height = plrCount > 0 ? p.names[plrCount - 1].box.bottom() : 0;
-  p.players.top = (innerHeight - p.players.height) / 2;
-  // On a screen too low for the list, it goes below the window buttons instead of under them.
-  p.players.top = std::max(p.players.top, p.closeButton.bottom() + 8);
-  p.score.left = p.players.left;
-  // A tall list leaves no room below it: the score box then shrinks to nothing rather than overlap.
-  p.score.height = std::max(0.0, (innerHeight - p.players.top - p.players.height) * 2 / 3);
-  p.score.top = innerHeight - p.score.height;
-  return p;
+WindowLayout LayoutGameWindow(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
+                              int plrCount, const std::array<std::string, 4>& names, const MeasureText& measure) {
+  constexpr double mx = 0.2;
+  constexpr double my = 0.2;
+  WindowLayout w;
+  w.board = LayoutBoard(screenHeight, innerWidth, innerHeight, boardW, boardH);
+  w.panel = LayoutPanel(w.board, innerHeight, plrCount, names, measure);
+  if (plrCount <= 0 || PanelIsReadable(w.panel, w.board, innerHeight, plrCount, names, measure)) return w;
+
+  w.fitted = true;
+  PanelShape shape;
+  shape.minNamePoint = kMinReadablePoint;
+  shape.maxTitleHeight = innerHeight * kMaxTitleShare;
+  shape.minScoreHeight = std::ceil(innerHeight * kMinScoreShare);
+  shape.shortenNames = true;
+  const double maxPanel = innerWidth * kMaxPanelShare;
+  double widestName = 0;
+  for (int i = 0; i < plrCount; ++i) {
+    widestName = std::max(widestName, measure.width(names[static_cast<std::size_t>(i)], kFittedNamePoint));
+  }
+  const double minimum = std::max(2 * kButtonSize + 3 * 4, plrCount * measure.width(kScoreSample, kMinReadablePoint));
+
+  // The figure cells give way first, to the list's height and, down to about half a board cell,
+  // to the names' width; then the panel takes what the names still need from the board. The
+  // panel's width and its figure cells depend on each other: a few rounds settle both.
+  BoardLayout board = w.board;
+  double cellW = board.CellW;
+  double cellH = board.CellH;
+  const auto fitFigureCells = [&] {
+    const double width = PanelWidth(board);
+    const double buttonsBottom = std::min(width * kTitleAspect, shape.maxTitleHeight) + 4 + 8 + kButtonSize;
+    const double listRoom = innerHeight - 1.5 * shape.minScoreHeight - buttonsBottom - 8;
+    const double byHeight = listRoom / (plrCount * (1 + 2 * my) * board.CellH);
+    const double byWidth = (width - 32 - widestName) / ((1 + 3 * mx) * board.CellW);
+    const double smallest = std::max(kMinFigureShare, kMinFigureCell / board.CellW);
+    const double scale = std::clamp(std::min(byHeight, std::max(byWidth, smallest)), 0.1, 1.0);
+    cellW = board.CellW * scale;
+    cellH = board.CellH * scale;
+  };
+  for (int round = 0; round < 4; ++round) {
+    fitFigureCells();
+    const double need = std::min(maxPanel, std::max(minimum, NameLeft(cellW, mx) + 32 + widestName));
+    board = w.board;
+    while (PanelWidth(board) < need && board.CellH - 5 >= kMinFittedCell) {
+      const BoardLayout smaller =
+          LayoutBoard(screenHeight, innerWidth, innerHeight, boardW, boardH, mx, my, board.CellH - 5);
+      if (smaller.CellW < kMinFittedCell) break;
+      board = smaller;
+    }
+  }
+  fitFigureCells();
+  shape.cellW = cellW;
+  shape.cellH = cellH;
+  w.board = board;
+  w.panel = PlacePanel(board, innerHeight, plrCount, names, measure, shape, mx, my);
+  return w;
 }
 
 }  // namespace ulmir

@@ -1,5 +1,5 @@
 // Where the board and the panel column stand in the game window: pure functions of the screen
-// height, the window's inner size and the board's size.
+// height, the window's inner size, the board's size and the players' names.
 #pragma once
 
 #include <array>
@@ -23,17 +23,22 @@ struct BoardLayout {
   RectD Hra;  // the board surface with its frame
 };
 
-// Cells as large as the screen height allows (multiples of 5, at most 255), the board at the right.
+// Cells as large as the screen height allows (multiples of 5, at most 255, and at most
+// `maxCellH` high), the board at the right.
 BoardLayout LayoutBoard(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
-                        double marginX = 0.2, double marginY = 0.2);
+                        double marginX = 0.2, double marginY = 0.2, int maxCellH = 255);
 
-// Width of `text` in bold at `pointSize`, in pixels.
-using MeasureText = std::function<double(const std::string& text, double pointSize)>;
+// The panel's bold type: the width of a text and the height of a line at a point size, in pixels.
+struct MeasureText {
+  std::function<double(const std::string& text, double pointSize)> width;
+  std::function<double(double pointSize)> lineHeight;
+};
 
 struct NameEntry {
   RectD box;          // picPName(i), in picPlrs
   double nameLeft = 0;
   double fontSize = 0;
+  std::string text;   // the name as shown: whole, or shortened with "…" when no width could hold it
   RectD band;         // imgPlrC(i), in the box
   RectD bandEnd;      // imgPlrC2(i), in the box
 };
@@ -44,15 +49,37 @@ struct PanelLayout {
   RectD closeButton;
   RectD minimiseButton;
   RectD score;    // picScore
+  double cellW = 0;  // the figure cell of the name boxes
+  double cellH = 0;
   std::array<NameEntry, 4> names;
   std::array<RectD, 4> columns;  // imgScore(i), in picScore
   double scoreFontSize = 0;
 };
 
 inline constexpr double kButtonSize = 54;
+// The smallest text a player can read across the table from the screen.
+inline constexpr double kMinReadablePoint = 9;
 
+// The panel beside `board`, its name boxes' figure cells as large as the board's cells.
 PanelLayout LayoutPanel(const BoardLayout& board, int innerHeight, int plrCount,
                         const std::array<std::string, 4>& names, const MeasureText& measure,
                         double marginX = 0.2, double marginY = 0.2);
+
+struct WindowLayout {
+  BoardLayout board;
+  PanelLayout panel;
+  bool fitted = false;  // the panel took room from the board or shrank its figure cells
+};
+
+// Whether every name is whole and readable, the list clears the window buttons, and the score box
+// keeps a tenth of the window's height with readable numbers.
+bool PanelIsReadable(const PanelLayout& panel, const BoardLayout& board, int innerHeight, int plrCount,
+                     const std::array<std::string, 4>& names, const MeasureText& measure);
+
+// The board as large as the screen allows with the panel beside it. Where that panel would fail
+// its players (names cut or tiny, a list off the screen, no room for the scores), the panel takes
+// the width it needs from the board and its figure cells shrink until everything fits.
+WindowLayout LayoutGameWindow(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
+                              int plrCount, const std::array<std::string, 4>& names, const MeasureText& measure);
 
 }  // namespace ulmir

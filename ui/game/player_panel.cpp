@@ -1,12 +1,32 @@
 #include "ui/game/player_panel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "assets/panel_art.h"
+#include "assets/pictures.h"
 #include "ui/game/game_pictures.h"
 #include "ui/game/rect_qt.h"
 
 namespace ulmir {
+
+namespace {
+
+QFont NameFont(double pointSize, bool bold) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPointSizeF(pointSize);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+MeasureText PanelType() {
+  return {[](const std::string& text, double pointSize) {
+            return QFontMetricsF(NameFont(pointSize, true)).horizontalAdvance(QString::fromStdString(text));
+          },
+          [](double pointSize) { return QFontMetricsF(NameFont(pointSize, true)).height(); }};
+}
 
 NameBox::NameBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -19,10 +39,16 @@ void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, con
   image_ = QImage((ToQt(e.box).size() * dpr).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   image_.setDevicePixelRatio(dpr);
   image_.fill(Qt::black);
+  // A panel that gave way to the names has smaller figure cells than the board: they are drawn
+  // at their own size, as sharp as the board's.
+  const QSize cell = QSizeF(W * dpr, H * dpr).toSize().expandedTo(QSize(1, 1));
+  const bool boardSize = cell == pics.size();
+  const QImage side = boardSize ? pics.FramePiece(0) : Picture(Pic::Frame, 0, cell);
+  const QImage top = boardSize ? pics.FramePiece(1) : Picture(Pic::Frame, 1, cell);
+  figurePicture_ = boardSize ? pics.FigureCell(figure, false) : Picture(Pic::Piece, figure * 2 + 1, cell);
+  greyPicture_ = boardSize ? pics.FigureCell(figure, true) : Picture(Pic::Grey, figure * 2 + 1, cell);
   {
     QPainter p(&image_);
-    const QImage& side = pics.FramePiece(0);
-    const QImage& top = pics.FramePiece(1);
     // Each frame piece is a whole cell placed so that only its rim falls inside the box.
     p.drawImage(QRectF(mx * W - W, my * H, W, H), side);
     p.drawImage(QRectF(W + mx * W, my * H, W / 2, H), side, QRectF(0, 0, side.width() / 2.0, side.height()));
@@ -30,9 +56,11 @@ void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, con
     p.drawImage(QRectF(mx * W, H + my * H, W, H), top);
   }
   figureCell_ = QRectF(mx * W, my * H, W, H);
-  PaintFigure(pics.FigureCell(figure, false));
+  PaintFigure(false);
 
-  name_ = name;
+  // A name shortened to fit tells itself whole on hovering.
+  setToolTip(QString::fromStdString(e.text) == name ? QString() : name);
+  name_ = QString::fromStdString(e.text);
   nameLeft_ = e.nameLeft;
   fontSize_ = e.fontSize;
   bandRect_ = ToQt(e.band);
@@ -42,10 +70,10 @@ void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, con
   update();
 }
 
-void NameBox::PaintFigure(const QImage& picture) {
+void NameBox::PaintFigure(bool grey) {
   if (image_.isNull()) return;
   QPainter p(&image_);
-  p.drawImage(figureCell_, picture);
+  p.drawImage(figureCell_, grey ? greyPicture_ : figurePicture_);
   changed_ = true;
 }
 
@@ -70,9 +98,7 @@ void NameBox::paintEvent(QPaintEvent*) {
     p.drawImage(bandRect_, band_);
     p.drawImage(bandEndRect_, bandEnd_);
   }
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(fontSize_);
-  font.setBold(bold_);
+  const QFont font = NameFont(fontSize_, bold_);
   p.setFont(font);
   p.setPen(colour_);
   p.setRenderHint(QPainter::TextAntialiasing);

@@ -6,10 +6,14 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 #include "ui/game/layout.h"
 
 namespace ulmir {
+
+// The name boxes' and score numbers' bold type.
+MeasureText PanelType();
 
 class GamePictures;
 
@@ -19,11 +23,12 @@ class NameBox : public QWidget {
  public:
   explicit NameBox(QWidget* parent = nullptr);
 
-  // Draws the entry anew: frame, figure cell, name, and the glow band for the on-turn look.
-  void Draw(const NameEntry& entry, const GamePictures& pictures, int figure, const QString& name,
+  // Draws the entry anew: frame, figure cell, name, and the glow band for the on-turn look. The
+  // figure cell is `cellW` x `cellH`; the board's pictures serve when its cells are that size.
+  void Draw(const NameEntry& entry, const GamePictures& boardPictures, int figure, const QString& name,
             double cellW, double cellH);
   // The figure cell: the seat's figure in colour, or grey once the seat is out.
-  void PaintFigure(const QImage& picture);
+  void PaintFigure(bool grey);
   void SetLook(bool onTurn, const QColor& colour);
 
   bool onTurn() const { return onTurn_; }
@@ -41,6 +46,7 @@ class NameBox : public QWidget {
   QRectF figureCell_;
   QImage band_, bandEnd_;
   QRectF bandRect_, bandEndRect_;
+  QImage figurePicture_, greyPicture_;
   QString name_;
   double nameLeft_ = 0;
   double fontSize_ = 12;

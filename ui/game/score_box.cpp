@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "assets/colors.h"
 #include "assets/panel_art.h"
@@ -17,15 +19,7 @@ double CapHeight(double columnWidth, double boxHeight) { return std::min(columnW
 
 }  // namespace
 
-ScoreBox::ScoreBox(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  for (auto& l : labels_) {
-    l = new QLabel(this);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->move(-2000, 0);
-  }
-}
+ScoreBox::ScoreBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int plrCount, double fontSize,
                       const std::array<std::uint8_t, 4>& figures, const std::array<int, 4>& hues) {
@@ -36,15 +30,13 @@ void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int
   image_.fill(Qt::black);
   columns_ = columns;
   plrCount_ = plrCount;
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setBold(true);
-  font.setPointSizeF(fontSize);
+  font_ = QFont(QStringLiteral("Liberation Sans"));
+  font_.setBold(true);
+  font_.setPointSizeF(fontSize);
   for (int i = 0; i < 4; ++i) {
-    QLabel* l = labels_[static_cast<std::size_t>(i)];
-    if (i >= plrCount) {
-      l->move(-2000, 0);
-      continue;
-    }
+    numberShown_[static_cast<std::size_t>(i)] = i < plrCount;
+    numberRects_[static_cast<std::size_t>(i)] = QRectF();
+    if (i >= plrCount) continue;
     const RectD& c = columns[static_cast<std::size_t>(i)];
     QImage bar = art::RenderBar(figures[static_cast<std::size_t>(i)],
                                 (QSizeF(c.width, CapHeight(c.width, box.height)) * dpr).toSize().expandedTo(QSize(2, 2)))
@@ -57,13 +49,20 @@ void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int
     shown_[static_cast<std::size_t>(i)] = -1;
     scores_[static_cast<std::size_t>(i)] = 0;
     const Rgb tint = Unpack(HueColor(hues[static_cast<std::size_t>(i)], 255, 223));
-    l->setFont(font);
-    l->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)").arg(tint.r).arg(tint.g).arg(tint.b));
+    tints_[static_cast<std::size_t>(i)] = QColor(tint.r, tint.g, tint.b);
   }
   update();
 }
 
-void ScoreBox::HideLabel(int slot) { labels_[static_cast<std::size_t>(slot)]->move(-2000, 0); }
+void ScoreBox::HideLabel(int slot) {
+  numberShown_[static_cast<std::size_t>(slot)] = false;
+  numberRects_[static_cast<std::size_t>(slot)] = QRectF();
+}
+
+QString ScoreBox::scoreText(int slot) const {
+  const std::size_t k = static_cast<std::size_t>(slot);
+  return numberShown_[k] && !numberRects_[k].isNull() ? QString::number(shown_[k]) : QString();
+}
 
 void ScoreBox::Draw(const GameState& s) {
   for (int i = 0; i < 4; ++i) scores_[static_cast<std::size_t>(i)] = i < s.PlrCount ? s.Plr[i].Score : 0;
@@ -79,6 +78,7 @@ void ScoreBox::RepaintIfChanged() {
     if (total > 0) best = std::max(best, static_cast<double>(scores_[static_cast<std::size_t>(i)]) / total);
   }
   const double boxH = height();
+  const QFontMetricsF metrics(font_);
   QPainter p(&image_);
   for (int i = plrCount_ - 1; i >= 0; --i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -96,13 +96,11 @@ void ScoreBox::RepaintIfChanged() {
     if (t > 0) p.fillRect(QRectF(L, 0, w, t), bar.pixelColor(0, 0));
     p.drawImage(QPointF(L, t), bar);
     p.drawImage(QPointF(L, t + cap), bodies_[k]);
-    QLabel* l = labels_[k];
+    // The number rides on its bar's top, but never below the box's foot where it would be cut.
     const QString text = QString::number(scores_[k]);
-    if (l->text() != text) {
-      l->setText(text);
-      l->adjustSize();
-    }
-    l->move(static_cast<int>(L + (w - l->width()) / 2), static_cast<int>(t));
+    const double textW = metrics.horizontalAdvance(text);
+    const double top = std::max(0.0, std::min(t, boxH - metrics.height()));
+    numberRects_[k] = QRectF(L + (w - textW) / 2, top, textW, metrics.height());
   }
   p.end();
   if (isVisible()) repaint();
@@ -111,6 +109,19 @@ void ScoreBox::RepaintIfChanged() {
 void ScoreBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawImage(QPointF(0, 0), image_);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QFontMetricsF metrics(font_);
+  // A dark outline under the light number keeps it readable on the yellow and green bars too.
+  const double outline = std::max(2.0, metrics.height() / 9);
+  for (int i = 0; i < plrCount_; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    const QString text = scoreText(i);
+    if (text.isEmpty()) continue;
+    QPainterPath path;
+    path.addText(numberRects_[k].left(), numberRects_[k].top() + metrics.ascent(), font_, text);
+    p.strokePath(path, QPen(QColor(0, 0, 0, 220), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(path, tints_[k]);
+  }
 }
 
 }  // namespace ulmir

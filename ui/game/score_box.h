@@ -1,9 +1,11 @@
 // The score box at the foot of the panel: one bar per seat, as high as the seat's share of the
-// best score, with the score on top of it.
+// best score, with the score on top of it, outlined so it reads on every bar's colour.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
-#include <QLabel>
+#include <QString>
 #include <QWidget>
 #include <array>
 
@@ -18,7 +20,7 @@ class ScoreBox : public QWidget {
  public:
   explicit ScoreBox(QWidget* parent = nullptr);
 
-  // New size and columns for a game; clears the box and moves every label out of sight.
+  // New size and columns for a game; clears the box and hides every score number.
   void Layout(const RectD& box, const std::array<RectD, 4>& columns, int plrCount, double fontSize,
               const std::array<std::uint8_t, 4>& figures, const std::array<int, 4>& hues);
   void HideLabel(int slot);
@@ -27,14 +29,20 @@ class ScoreBox : public QWidget {
   void RepaintIfChanged();
 
   const QImage& image() const { return image_; }
-  const QLabel* label(int slot) const { return labels_[static_cast<std::size_t>(slot)]; }
+  // The score number of a seat as drawn, empty while it is hidden.
+  QString scoreText(int slot) const;
+  // Where that number stands in the box.
+  QRectF scoreRect(int slot) const { return numberRects_[static_cast<std::size_t>(slot)]; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   QImage image_;
-  std::array<QLabel*, 4> labels_{};
+  QFont font_;
+  std::array<QColor, 4> tints_{};
+  std::array<bool, 4> numberShown_{};
+  std::array<QRectF, 4> numberRects_{};
   std::array<RectD, 4> columns_{};
   std::array<QImage, 4> bars_;    // cap: the bar picture at the column's size
   std::array<QImage, 4> bodies_;  // its bottom row, stretched once to the box's height
