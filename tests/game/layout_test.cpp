@@ -82,8 +82,10 @@ void ExpectReadable(const WindowLayout& w, Screen screen, Board b, int players, 
                                   << ", " << players << " players, " << names[0]);
   EXPECT_EQ(board.CellW % 5, 0);
   EXPECT_EQ(board.CellH % 5, 0);
-  EXPECT_GE(board.CellW, 10);
-  EXPECT_GE(board.CellH, 10);
+  // Cells shrink for the panel, but not below what a piece can be told on.
+  const BoardLayout first = LayoutBoard(screen.height, screen.width, screen.height, b.width, b.height);
+  EXPECT_GE(board.CellW, std::min(10, first.CellW));
+  EXPECT_GE(board.CellH, std::min(10, first.CellH));
   EXPECT_LE(board.Hra.right(), screen.width + 1e-6);
   EXPECT_LE(board.Hra.height, screen.height);
   EXPECT_GE(p.players.left, 0);
@@ -111,7 +113,8 @@ void ExpectReadable(const WindowLayout& w, Screen screen, Board b, int players, 
 TEST(LayoutGameWindow, EveryScreenBoardAndLineUpIsReadable) {
   const MeasureText type = PanelType();
   const Screen screens[] = {{1024, 768}, {1280, 1024}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
-  const Board boards[] = {{6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {13, 13}, {21, 21}, {48, 48}, {17, 7}, {7, 17}, {48, 6}};
+  const Board boards[] = {{6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {13, 13}, {21, 21}, {48, 48}, {17, 7}, {7, 17}, {48, 6},
+                          {50, 50}, {1, 50}, {50, 1}};
   const std::array<std::string, 4> lineUps[] = {
       {"PC Profesionál", "PC Začátečník", "PC Pokročilý", "PC Génius"},
       {"Maximilián Konstantin", "Bohumila Nováková", "WWWWWWWWWWWWWWWWWWWW", "Hráč 4"},

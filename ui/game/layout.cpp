@@ -186,16 +186,20 @@ WindowLayout LayoutGameWindow(int screenHeight, int innerWidth, int innerHeight,
   BoardLayout board = w.board;
   double cellW = board.CellW;
   double cellH = board.CellH;
+  // Square figure cells: the board's own may be long and thin where the board is, which a name box
+  // cannot spare.
+  const double smallestBox = measure.lineHeight(kMinReadablePoint);
   const auto fitFigureCells = [&] {
+    const double base = std::min(board.CellW, board.CellH);
     const double width = PanelWidth(board);
     const double buttonsBottom = std::min(width * kTitleAspect, shape.maxTitleHeight) + 4 + 8 + kButtonSize;
     const double listRoom = innerHeight - 1.5 * shape.minScoreHeight - buttonsBottom - 8;
-    const double byHeight = listRoom / (plrCount * (1 + 2 * my) * board.CellH);
-    const double byWidth = (width - 32 - widestName) / ((1 + 3 * mx) * board.CellW);
-    const double smallest = std::max(kMinFigureShare, kMinFigureCell / board.CellW);
+    const double byHeight = listRoom / (plrCount * (1 + 2 * my) * base);
+    const double byWidth = (width - 32 - widestName) / ((1 + 3 * mx) * base);
+    const double smallest = std::max(kMinFigureShare, kMinFigureCell / base);
     const double scale = std::clamp(std::min(byHeight, std::max(byWidth, smallest)), 0.1, 1.0);
-    cellW = board.CellW * scale;
-    cellH = board.CellH * scale;
+    // Never so small that the box cannot hold a line of the smallest readable type.
+    cellW = cellH = std::max(base * scale, smallestBox / (1 + 2 * my));
   };
   for (int round = 0; round < 4; ++round) {
     fitFigureCells();
