@@ -204,6 +204,58 @@ TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
   EXPECT_EQ(messages.size(), 1);
 }
 
+// Records the showing, first painting and hiding of the program's own windows, in order.
+class WindowEvents : public QObject {
+ public:
+  WindowEvents() { QCoreApplication::instance()->installEventFilter(this); }
+  ~WindowEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+  QStringList seen;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !w->isWindow()) return false;
+    const QString name = QString::fromLatin1(w->metaObject()->className()).remove(QStringLiteral("ulmir::"));
+    const QEvent::Type type = e->type();
+    if (type == QEvent::Show) {
+      seen << QStringLiteral("show ") + name;
+    } else if (type == QEvent::Hide) {
+      seen << QStringLiteral("hide ") + name;
+    } else if (type == QEvent::Paint && !seen.empty() && seen.back() == QStringLiteral("show ") + name) {
+      seen << QStringLiteral("paint ") + name;
+    }
+    return false;
+  }
+};
+
+// "Editor desek": the loading window is on the screen, painted, before the editor is built, and
+// goes only after the editor is up and the setup window has gone; so is every time it opens.
+TEST_F(ProgramTest, TheEditorOpensBehindTheLoadingWindow) {
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  FrmStart& setup = program.setup();
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    WindowEvents events;
+    Click(setup.Label13);
+    FrmEdit* editor = program.editor();
+    ASSERT_NE(editor, nullptr);
+    const QStringList expected{QStringLiteral("show FrmWork"), QStringLiteral("paint FrmWork"),
+                               QStringLiteral("show FrmEdit"), QStringLiteral("hide FrmStart"),
+                               QStringLiteral("hide FrmWork")};
+    EXPECT_EQ(events.seen, expected);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(setup.isVisible());
+    EXPECT_FALSE(program.splash().isVisible());
+
+    editor->ZPopMenu(kEdClose);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(program.editor(), nullptr);
+    EXPECT_TRUE(setup.isVisible());
+    EXPECT_FALSE(program.splash().isVisible());
+  }
+}
+
 TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());

@@ -245,6 +245,13 @@ void FrmMain::LayoutWindow() {
 
 void FrmMain::ShowGameWindow() {
   Present(true);
+  // A window the desktop has minimised and restored behind Qt's back keeps a stale state in the
+  // window system's part of Qt (asked to start iconic, thought minimised), so the next showing
+  // can map it iconic: a black screen. Every game gets a fresh native window, as the first did.
+  if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
+    destroy();
+    setWindowState(Qt::WindowNoState);
+  }
   setGeometry(screen() ? screen()->geometry() : geometry());
   showFullScreen();
   raise();

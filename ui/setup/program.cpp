@@ -48,6 +48,9 @@ FrmEdit* Program::editor() const { return editor_; }
 
 void Program::OpenEditor() {
   if (editor_) return;
+  // The loading window stands while the editor is built, so the screen is never empty; the
+  // setup window goes only once the editor is up.
+  splash_->ShowNow();
   // The editor takes the setup window's place; it deletes itself when it closes.
   const DataFolders& folders = setup_->Folders;
   editor_ = new FrmEdit(folders.userBoards, nullptr, folders.shippedBoards);
@@ -55,8 +58,9 @@ void Program::OpenEditor() {
     setup_->show();
     setup_->FindBoards();
   };
-  setup_->hide();
   editor_->show();
+  setup_->hide();
+  splash_->hide();
 }
 
 std::string Program::StartGame(const SetupChoices& choices) {
