@@ -56,6 +56,9 @@ const Case kCases[] = {
      {Step::LeaveFullScreen, Step::MinimiseButton, Step::RestoreByDesktop, Step::CloseButton}},
 };
 
+// Names the case in test listings.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 constexpr int kScreenW = 1280;
 constexpr int kScreenH = 1024;
 
@@ -173,7 +176,6 @@ TEST_P(WindowManagerTest, TheNextGameStartsOnScreenFullScreenAndActive) {
       if (HasFatalFailure()) return;
     }
     Click(setup.Label9);
-    window_ = game.winId();  // each game has a window of its own
     EXPECT_FALSE(setup.isVisible());
     look = WaitFor(OnScreen);
     EXPECT_TRUE(OnScreen(look)) << look.Describe();

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "assets/colors.h"
 #include "assets/panel_art.h"
@@ -245,11 +246,13 @@ void FrmMain::LayoutWindow() {
 
 void FrmMain::ShowGameWindow() {
   Present(true);
-  // A window the desktop has minimised and restored behind Qt's back keeps a stale state in the
-  // window system's part of Qt (asked to start iconic, thought minimised), so the next showing
-  // can map it iconic: a black screen. Every game gets a fresh native window, as the first did.
-  if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
-    destroy();
+  if (!isVisible()) {
+    // The last game's window may have been minimised, restored by a task bar or taken out of
+    // full screen behind Qt's back. Qt then still marks it for the window manager as one to map
+    // iconic (a black screen), and renews that mark only on a change of state: so the hidden
+    // window passes through the plain state, on its own and as the widget knows it, and the
+    // full screen below is a change again.
+    if (QWindow* w = windowHandle()) w->setWindowStates(Qt::WindowNoState);
     setWindowState(Qt::WindowNoState);
   }
   setGeometry(screen() ? screen()->geometry() : geometry());
