@@ -204,7 +204,8 @@ TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
   EXPECT_EQ(messages.size(), 1);
 }
 
-// Records the showing, first painting and hiding of the program's own windows, in order.
+// Records the building (its first child), showing, first painting and hiding of the program's own
+// windows, in order.
 class WindowEvents : public QObject {
  public:
   WindowEvents() { QCoreApplication::instance()->installEventFilter(this); }
@@ -215,7 +216,9 @@ class WindowEvents : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || !w->isWindow()) return false;
-    const QString name = QString::fromLatin1(w->metaObject()->className()).remove(QStringLiteral("ulmir::"));
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!name.startsWith(QStringLiteral("ulmir::"))) return false;  // Qt's own, like a menu
+    name.remove(0, 7);
     const QEvent::Type type = e->type();
     if (type == QEvent::Show) {
       seen << QStringLiteral("show ") + name;
@@ -223,6 +226,8 @@ class WindowEvents : public QObject {
       seen << QStringLiteral("hide ") + name;
     } else if (type == QEvent::Paint && !seen.empty() && seen.back() == QStringLiteral("show ") + name) {
       seen << QStringLiteral("paint ") + name;
+    } else if (type == QEvent::ChildAdded && !seen.contains(QStringLiteral("build ") + name)) {
+      seen << QStringLiteral("build ") + name;
     }
     return false;
   }
@@ -240,10 +245,8 @@ TEST_F(ProgramTest, TheEditorOpensBehindTheLoadingWindow) {
     Click(setup.Label13);
     FrmEdit* editor = program.editor();
     ASSERT_NE(editor, nullptr);
-    const QStringList expected{QStringLiteral("show FrmWork"), QStringLiteral("paint FrmWork"),
-                               QStringLiteral("show FrmEdit"), QStringLiteral("hide FrmStart"),
-                               QStringLiteral("hide FrmWork")};
-    EXPECT_EQ(events.seen, expected);
+    EXPECT_EQ(events.seen.join(QStringLiteral(", ")).toStdString(),
+              "show FrmWork, paint FrmWork, build FrmEdit, show FrmEdit, hide FrmStart, hide FrmWork");
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(setup.isVisible());
     EXPECT_FALSE(program.splash().isVisible());
