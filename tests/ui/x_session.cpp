@@ -103,6 +103,9 @@ std::unique_ptr<XSession> XSession::Start(int width, int height, std::string& wh
   }
   session->display_ = ":" + *number;
   ::setenv("DISPLAY", session->display_.c_str(), 1);
+  // The private display has no session bus; without one named, D-Bus would launch one for it and
+  // leave it running.
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/ulmir-test-bus", 1);
 
   session->manager_ = Spawn({"openbox", "--sm-disable"}, -1);
   for (int i = 0; i < 200; ++i) {
