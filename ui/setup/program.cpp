@@ -47,7 +47,9 @@ void Program::Start(const QString& programDir) {
 FrmEdit* Program::editor() const { return editor_; }
 
 void Program::OpenEditor() {
-  if (editor_) return;
+  // Painting the loading window handles events: the editor opens once.
+  if (editor_ || editorOpening_) return;
+  editorOpening_ = true;
   // The loading window stands while the editor is built, so the screen is never empty; the
   // setup window goes only once the editor is up.
   splash_->ShowNow();
@@ -61,6 +63,7 @@ void Program::OpenEditor() {
   editor_->show();
   setup_->hide();
   splash_->hide();
+  editorOpening_ = false;
 }
 
 std::string Program::StartGame(const SetupChoices& choices) {
