@@ -247,10 +247,10 @@ void FrmMain::LayoutWindow() {
 void FrmMain::ShowGameWindow() {
   Present(true);
   if (!isVisible()) {
-    // The last game's window may have been minimised, restored by a task bar or taken out of
-    // full screen behind Qt's back. Qt then still marks it for the window manager as one to map
-    // iconic (a black screen), and renews that mark only on a change of state: so the hidden
-    // window passes through the plain state, on its own and as the widget knows it, and the
+    // The last game's window may have been minimised, then restored by a task bar or taken out
+    // of full screen behind Qt's back. Qt then still marks it for the window manager as one to
+    // map iconic (a black screen), and renews that mark only on a change of state. So the hidden
+    // window goes through the plain state (the native window's record and the widget's), and the
     // full screen below is a change again.
     if (QWindow* w = windowHandle()) w->setWindowStates(Qt::WindowNoState);
     setWindowState(Qt::WindowNoState);
