@@ -24,6 +24,7 @@ struct WindowsSeen {
   bool editor = false;
   bool chooser = false;  // the figure chooser or a message box of the setup window
   bool startPending = false;  // a game start waits for a closed game's engine to unwind
+  bool editorOpening = false;  // the editor is being built behind the loading window
   int engineDepth = 0;
 };
 

@@ -96,6 +96,7 @@ TEST(MonkeyChecks, WindowCombinations) {
       {{.game = true, .splash = true, .engineDepth = 2}, true},
       {{.splash = true, .startPending = true}, true},  // a start waits for the last game to unwind
       {{.splash = true, .engineDepth = 1}, true},
+      {{.setup = true, .splash = true, .editorOpening = true}, true},  // "Editor desek" builds the editor
       {{.editor = true}, true},
       {{.setup = true, .chooser = true, .engineDepth = 2}, true},
       {{}, false},

@@ -144,6 +144,7 @@ class Monkey {
     w.chooser = qobject_cast<FrmSelFigure*>(modal) ||
                 (qobject_cast<QMessageBox*>(modal) && modal->parentWidget() == &setup_);
     w.startPending = program_.startPending();
+    w.editorOpening = program_.editorOpening();
     w.engineDepth = s_.EngineDepth;
     return w;
   }
@@ -214,6 +215,8 @@ class Monkey {
   // --- Acting -------------------------------------------------------------------------------
 
   std::string Act() {
+    // While the loading window is painted for the editor, the program takes no user input.
+    if (program_.editorOpening()) return Pick({{"nothing to click", 1, [] {}}});
     QWidget* modal = QApplication::activeModalWidget();
     if (modal) ++out_.inDialogs;
     if (auto* chooser = qobject_cast<FrmSelFigure*>(modal)) return InChooser(chooser);

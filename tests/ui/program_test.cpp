@@ -204,6 +204,61 @@ TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
   EXPECT_EQ(messages.size(), 1);
 }
 
+// Records the building (its first child), showing, first painting and hiding of the program's own
+// windows, in order.
+class WindowEvents : public QObject {
+ public:
+  WindowEvents() { QCoreApplication::instance()->installEventFilter(this); }
+  ~WindowEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+  QStringList seen;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || !w->isWindow()) return false;
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!name.startsWith(QStringLiteral("ulmir::"))) return false;  // Qt's own, like a menu
+    name.remove(0, 7);
+    const QEvent::Type type = e->type();
+    if (type == QEvent::Show) {
+      seen << QStringLiteral("show ") + name;
+    } else if (type == QEvent::Hide) {
+      seen << QStringLiteral("hide ") + name;
+    } else if (type == QEvent::Paint && !seen.empty() && seen.back() == QStringLiteral("show ") + name) {
+      seen << QStringLiteral("paint ") + name;
+    } else if (type == QEvent::ChildAdded && !seen.contains(QStringLiteral("build ") + name)) {
+      seen << QStringLiteral("build ") + name;
+    }
+    return false;
+  }
+};
+
+// "Editor desek": the loading window is on the screen, painted, before the editor is built, and
+// goes only after the editor is up and the setup window has gone; so is every time it opens.
+TEST_F(ProgramTest, TheEditorOpensBehindTheLoadingWindow) {
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  FrmStart& setup = program.setup();
+  for (int time = 1; time <= 2; ++time) {
+    SCOPED_TRACE(time);
+    WindowEvents events;
+    Click(setup.Label13);
+    FrmEdit* editor = program.editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(events.seen.join(QStringLiteral(", ")).toStdString(),
+              "show FrmWork, paint FrmWork, build FrmEdit, show FrmEdit, hide FrmStart, hide FrmWork");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(setup.isVisible());
+    EXPECT_FALSE(program.splash().isVisible());
+
+    editor->ZPopMenu(kEdClose);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(program.editor(), nullptr);
+    EXPECT_TRUE(setup.isVisible());
+    EXPECT_FALSE(program.splash().isVisible());
+  }
+}
+
 TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());

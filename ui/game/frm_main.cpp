@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "assets/colors.h"
 #include "assets/panel_art.h"
@@ -239,6 +240,15 @@ void FrmMain::LayoutWindow() {
 
 void FrmMain::ShowGameWindow() {
   Present(true);
+  if (!isVisible()) {
+    // The last game's window may have been minimised, then restored by a task bar or taken out
+    // of full screen behind Qt's back. Qt then still marks it for the window manager as one to
+    // map iconic (a black screen), and renews that mark only on a change of state. So the hidden
+    // window goes through the plain state (the native window's record and the widget's), and the
+    // full screen below is a change again.
+    if (QWindow* w = windowHandle()) w->setWindowStates(Qt::WindowNoState);
+    setWindowState(Qt::WindowNoState);
+  }
   setGeometry(screen() ? screen()->geometry() : geometry());
   showFullScreen();
   raise();

@@ -47,6 +47,8 @@ class FrmMain : public QWidget, public GameView {
   ScoreBox* scoreBox() const { return score_; }
   NameBox* nameBox(int slot) const { return names_[static_cast<std::size_t>(slot)]; }
   const GamePictures& pictures() const { return pictures_; }
+  ImageButton* closeButton() const { return close_; }
+  ImageButton* minimiseButton() const { return minimise_; }
   // The rectangle of cell (x, y) on the board surface.
   QRect CellRect(int x, int y) const;
   // Shows every change made so far on the screen now.

@@ -47,7 +47,12 @@ void Program::Start(const QString& programDir) {
 FrmEdit* Program::editor() const { return editor_; }
 
 void Program::OpenEditor() {
-  if (editor_) return;
+  // Painting the loading window handles events: the editor opens once.
+  if (editor_ || editorOpening_) return;
+  editorOpening_ = true;
+  // The loading window stands while the editor is built, so the screen is never empty; the
+  // setup window goes only once the editor is up.
+  splash_->ShowNow();
   // The editor takes the setup window's place; it deletes itself when it closes.
   const DataFolders& folders = setup_->Folders;
   editor_ = new FrmEdit(folders.userBoards, nullptr, folders.shippedBoards);
@@ -55,8 +60,10 @@ void Program::OpenEditor() {
     setup_->show();
     setup_->FindBoards();
   };
-  setup_->hide();
   editor_->show();
+  setup_->hide();
+  splash_->hide();
+  editorOpening_ = false;
 }
 
 std::string Program::StartGame(const SetupChoices& choices) {

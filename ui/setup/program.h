@@ -41,6 +41,8 @@ class Program : public QObject {
   FrmEdit* editor() const;
   // A game start waits for a closed game's turn engine to unwind.
   bool startPending() const { return pending_.has_value(); }
+  // "Editor desek" is building the editor behind the loading window.
+  bool editorOpening() const { return editorOpening_; }
 
  private:
   void OpenEditor();
@@ -56,6 +58,7 @@ class Program : public QObject {
   // A start asked for while a closed game's turn engine is still unwinding waits here.
   std::optional<SetupChoices> pending_;
   QTimer* retry_ = nullptr;
+  bool editorOpening_ = false;
 };
 
 }  // namespace ulmir
