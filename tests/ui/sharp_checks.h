@@ -4,10 +4,25 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
+#include <ostream>
+
+// Readable failures for the geometry the checks compare.
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.width() << " x " << r.height() << " at (" << r.x() << ", " << r.y() << ")";
+}
+inline void PrintTo(const QRegion& r, std::ostream* os) {
+  *os << r.rectCount() << " rectangles, first ";
+  if (r.rectCount() > 0) PrintTo(*r.begin(), os);
+  *os << ", second ";
+  if (r.rectCount() > 1) PrintTo(*(r.begin() + 1), os);
+}
 
 namespace ulmir::testing {
 

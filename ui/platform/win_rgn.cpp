@@ -21,7 +21,9 @@ namespace {
 // at 200 %.
 class DeviceOutline : public QObject {
  public:
-  using QObject::QObject;
+  static constexpr const char* kName = "ulmir-device-outline";
+
+  explicit DeviceOutline(QObject* parent) : QObject(parent) { setObjectName(QLatin1String(kName)); }
 
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Show) ApplyNativeOutline(*static_cast<QWidget*>(o));
@@ -48,7 +50,7 @@ QRegion WinRgnAt(int side, qreal dpr) {
 
 void SetWinRgn(QWidget& w) {
   w.setMask(WinRgnAt(w.width(), 1));
-  if (!w.findChild<DeviceOutline*>(QString(), Qt::FindDirectChildrenOnly)) {
+  if (!w.findChild<QObject*>(QLatin1String(DeviceOutline::kName), Qt::FindDirectChildrenOnly)) {
     w.installEventFilter(new DeviceOutline(&w));
   }
   ApplyNativeOutline(w);
