@@ -12,6 +12,7 @@
 #include "tests/ui/setup_program_dir.h"
 #include "tests/ui/sharp_checks.h"
 #include "ui/platform/image_button.h"
+#include "ui/platform/sharp_picture.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/symbols.h"
 #include "ui/platform/text_label.h"
@@ -115,6 +116,15 @@ TEST_F(Scale2, EditorTilesAreDrawnAtDevicePixels) {
   EXPECT_LT(Mismatch(Shown(*w->imO[1], w->imO[1]->rect()), OnBlack(Picture(Pic::EditorTile, 1, {40, 40}))), 0.01);
   EXPECT_LT(Mismatch(Shown(*w->Picture1, QRect(0, 0, 35, 35)), OnBlack(Picture(Pic::EditorTile, 0, {70, 70}))), 0.01);
   delete w;
+}
+
+TEST(Scale2Picture, IsRenderedAnewForEachDensity) {
+  // A window moved to a screen of another density paints its pictures for that screen.
+  const SharpPicture close(Pic::SetupClose, 0, {27, 27});
+  EXPECT_EQ(close.At(2).size(), QSize(54, 54));
+  EXPECT_EQ(close.At(1).size(), QSize(27, 27));
+  EXPECT_EQ(close.At(1.5).size(), QSize(41, 41));
+  EXPECT_EQ(close.At(2), Picture(Pic::SetupClose, 0, {54, 54}));
 }
 
 TEST(Scale2Outline, StepsBySingleDevicePixels) {
