@@ -37,6 +37,10 @@ std::pair<pid_t, int> StartXvfb() {
 
 }  // namespace
 
+// Under LeakSanitizer: Qt's X11 platform asks the D-Bus library for a session bus, which keeps a
+// buffer for the whole process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
