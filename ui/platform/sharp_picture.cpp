@@ -5,11 +5,15 @@
 #include <cmath>
 
 namespace ulmir {
+namespace {
 
-QSize DeviceSize(QSizeF size, qreal dpr) {
+// The device pixels of `size` logical pixels at ratio `dpr`, at least one each way.
+QSize DeviceSize(QSize size, qreal dpr) {
   return QSize(static_cast<int>(std::lround(size.width() * dpr)), static_cast<int>(std::lround(size.height() * dpr)))
       .expandedTo(QSize(1, 1));
 }
+
+}  // namespace
 
 const QImage& SharpPicture::At(qreal dpr) const {
   if (dpr <= 0) dpr = 1;

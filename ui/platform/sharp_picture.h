@@ -35,7 +35,4 @@ class SharpPicture {
   mutable qreal dpr_ = 0;
 };
 
-// The device pixel size of `size` logical pixels at ratio `dpr`, at least one pixel each way.
-QSize DeviceSize(QSizeF size, qreal dpr);
-
 }  // namespace ulmir

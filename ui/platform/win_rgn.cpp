@@ -70,7 +70,7 @@ bool ApplyNativeOutline(QWidget& w) {
   }
   Display* display = x11->display();
   XShapeCombineRectangles(display, static_cast<Window>(w.winId()), ShapeBounding, 0, 0, rects.data(),
-                          static_cast<int>(rects.size()), ShapeSet, YXBanded);
+                          static_cast<int>(rects.size()), ShapeSet, Unsorted);
   XFlush(display);
   return true;
 }
