@@ -23,14 +23,15 @@ QColor Alpha(QColor c, int a) {
   return c;
 }
 
-// The eight-sided outline the shaped windows get for side S: corners cut from S/4 + 3.
-QPolygonF WindowOctagon(double w, double h) {
-  const double ax = CLng(w / 4 + 3);
-  const double bx = CLng(3 * w / 4 - 3);
-  const double ay = CLng(h / 4 + 3);
-  const double by = CLng(3 * h / 4 - 3);
-  return QPolygonF({QPointF(0, ay), QPointF(ax, 0), QPointF(bx, 0), QPointF(w, ay), QPointF(w, by), QPointF(bx, h),
-                    QPointF(ax, h), QPointF(0, by)});
+// The eight-sided outline a shaped window of `side` pixels gets (corners cut from side/4 + 3),
+// drawn sx and sy times as large: a picture rendered for a denser screen keeps the very outline
+// the window is cut to there.
+QPolygonF WindowOctagon(int side, double sx, double sy) {
+  const double a = CLng(side / 4.0 + 3);
+  const double b = CLng(3.0 * side / 4 - 3);
+  const double s = side;
+  return QPolygonF({QPointF(0, a * sy), QPointF(a * sx, 0), QPointF(b * sx, 0), QPointF(s * sx, a * sy),
+                    QPointF(s * sx, b * sy), QPointF(b * sx, s * sy), QPointF(a * sx, s * sy), QPointF(0, b * sy)});
 }
 
 // A faint relief of the board's own pattern, clipped to `area`.
@@ -124,7 +125,7 @@ QImage RenderSetupBackground(QSize size) {
   const double unit = std::min(w, h) / 550.0;
   QPainter p(&img);
   PrepareFor(p);
-  const QPolygonF outline = WindowOctagon(w, h);
+  const QPolygonF outline = WindowOctagon(550, w / 550.0, h / 550.0);
   const QColor plate(98, 102, 111);
   PaintBevelPlate(p, outline, 16 * unit, plate, false, 0);
   const QPolygonF face = Inset(outline, 16 * unit);
@@ -191,7 +192,7 @@ QImage RenderSplash(QSize size) {
   PrepareFor(p);
   // The window shows (27, 23) .. (216, 212) through an eight-sided outline.
   const QRectF seen(27 * ux, 23 * uy, 189 * ux, 189 * uy);
-  const QPolygonF outline = WindowOctagon(seen.width(), seen.height()).translated(seen.topLeft());
+  const QPolygonF outline = WindowOctagon(189, ux, uy).translated(seen.topLeft());
   const QPointF c = seen.center();
   QRadialGradient bg(c - QPointF(20 * u, 25 * u), 140 * u);
   bg.setColorAt(0, QColor(96, 101, 112));

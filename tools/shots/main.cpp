@@ -1,5 +1,7 @@
-// ulmir-shots OUTDIR: plays a few games in the real game window and writes screenshots of it at
-// set moments (first turn, a selection, a take-over frame, a knocked-out player, the end).
+// ulmir-shots OUTDIR [PREFIX]: plays a few games in the real game window and writes screenshots of
+// it at set moments (first turn, a selection, a take-over frame, a knocked-out player, the end),
+// then of the other windows; every file name starts with PREFIX. The shots have the windows'
+// device pixels: with QT_SCALE_FACTOR=2 they show what a screen at 200 % shows.
 // Works on the offscreen platform: QT_QPA_PLATFORM=offscreen build/tools/shots/ulmir-shots shots
 #include <QApplication>
 #include <QDir>
@@ -9,6 +11,7 @@
 
 #include "core/procedures.h"
 #include "core/random.h"
+#include "tools/shots/windows.h"
 #include "ui/game/frm_main.h"
 
 namespace {
@@ -57,13 +60,16 @@ class ShotWindow : public FrmMain {
   bool tookOut_ = false;
 };
 
+// The folder with Boards/, Players/ and Music/: the build's, else the source tree's data.
+QString ProgramDir() {
+  const QString build = QCoreApplication::applicationDirPath() + "/../..";
+  return QFile::exists(build + "/Boards") ? build : QCoreApplication::applicationDirPath() + "/../../../data";
+}
+
 SetupChoices Choices(const QString& board, std::array<int, 4> kinds, std::array<std::uint8_t, 4> figures,
                      GameType type) {
   SetupChoices s;
-  s.FileName = (QCoreApplication::applicationDirPath() + "/../../Boards/" + board).toStdString();
-  if (!QFile::exists(QString::fromStdString(s.FileName))) {
-    s.FileName = (QCoreApplication::applicationDirPath() + "/../../../data/Boards/" + board).toStdString();
-  }
+  s.FileName = (ProgramDir() + "/Boards/" + board).toStdString();
   s.PlrKind = kinds;
   s.PlrFig = figures;
   s.Names = {"Eva", "Adam", "Karel", "Jana"};
@@ -100,25 +106,27 @@ bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup) 
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: ulmir-shots OUTDIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: ulmir-shots OUTDIR [PREFIX]\n");
     return 2;
   }
   const QString dir = QString::fromLocal8Bit(argv[1]);
+  const QString prefix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
   if (!QDir().mkpath(dir)) {
     std::fprintf(stderr, "ulmir-shots: cannot create '%s'\n", argv[1]);
     return 2;
   }
   Randomize(2026);
-  bool ok = Play(dir, "ulmir-kriz", Choices("kriz.ulm", {kHuman, kGenius, kProfessional, kAdvanced}, {0, 1, 2, 5},
+  bool ok = Play(dir, prefix + "ulmir-kriz", Choices("kriz.ulm", {kHuman, kGenius, kProfessional, kAdvanced}, {0, 1, 2, 5},
                                             GameType::Ulmir));
-  ok = Play(dir, "dessavar-arena",
+  ok = Play(dir, prefix + "dessavar-arena",
             Choices("arena.ulm", {kHuman, kAdvanced, kGenius, kBeginner}, {4, 3, 2, 1}, GameType::Dessavar)) &&
        ok;
-  ok = Play(dir, "ulmir-rohy",
+  ok = Play(dir, prefix + "ulmir-rohy",
             Choices("rohy.ulm", {kHuman, kBeginner, kProfessional, kGenius}, {0, 1, 2, 3}, GameType::Ulmir)) &&
        ok;
-  ok = Play(dir, "ulmir-diamant", Choices("diamant.ulm", {kHuman, kGenius, 0, 0}, {1, 0, 0, 0}, GameType::Ulmir)) &&
+  ok = Play(dir, prefix + "ulmir-diamant", Choices("diamant.ulm", {kHuman, kGenius, 0, 0}, {1, 0, 0, 0}, GameType::Ulmir)) &&
        ok;
+  ok = ShootWindows(dir, prefix, ProgramDir()) && ok;
   return ok ? 0 : 1;
 }

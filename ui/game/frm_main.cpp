@@ -106,7 +106,8 @@ void FrmMain::FormLoad() {
   for (int i = 0; i < 12; ++i) {
     QImage img = art::RenderCursor(i, size * dpr);
     img.setDevicePixelRatio(dpr);
-    const QPoint hot = art::CursorHotSpotFor(i, size);
+    // X11 takes the hot spot as it comes, in the picture's own pixels.
+    const QPoint hot = art::CursorHotSpotFor(i, img.size());
     cursors_[static_cast<std::size_t>(i)] = QCursor(QPixmap::fromImage(img), hot.x(), hot.y());
   }
 }

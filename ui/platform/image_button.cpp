@@ -12,6 +12,13 @@ ImageButton::ImageButton(QWidget* parent, const QRect& box, const QImage& atRest
   setCursor(Qt::PointingHandCursor);
 }
 
+ImageButton::ImageButton(QWidget* parent, const QRect& box, Pic kind, int atRest, int pressed)
+    : ImageButton(parent, box, QImage(), QImage()) {
+  kind_ = kind;
+  indices_ = {atRest, pressed};
+  sharp_ = {SharpPicture(kind, atRest, box.size()), SharpPicture(kind, pressed, box.size())};
+}
+
 void ImageButton::SetPictures(const QImage& atRest, const QImage& pressed) {
   atRest_ = atRest;
   pressed_ = pressed;
@@ -20,8 +27,19 @@ void ImageButton::SetPictures(const QImage& atRest, const QImage& pressed) {
 
 void ImageButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  if (!sharp_[0].isNull()) {
+    sharp_[down_ ? 1 : 0].Draw(p, QPointF(0, 0));
+    return;
+  }
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(rect(), down_ ? pressed_ : atRest_);
+}
+
+void ImageButton::resizeEvent(QResizeEvent* e) {
+  if (!sharp_[0].isNull() && sharp_[0].size() != size()) {
+    sharp_ = {SharpPicture(kind_, indices_[0], size()), SharpPicture(kind_, indices_[1], size())};
+  }
+  QWidget::resizeEvent(e);
 }
 
 void ImageButton::setDown(bool down) {

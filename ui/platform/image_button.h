@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
+
+#include "ui/platform/sharp_picture.h"
 
 namespace ulmir {
 
@@ -12,6 +15,8 @@ class ImageButton : public QWidget {
 
  public:
   ImageButton(QWidget* parent, const QRect& box, const QImage& atRest, const QImage& pressed);
+  // Pictures `atRest` and `pressed` of `kind`, rendered at the button's size for its screen.
+  ImageButton(QWidget* parent, const QRect& box, Pic kind, int atRest, int pressed);
   bool isDown() const { return down_; }
   void SetPictures(const QImage& atRest, const QImage& pressed);
 
@@ -23,12 +28,17 @@ class ImageButton : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void setDown(bool down);
 
   QImage atRest_;
   QImage pressed_;
+  // In place of the two images when the button draws its pictures itself.
+  std::array<SharpPicture, 2> sharp_;
+  Pic kind_ = Pic::Empty;
+  std::array<int, 2> indices_{};
   bool held_ = false;
   bool down_ = false;
 };

@@ -16,7 +16,7 @@ SymbolCombo::SymbolCombo(QWidget* parent, int side, int hidden) : QComboBox(pare
 
 void SymbolCombo::addSymbol(Symbol symbol) {
   symbols_.push_back(symbol);
-  addItem(QIcon(SymbolPixmap(symbol, side_, Qt::white, kListGround)), QString());
+  addItem(SymbolIcon(symbol, Qt::white, kListGround), QString());
 }
 
 void SymbolCombo::clearSymbols() {

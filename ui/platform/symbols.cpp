@@ -1,8 +1,10 @@
 #include "ui/platform/symbols.h"
 
 #include <QFont>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace ulmir {
 namespace {
@@ -66,6 +68,34 @@ void PaintDisc(QPainter& p, int digit, const QColor& ink, const QColor& ground) 
   p.drawText(box.translated(0, box.height() * 0.01), Qt::AlignCenter, QString::number(digit));
 }
 
+// Paints the symbol afresh for every size and density asked for, so it is never blown up.
+class SymbolIconEngine : public QIconEngine {
+ public:
+  SymbolIconEngine(Symbol symbol, const QColor& ink, const QColor& ground)
+      : symbol_(symbol), ink_(ink), ground_(ground) {}
+
+  void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+    const double side = std::min(rect.width(), rect.height());
+    const QRectF box(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
+    PaintSymbol(*p, symbol_, box, mode == QIcon::Disabled ? QColor(150, 150, 150) : ink_, ground_);
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    paint(&p, QRect(QPoint(0, 0), size), mode, state);
+    return pm;
+  }
+
+  QIconEngine* clone() const override { return new SymbolIconEngine(symbol_, ink_, ground_); }
+
+ private:
+  Symbol symbol_;
+  QColor ink_;
+  QColor ground_;
+};
+
 }  // namespace
 
 void PaintSymbol(QPainter& p, Symbol symbol, const QRectF& box, const QColor& ink, const QColor& ground) {
@@ -119,12 +149,8 @@ void PaintSymbol(QPainter& p, Symbol symbol, const QRectF& box, const QColor& in
   p.restore();
 }
 
-QPixmap SymbolPixmap(Symbol symbol, int side, const QColor& ink, const QColor& ground) {
-  QPixmap pm(side, side);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  PaintSymbol(p, symbol, QRectF(0, 0, side, side), ink, ground);
-  return pm;
+QIcon SymbolIcon(Symbol symbol, const QColor& ink, const QColor& ground) {
+  return QIcon(new SymbolIconEngine(symbol, ink, ground));
 }
 
 }  // namespace ulmir

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
+#include <QIcon>
 #include <QRectF>
 
 class QPainter;
@@ -28,7 +28,8 @@ enum class Symbol {
 // digits on the discs).
 void PaintSymbol(QPainter& p, Symbol symbol, const QRectF& box, const QColor& ink, const QColor& ground);
 
-// The symbol alone on a transparent picture of `side` x `side` pixels.
-QPixmap SymbolPixmap(Symbol symbol, int side, const QColor& ink, const QColor& ground);
+// The symbol as an icon, drawn at whatever size and screen density it is shown: dimmed grey
+// when disabled.
+QIcon SymbolIcon(Symbol symbol, const QColor& ink, const QColor& ground);
 
 }  // namespace ulmir

@@ -59,7 +59,7 @@ FrmSelFigure::FrmSelFigure(std::array<std::uint8_t, 4>& plrFig, int cisloFig, QW
                           Qt::MSWindowsFixedSizeDialogHint),
       CisloFig(cisloFig),
       plrFig_(plrFig),
-      background_(Picture(Pic::ChooserBackground)) {
+      background_(Pic::ChooserBackground, 0, QSize(332, 232)) {
   setModal(true);
   setFixedSize(332, 231);
   setCursor(Qt::PointingHandCursor);
@@ -79,7 +79,7 @@ void FrmSelFigure::ShowSell() {
 void FrmSelFigure::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
-  p.drawImage(QPoint(0, 0), background_);
+  background_.Draw(p, QPointF(0, 0));
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(Qt::NoBrush);
   // Outlines drawn half a pixel in, so a one-pixel line keeps inside its box.

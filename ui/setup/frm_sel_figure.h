@@ -3,9 +3,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
 #include <array>
 #include <cstdint>
+
+#include "ui/platform/sharp_picture.h"
 
 namespace ulmir {
 
@@ -36,7 +37,7 @@ class FrmSelFigure : public QDialog {
 
  private:
   std::array<std::uint8_t, 4>& plrFig_;
-  QImage background_;
+  SharpPicture background_;
   QRect outer_;
   QRect inner_;
 };

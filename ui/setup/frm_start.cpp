@@ -15,8 +15,8 @@
 #include "ui/platform/dark_look.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/message_box.h"
-#include "ui/platform/open_link.h"
 #include "ui/platform/image_button.h"
+#include "ui/platform/open_link.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
 
@@ -26,21 +26,21 @@ namespace {
 const QColor kShadowGrey{40, 40, 40};
 const QColor kFrameGrey{224, 224, 224};
 
-// A surface that shows one picture at its own size.
+// A surface that shows one picture over its whole box.
 class PictureSurface : public QWidget {
  public:
-  PictureSurface(QWidget* parent, const QRect& box, QImage picture) : QWidget(parent), picture_(std::move(picture)) {
+  PictureSurface(QWidget* parent, const QRect& box, Pic kind) : QWidget(parent), picture_(kind, 0, box.size()) {
     setGeometry(box);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), picture_);
+    picture_.Draw(p, QPointF(0, 0));
   }
 
  private:
-  QImage picture_;
+  SharpPicture picture_;
 };
 
 TextLabel* Text(QWidget* parent, const QRect& box, const QString& text, double points) {
@@ -73,8 +73,8 @@ QWidget* Clipped(QWidget* parent, const QRect& visible, Combo* combo, int frame)
 
 FrmStart::FrmStart(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      background_(Picture(Pic::SetupBackground)),
-      title_(Picture(Pic::Title, 0, QSize(288, 85))) {
+      background_(Pic::SetupBackground, 0, QSize(550, 550)),
+      title_(Pic::Title, 0, QSize(288, 85)) {
   setWindowTitle(QStringLiteral("Ulmir"));
   setFixedSize(550, 550);
   setFont(UiFont(8.25));
@@ -127,14 +127,14 @@ void FrmStart::BuildMainPage() {
     if (toggleMusic) toggleMusic();
   });
 
-  Image5 = new ImageButton(this, QRect(382, 17, 27, 27), Picture(Pic::SetupClose, 0), Picture(Pic::SetupClose, 1));
+  Image5 = new ImageButton(this, QRect(382, 17, 27, 27), Pic::SetupClose, 0, 1);
   connect(Image5, &ImageButton::clicked, this, [this] {
     if (endProgram) endProgram();
   });
 }
 
 void FrmStart::BuildPanel() {
-  Picture2 = new PictureSurface(this, QRect(69, 69, 412, 412), Picture(Pic::PanelBackground));
+  Picture2 = new PictureSurface(this, QRect(69, 69, 412, 412), Pic::PanelBackground);
   Picture2->hide();
 
   Label7 = Text(Picture2, QRect(106, 16, 200, 38), QStringLiteral("Nová hra"), 27.75);
@@ -214,9 +214,8 @@ void FrmStart::BuildPlayerRow(int k) {
 void FrmStart::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
-  p.drawImage(QPoint(0, 0), background_);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(QPoint(131, 81), title_);
+  background_.Draw(p, QPointF(0, 0));
+  title_.Draw(p, QPointF(131, 81));
   // The one-pixel double frames around the two actions.
   p.setPen(kFrameGrey);
   p.setBrush(Qt::NoBrush);

@@ -4,7 +4,6 @@
 // symbol.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/names_file.h"
 #include "ui/platform/data_folders.h"
+#include "ui/platform/sharp_picture.h"
 
 class QComboBox;
 class QListWidget;
@@ -121,8 +121,8 @@ class FrmStart : public QWidget {
   void ShowPage1();
   void ShowPage2();
 
-  QImage background_;
-  QImage title_;
+  SharpPicture background_;
+  SharpPicture title_;
 };
 
 }  // namespace ulmir

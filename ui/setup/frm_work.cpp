@@ -21,7 +21,7 @@ void CentreOnScreen(QWidget& w) {
 }
 
 FrmWork::FrmWork(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(Picture(Pic::Splash)) {
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(Pic::Splash, 0, QSize(240, 241)) {
   setWindowTitle(QStringLiteral("Ulmir"));
   setFixedSize(189, 189);
   Label1 = new TextLabel(this, QRect(47, 84, 95, 22), QStringLiteral("Nahrávám"));
@@ -45,7 +45,7 @@ void FrmWork::ShowNow() {
 void FrmWork::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor(128, 128, 128));
-  p.drawImage(QPoint(-27, -23), picture_);
+  picture_.Draw(p, QPointF(-27, -23));
 }
 
 }  // namespace ulmir

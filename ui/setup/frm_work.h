@@ -2,8 +2,9 @@
 // grey, eight-sided once SetWinRgn has been applied, centred on the screen.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
+
+#include "ui/platform/sharp_picture.h"
 
 namespace ulmir {
 
@@ -25,7 +26,7 @@ class FrmWork : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  QImage picture_;
+  SharpPicture picture_;
 };
 
 // Moves `w` to the middle of the screen it is on (the primary screen before it is shown).

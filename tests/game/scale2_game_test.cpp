@@ -1,0 +1,154 @@
+// The game window on a screen scaled to 200 %: the layout keeps its logical pixels, and cells,
+// figures, take-over frames, markers, the panel, the title, the buttons and the cursors are drawn
+// at the screen's device pixels.
+#include <QApplication>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "assets/panel_art.h"
+#include "assets/pictures.h"
+#include "assets/window_art.h"
+#include "core/procedures.h"
+#include "core/random.h"
+#include "tests/ui/sharp_checks.h"
+#include "ui/game/board_surface.h"
+#include "ui/game/frm_main.h"
+#include "ui/game/player_panel.h"
+#include "ui/platform/image_button.h"
+
+namespace ulmir {
+namespace {
+
+using testing::DrawnAtDevicePixels;
+using testing::Mismatch;
+using testing::OnBlack;
+using testing::Shown;
+using testing::Times;
+
+SetupChoices Choices(const std::string& board, std::array<int, 4> kinds) {
+  SetupChoices s;
+  s.FileName = std::string(ULMIR_DATA_DIR) + "/Boards/" + board;
+  s.PlrKind = kinds;
+  s.Names = {"Eva", "Adam", "Karel", "Jana"};
+  s.PlrFig = {0, 1, 2, 3};
+  s.Type = GameType::Ulmir;
+  return s;
+}
+
+// Whether `picture` has the device pixels of a box of `logical` pixels; the box may be rounded to
+// whole pixels from a fractional layout, by at most one logical pixel each way.
+bool Covers(const QImage& picture, QSize logical) {
+  const QSize d = picture.size() - logical * 2;
+  return std::abs(d.width()) <= 2 && std::abs(d.height()) <= 2;
+}
+
+class Scale2Game : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    w_.FormLoad();
+    ASSERT_EQ(w_.StartGame(Choices("kriz.ulm", {kHuman, kHuman, kHuman, kHuman})), "");
+    w_.Flush();
+  }
+  // The cell (x, y) as the screen shows it.
+  QImage ShownCell(int x, int y) { return Shown(*w_.board(), w_.CellRect(x, y)); }
+
+  FrmMain w_;
+};
+
+TEST_F(Scale2Game, LayoutIsInLogicalPixels) {
+  // The test screen is 2732 x 1536 device pixels: 1366 x 768 logical.
+  EXPECT_EQ(w_.geometry(), QRect(0, 0, 1366, 768));
+  EXPECT_EQ(w_.board()->image().size(), w_.board()->size() * 2);
+  EXPECT_EQ(w_.board()->image().devicePixelRatio(), 2.0);
+  const QSize cell = w_.CellRect(0, 0).size();
+  EXPECT_EQ(cell.width() % 5, 0);
+  EXPECT_EQ(w_.pictures().size(), cell * 2);
+}
+
+TEST_F(Scale2Game, CellsAndFiguresAreDrawnAtDevicePixels) {
+  const GameState& s = w_.state();
+  const QSize device = w_.CellRect(0, 0).size() * 2;
+  int checked = 0;
+  for (int y = 0; y < s.BoardH; ++y) {
+    for (int x = 0; x < s.BoardW; ++x) {
+      const int code = s.Board(x, y);
+      if (code > 4) continue;
+      const int shape = s.CellShape(x, y);
+      const QImage expected = code == 0 ? Picture(Pic::Empty, shape, device)
+                                        : Picture(Pic::Piece, s.PlrFig[code - 1] * 2 + shape, device);
+      ASSERT_LT(Mismatch(ShownCell(x, y), OnBlack(expected), 0), 0.001) << x << "," << y;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 20);
+  // The name boxes keep their frame and figure at device pixels: the figure's edges run through
+  // single device pixels.
+  for (int slot = 0; slot < s.PlrCount; ++slot) {
+    NameBox* box = w_.nameBox(slot);
+    EXPECT_TRUE(Covers(box->image(), box->size())) << slot;
+    EXPECT_TRUE(DrawnAtDevicePixels(Shown(*box, box->rect()))) << slot;
+  }
+}
+
+TEST_F(Scale2Game, MarkersAndTakeOverFramesAreDrawnAtDevicePixels) {
+  GameState& s = w_.state();
+  // Select the first piece of the player on turn: markers appear around it.
+  QPoint piece(-1, -1);
+  for (int y = 0; y < s.BoardH && piece.x() < 0; ++y) {
+    for (int x = 0; x < s.BoardW && piece.x() < 0; ++x) {
+      if (s.Board(x, y) == s.Plr[s.CurPlr].Code) piece = QPoint(x, y);
+    }
+  }
+  ASSERT_GE(piece.x(), 0);
+  MakeSelect(s, w_, piece.x(), piece.y());
+  w_.Flush();
+  // A marker's cut corners run through single device pixels; the same area blown up from
+  // logical pixels would be all 2 x 2 blocks.
+  const QRect cell = w_.CellRect(piece.x(), piece.y());
+  const QRect around = cell.adjusted(-cell.width(), -cell.height(), cell.width(), cell.height());
+  EXPECT_TRUE(DrawnAtDevicePixels(Shown(*w_.board(), around)));
+
+  // A take-over frame of the first seat's figure turning into the second's, on the piece's cell
+  // with the markers gone.
+  Unselect(s, w_);
+  const int shape = s.CellShape(piece.x(), piece.y());
+  const int index = 200 + 300 * shape + 10 * s.PlrFig[0] + s.PlrFig[1];
+  w_.PaintTakeOver(piece.x(), piece.y(), index);
+  w_.Flush();
+  const QImage* frame = w_.pictures().TakeOver(index);
+  ASSERT_NE(frame, nullptr);
+  const QImage expected = Picture(Pic::TakeOver, index, cell.size() * 2);
+  EXPECT_EQ(Mismatch(*frame, expected, 0), 0);
+  EXPECT_LT(Mismatch(ShownCell(piece.x(), piece.y()), OnBlack(expected), 0), 0.001);
+}
+
+TEST_F(Scale2Game, PanelTitleButtonsAndCursorsAreDrawnAtDevicePixels) {
+  // The title: a picture of the label's device pixels.
+  const QList<QLabel*> labels = w_.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_FALSE(labels.isEmpty());
+  QLabel* title = labels.front();
+  EXPECT_TRUE(Covers(title->pixmap().toImage(), title->size()));
+  EXPECT_EQ(title->pixmap().devicePixelRatio(), 2.0);
+
+  // The close and minimise buttons: the middle of their plates as drawn at device pixels.
+  const QList<ImageButton*> buttons = w_.findChildren<ImageButton*>();
+  ASSERT_EQ(buttons.size(), 2);
+  for (int i = 0; i < 2; ++i) {
+    ImageButton* b = buttons[i];
+    const QSize side = b->size();
+    const QRect middle(side.width() / 4, side.height() / 4, side.width() / 2, side.height() / 2);
+    const QImage drawn = OnBlack(art::RenderButton(i == 0 ? 1 : 3, side * 2)).copy(Times(middle, 2));
+    EXPECT_LT(Mismatch(Shown(*b, middle), drawn), 0.01) << i;
+  }
+
+  // The board cursor: a picture of 32 x 32 logical pixels at device pixels, its hot spot on the
+  // arrow's tip in the picture's pixels.
+  const QCursor cursor = w_.board()->cursor();
+  EXPECT_EQ(cursor.pixmap().size(), QSize(64, 64));
+  EXPECT_EQ(cursor.pixmap().devicePixelRatio(), 2.0);
+  EXPECT_EQ(cursor.hotSpot(), art::CursorHotSpotFor(w_.state().PlrFig[w_.state().CurPlr], QSize(64, 64)));
+}
+
+}  // namespace
+}  // namespace ulmir

@@ -1,0 +1,13 @@
+// Screenshots of the windows other than the game's: the setup window and its panel pages, the
+// figure chooser, the loading window, the board editor and the music window.
+#pragma once
+
+#include <QString>
+
+namespace ulmir {
+
+// Writes DIR/PREFIXsetup.png and the others at the windows' device pixels; false when one of
+// them could not be written. `programDir` holds the Boards, Players and Music folders.
+bool ShootWindows(const QString& dir, const QString& prefix, const QString& programDir);
+
+}  // namespace ulmir
