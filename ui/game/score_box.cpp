@@ -1,6 +1,7 @@
 #include "ui/game/score_box.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -87,20 +88,22 @@ void ScoreBox::RepaintIfChanged() {
     if (bar.isNull()) continue;
     const double L = c.left;
     const double w = c.width;
-    const double cap = CapHeight(w, boxH);
-    const double range = boxH - cap;
+    const double range = boxH - CapHeight(w, boxH);
     // With no pieces anywhere the shares are undefined: every bar then lies at the bottom.
     const double share = best > 0 ? static_cast<double>(scores_[k]) / total / best : 0;
     const double t = range - range * share;
     // Erase what a taller bar left above, lay the cap, then the body below it down to the bottom.
-    if (t > 0) p.fillRect(QRectF(L, 0, w, t), bar.pixelColor(0, 0));
-    p.drawImage(QPointF(L, t), bar);
-    p.drawImage(QPointF(L, t + cap), bodies_[k]);
+    // On whole device pixels: the body starts where the cap's picture ends, with no seam between.
+    const qreal dpr = image_.devicePixelRatio();
+    const double top = std::round(t * dpr) / dpr;
+    if (top > 0) p.fillRect(QRectF(L, 0, w, top), bar.pixelColor(0, 0));
+    p.drawImage(QPointF(L, top), bar);
+    p.drawImage(QPointF(L, top + bar.height() / dpr), bodies_[k]);
     // The number rides on its bar's top, but never below the box's foot where it would be cut.
     const QString text = QString::number(scores_[k]);
     const double textW = metrics.horizontalAdvance(text);
-    const double top = std::max(0.0, std::min(t, boxH - metrics.height()));
-    numberRects_[k] = QRectF(L + (w - textW) / 2, top, textW, metrics.height());
+    const double numberTop = std::max(0.0, std::min(t, boxH - metrics.height()));
+    numberRects_[k] = QRectF(L + (w - textW) / 2, numberTop, textW, metrics.height());
   }
   p.end();
   if (isVisible()) repaint();
