@@ -30,7 +30,8 @@ class Program : public QObject {
   explicit Program(std::unique_ptr<MusicDevice> music = nullptr);
   ~Program() override;
 
-  // The start-up: splash, the windows prepare themselves from `programDir`, then the setup window.
+  // The start-up: splash, the setup window prepares itself from `programDir` and is shown; the game
+  // window and the music follow once it is on screen.
   void Start(const QString& programDir);
 
   FrmStart& setup() { return *setup_; }
@@ -43,6 +44,10 @@ class Program : public QObject {
   bool startPending() const { return pending_.has_value(); }
 
  private:
+  // The game window's own preparation, once, at the latest when the first game starts.
+  void PrepareGameWindow();
+  // The setup window's close button: the windows go at once, then the program ends.
+  void EndProgram();
   void OpenEditor();
   std::string StartGame(const SetupChoices& choices);
   void StartPending();
@@ -56,6 +61,7 @@ class Program : public QObject {
   // A start asked for while a closed game's turn engine is still unwinding waits here.
   std::optional<SetupChoices> pending_;
   QTimer* retry_ = nullptr;
+  bool gamePrepared_ = false;
 };
 
 }  // namespace ulmir
