@@ -79,6 +79,8 @@ void FluidDevice::Impl::Start() {
     // instruments: only their samples are read, when a channel first selects them, and they are
     // let go again when no channel uses them any more.
     fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    // Room for twice the densest shipped piece; each voice costs memory whether it sounds or not.
+    fluid_settings_setint(s, "synth.polyphony", 128);
     sy = new_fluid_synth(s);
   }
 

@@ -59,7 +59,9 @@ void Program::EndProgram() {
   music_->hide();
   splash_->hide();
   setup_->hide();
-  QTimer::singleShot(0, this, [] { QCoreApplication::quit(); });
+  QTimer::singleShot(0, this, [this] {
+    if (quit) quit();
+  });
 }
 
 FrmEdit* Program::editor() const { return editor_; }

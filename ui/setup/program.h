@@ -2,9 +2,11 @@
 // the hooks that join them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,9 @@ class Program : public QObject {
   MPlay& music() { return *music_; }
   // The board editor while it is open, else null.
   FrmEdit* editor() const;
+  // Ends the application's event loop once the windows are gone; replaceable for tests.
+  std::function<void()> quit = [] { QCoreApplication::quit(); };
+
   // A game start waits for a closed game's turn engine to unwind.
   bool startPending() const { return pending_.has_value(); }
 
