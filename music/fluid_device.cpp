@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace ulmir {
 namespace {
@@ -48,6 +49,7 @@ struct FluidDevice::Impl {
   std::string path;             // the open file; empty when closed
   bool play_requested = false;  // Play was asked for and not yet stopped
   int fade_left = -1;           // frames of the closing fade still to go; -1 while not fading
+  std::vector<bool> has_program;  // per MIDI channel: the playing track has chosen its instrument
 
   std::thread starter;
 
@@ -59,6 +61,7 @@ struct FluidDevice::Impl {
   void ResetChannelsLocked();
   void RenderLocked(int frames, float* left, float* right);
   static int AudioCallback(void* data, int len, int nfx, float* fx[], int nout, float* out[]);
+  static int PlayerEvent(void* data, fluid_midi_event_t* event);
 };
 
 void FluidDevice::Impl::Start() {
@@ -72,45 +75,50 @@ void FluidDevice::Impl::Start() {
     fluid_settings_setint(s, "player.reset-synth", 0);
     fluid_settings_setint(s, "audio.period-size", 512);
     fluid_settings_setint(s, "audio.periods", 8);
+    // A General MIDI SoundFont is often well over 100 MB, and a track uses a handful of its
+    // instruments: only their samples are read, when a channel first selects them, and they are
+    // let go again when no channel uses them any more.
+    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    // Room for twice the densest shipped piece; each voice costs memory whether it sounds or not.
+    fluid_settings_setint(s, "synth.polyphony", 128);
     sy = new_fluid_synth(s);
   }
+
+  // The output first: where nothing can be heard, the SoundFont is not worth reading. The audio
+  // thread renders silence until the synthesizer is handed over below.
+  fluid_audio_driver_t* d = nullptr;
+  if (sy != nullptr && options.audio_output) {
+    settings = s;  // read by OpenAudioOutput; nothing else touches it before `started`
+    d = OpenAudioOutput();
+    if (d == nullptr) {
+      // Nowhere to play: stay silent, and every track reads as length 0.
+      delete_fluid_synth(sy);
+      sy = nullptr;
+    }
+  }
+
   const bool loaded = sy != nullptr && std::filesystem::is_regular_file(options.soundfont) &&
-                      fluid_synth_sfload(sy, options.soundfont.c_str(), 1) != FLUID_FAILED;
+                      fluid_synth_sfload(sy, options.soundfont.c_str(), 0) != FLUID_FAILED;
   if (!loaded && sy != nullptr) {
+    if (d != nullptr) delete_fluid_audio_driver(d);
+    d = nullptr;
     delete_fluid_synth(sy);
     sy = nullptr;
   }
 
-  {
-    std::lock_guard lock(mutex);
-    settings = s;
-    synth = sy;
-    if (synth != nullptr && play_requested && !path.empty()) StartPlayerLocked();
-  }
-
-  if (sy != nullptr && options.audio_output) {
-    // Opened without the lock: the audio thread takes it for every buffer it renders.
-    fluid_audio_driver_t* d = OpenAudioOutput();
-    std::lock_guard lock(mutex);
-    driver = d;
-    if (driver == nullptr) {
-      // Nowhere to play: stay silent, and every track reads as length 0.
-      DropPlayerLocked();
-      delete_fluid_synth(synth);
-      synth = nullptr;
-    }
-  }
-
   std::lock_guard lock(mutex);
+  settings = s;
+  synth = sy;
+  driver = d;
+  if (synth != nullptr && play_requested && !path.empty()) StartPlayerLocked();
   started = true;
   started_changed.notify_all();
 }
 
 fluid_audio_driver_t* FluidDevice::Impl::OpenAudioOutput() {
-  // The desktop's sound server first (PulseAudio, or PipeWire speaking its protocol), then ALSA.
-  for (const char* name : {"pulseaudio", "alsa"}) {
-    if (std::string(name) == "alsa" && !HasAlsaPlaybackDevice()) continue;
-    if (fluid_settings_setstr(settings, "audio.driver", name) != FLUID_OK) continue;
+  for (const std::string& name : options.audio_drivers) {
+    if (name == "alsa" && !HasAlsaPlaybackDevice()) continue;
+    if (fluid_settings_setstr(settings, "audio.driver", name.c_str()) != FLUID_OK) continue;
     if (fluid_audio_driver_t* d = new_fluid_audio_driver2(settings, &Impl::AudioCallback, this)) return d;
   }
   return nullptr;
@@ -121,6 +129,7 @@ void FluidDevice::Impl::StartPlayerLocked() {
   ResetChannelsLocked();
   player = new_fluid_player(synth);
   if (player == nullptr) return;
+  fluid_player_set_playback_callback(player, &Impl::PlayerEvent, this);
   if (fluid_player_add(player, path.c_str()) != FLUID_OK || fluid_player_play(player) != FLUID_OK) {
     DropPlayerLocked();
   }
@@ -153,8 +162,29 @@ void FluidDevice::Impl::ResetChannelsLocked() {
     fluid_synth_cc(synth, channel, 91, 0);
     fluid_synth_cc(synth, channel, 93, 0);
     fluid_synth_pitch_bend(synth, channel, 8192);
-    fluid_synth_program_change(synth, channel, 0);
+    // No instrument until the track chooses one (see PlayerEvent): selecting one is what reads its
+    // samples, and the previous track's are let go once their last notes have died away.
+    fluid_synth_unset_program(synth, channel);
   }
+  has_program.assign(static_cast<std::size_t>(fluid_synth_count_midi_channels(synth)), false);
+}
+
+// Every event of the playing track, from inside the synthesizer's rendering, so under the lock.
+// A channel that plays a note before choosing an instrument gets the General MIDI default, the
+// first one (or the standard drum kit on the percussion channel).
+int FluidDevice::Impl::PlayerEvent(void* data, fluid_midi_event_t* event) {
+  auto* self = static_cast<Impl*>(data);
+  const int type = fluid_midi_event_get_type(event);
+  const auto channel = static_cast<std::size_t>(fluid_midi_event_get_channel(event));
+  if (channel < self->has_program.size()) {
+    if (type == 0xC0) {
+      self->has_program[channel] = true;
+    } else if (type == 0x90 && fluid_midi_event_get_velocity(event) > 0 && !self->has_program[channel]) {
+      fluid_synth_program_change(self->synth, static_cast<int>(channel), 0);
+      self->has_program[channel] = true;
+    }
+  }
+  return fluid_synth_handle_midi_event(self->synth, event);
 }
 
 void FluidDevice::Impl::RenderLocked(int frames, float* left, float* right) {
@@ -187,12 +217,24 @@ FluidDevice::FluidDevice() : FluidDevice(Options{}) {}
 FluidDevice::FluidDevice(Options options) : impl_(std::make_unique<Impl>()) {
   SilenceFluidSynthLog();
   impl_->options = std::move(options);
+}
+
+// The start-up thread begins with the first thing asked of the device, so a device that is made
+// early costs nothing until the music is wanted.
+void FluidDevice::StartOnce() {
+  std::lock_guard lock(impl_->mutex);
+  if (impl_->starter.joinable() || impl_->started) return;
   impl_->starter = std::thread([impl = impl_.get()] { impl->Start(); });
 }
 
 FluidDevice::~FluidDevice() {
   Impl& d = *impl_;
-  if (d.starter.joinable()) d.starter.join();
+  std::thread starter;
+  {
+    std::lock_guard lock(d.mutex);
+    starter = std::move(d.starter);
+  }
+  if (starter.joinable()) starter.join();
 
   bool fading = false;
   {
@@ -202,8 +244,9 @@ FluidDevice::~FluidDevice() {
       fading = true;
     }
   }
-  // The audio thread carries the fade out; give it a moment, but never hang on a stuck output.
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  // The audio thread carries the fade out; give it a moment (the program is quitting), but never
+  // hang on a stuck output.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
   while (fading && std::chrono::steady_clock::now() < give_up) {
     {
       std::lock_guard lock(d.mutex);
@@ -222,6 +265,7 @@ FluidDevice::~FluidDevice() {
 }
 
 bool FluidDevice::Open(const std::string& path) {
+  StartOnce();
   Close();
   if (!fluid_is_midifile(path.c_str())) return false;
   std::lock_guard lock(impl_->mutex);
@@ -265,6 +309,7 @@ long FluidDevice::Position() const {
 }
 
 void FluidDevice::WaitUntilStarted() {
+  StartOnce();
   std::unique_lock lock(impl_->mutex);
   impl_->started_changed.wait(lock, [this] { return impl_->started; });
 }

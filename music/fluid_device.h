@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "music/music_device.h"
 
@@ -18,10 +19,15 @@ class FluidDevice final : public MusicDevice {
     std::string soundfont = kDefaultSoundFont;
     // Without an audio output nothing is heard and the music only moves on when Render is called.
     bool audio_output = true;
+    // FluidSynth's audio drivers, tried in this order: the desktop's sound server (PulseAudio, or
+    // PipeWire speaking its protocol), then ALSA.
+    std::vector<std::string> audio_drivers = {"pulseaudio", "alsa"};
   };
 
-  // Loading the SoundFont and opening the audio output run on a thread of their own, so creating the
-  // device costs nothing; what is asked of it meanwhile is carried out once the synthesizer is ready.
+  // Opening the audio output and then loading the SoundFont run on a thread of their own, so creating
+  // the device costs nothing; what is asked of it meanwhile is carried out once the synthesizer is
+  // ready. Without an output the SoundFont is not read at all. Only the instruments that the playing
+  // track selects have their samples in memory.
   FluidDevice();
   explicit FluidDevice(Options options);
   // Fades out what still sounds, then closes the audio output before the synthesizer goes.
@@ -46,6 +52,8 @@ class FluidDevice final : public MusicDevice {
   void Render(int frames, float* left, float* right);
 
  private:
+  void StartOnce();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -56,7 +56,13 @@ MPlay::MPlay(std::unique_ptr<MusicDevice> device, QWidget* parent)
   font.setBold(true);
   combo1_->setFont(font);
   combo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Choosing an entry by mouse or keyboard plays it; a click on the entry that is already chosen
+  // changes no row but plays it again from the beginning.
   connect(combo1_, &QListWidget::currentRowChanged, this, [this] { Combo1_Click(); });
+  combo1_->viewport()->installEventFilter(this);
+  connect(combo1_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+    if (index.row() == pressed_row_) Combo1_Click();
+  });
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -132,6 +138,13 @@ void MPlay::Timer1_Timer() {
     mmControl1_->Close();
     ChooseEntry(RandomEntry(combo1_->count(), Rnd()));
   }
+}
+
+bool MPlay::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == combo1_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    pressed_row_ = combo1_->currentRow();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void MPlay::closeEvent(QCloseEvent* event) {

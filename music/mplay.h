@@ -31,7 +31,9 @@ class MPlay : public QWidget {
   // The start routine, run once at start-up while the window stays hidden: seeds the program's random
   // generator from the clock, lists the "*.mid" files of `music_folder` and starts a random one.
   void Form_Load(const QString& music_folder);
-  // Acts on the chosen entry of the track list: plays it, or stops the music for "(Ticho)".
+  // Acts on the chosen entry of the track list: plays it from the beginning, or stops the music for
+  // "(Ticho)". Runs when the user chooses an entry, also the one already chosen, and when the
+  // program chooses one.
   void Combo1_Click();
   // Starts the chosen entry's file.
   void Play();
@@ -40,6 +42,7 @@ class MPlay : public QWidget {
   void Timer1_Timer();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -58,6 +61,7 @@ class MPlay : public QWidget {
   long last_position_ = 0;
   int stall_count_ = 0;
   bool placed_ = false;
+  int pressed_row_ = -1;  // the chosen entry when the mouse button last went down on the list
 };
 
 }  // namespace ulmir

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <sys/inotify.h>
 #include <unistd.h>
 #include <vector>
 
@@ -231,6 +232,91 @@ TEST_F(FluidDeviceTest, WithoutTheSoundFontItIsSilentAndSaysNothing) {
   }
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// Counts the times a file is opened, from the kernel's own account.
+class OpenWatch {
+ public:
+  explicit OpenWatch(const fs::path& file) : fd_(inotify_init1(IN_NONBLOCK)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, file.c_str(), IN_OPEN);
+  }
+  ~OpenWatch() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool Works() const { return fd_ >= 0; }
+  int Opens() {
+    alignas(inotify_event) char buffer[4096];
+    int opens = 0;
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        opens += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return opens;
+  }
+
+ private:
+  int fd_;
+};
+
+TEST_F(FluidDeviceTest, WithoutAnAudioOutputTheSoundFontIsNotRead) {
+  const fs::path soundfont = dir_ / "gm.sf2";
+  fs::copy_file(kDefaultSoundFont, soundfont);
+  struct Case {
+    const char* what;
+    bool audio_output;
+    std::vector<std::string> drivers;
+    bool read;
+  };
+  for (const Case& c : {Case{"no driver opens", true, {"no-such-driver"}, false},
+                        Case{"no driver at all", true, {}, false},
+                        Case{"rendered by hand", false, {}, true}}) {
+    SCOPED_TRACE(c.what);
+    OpenWatch watch(soundfont);
+    ASSERT_TRUE(watch.Works());
+    FluidDevice::Options options{soundfont.string(), c.audio_output};
+    options.audio_drivers = c.drivers;
+    FluidDevice device(options);
+    ASSERT_TRUE(device.Open(WriteTwoNotes(dir_).string()));
+    device.Play();
+    device.WaitUntilStarted();
+    EXPECT_EQ(device.Ready(), c.read);
+    EXPECT_EQ(watch.Opens() > 0, c.read);
+    if (!c.read) {
+      EXPECT_EQ(device.Length(), 0);
+    }
+  }
+}
+
+TEST_F(FluidDeviceTest, NothingHappensUntilTheFirstTrackIsOpened) {
+  const fs::path soundfont = dir_ / "gm.sf2";
+  fs::copy_file(kDefaultSoundFont, soundfont);
+  OpenWatch watch(soundfont);
+  ASSERT_TRUE(watch.Works());
+  {
+    FluidDevice device({soundfont.string(), false});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(device.Ready());
+    EXPECT_EQ(watch.Opens(), 0);
+  }
+  EXPECT_EQ(watch.Opens(), 0) << "a device that was never used reads nothing, also when it goes";
+}
+
+TEST_F(FluidDeviceTest, ATrackWithoutInstrumentChoicesPlaysTheDefaultOne) {
+  // Notes on a melodic channel and on the percussion channel, and no program change anywhere.
+  using namespace compose;
+  MidiTrack track{NoteOn(0, 0, 60, 100), NoteOn(0, 9, 38, 100), NoteOff(960, 0, 60), NoteOff(0, 9, 38)};
+  const auto bytes = WriteSmf({{Tempo(0, 500000)}, track}, 480);
+  const fs::path path = dir_ / "bez nástroje.mid";
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+  FluidDevice device(Offline());
+  device.WaitUntilStarted();
+  ASSERT_TRUE(device.Open(path.string()));
+  device.Play();
+  EXPECT_GT(RenderSeconds(device, 0.5).rms, 0.003);
 }
 
 TEST_F(FluidDeviceTest, WithAnAudioOutputItPlaysOrStaysSilentWithoutFailing) {

@@ -1,8 +1,10 @@
 #include "music/mplay.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -34,6 +36,17 @@ class MPlayTest : public ::testing::Test {
   QListWidget* list() const { return window_.findChild<QListWidget*>(QStringLiteral("Combo1")); }
   QPushButton* knob() const { return window_.findChild<QPushButton*>(QStringLiteral("Command2")); }
   QTimer* timer() const { return window_.findChild<QTimer*>(QStringLiteral("Timer1")); }
+  // A user's click on an entry: the left button goes down and up on it.
+  void ClickEntry(int entry) {
+    QWidget* viewport = list()->viewport();
+    const QPoint at = list()->visualItemRect(list()->item(entry)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
+  }
   void Tick(int times) {
     for (int i = 0; i < times; ++i) window_.Timer1_Timer();
   }
@@ -180,6 +193,40 @@ TEST_F(MPlayTest, KnobFollowsThePositionAlongTheTrack) {
     EXPECT_EQ(knob()->x(), c.left) << "position " << c.position;
     EXPECT_EQ(knob()->y(), 4);
   }
+}
+
+TEST_F(MPlayTest, AClickOnAnEntryPlaysItFromTheBeginningAlsoWhenItIsAlreadyChosen) {
+  AddFiles({"one.mid", "two.mid"});
+  Load();
+  window_.show();
+  struct Case {
+    const char* what;
+    bool same;  // the entry clicked is the one already chosen
+  };
+  for (const Case& c : {Case{"the other track", false}, Case{"the chosen track again", true},
+                        Case{"and once more", true}, Case{"back to the first", false}}) {
+    SCOPED_TRACE(c.what);
+    const int current = list()->currentRow();
+    const int entry = c.same ? current : 3 - current;
+    device_.position = 700;  // somewhere in the middle
+    const std::size_t calls = device_.calls.size();
+
+    ClickEntry(entry);
+    EXPECT_EQ(list()->currentRow(), entry);
+    const std::vector<std::string> after(device_.calls.begin() + static_cast<long>(calls), device_.calls.end());
+    EXPECT_EQ(after, (std::vector<std::string>{"Close", "Open " + PathOf(list()->item(entry)->text() + ".mid"), "Play"}))
+        << "played exactly once, from the beginning";
+    EXPECT_EQ(device_.position, 0);
+    EXPECT_TRUE(device_.playing);
+  }
+
+  ClickEntry(0);
+  ASSERT_FALSE(device_.playing);
+  const std::size_t calls = device_.calls.size();
+  ClickEntry(0);  // silence chosen again: stays silent and opens nothing
+  EXPECT_FALSE(device_.playing);
+  EXPECT_EQ(std::vector<std::string>(device_.calls.begin() + static_cast<long>(calls), device_.calls.end()),
+            (std::vector<std::string>{"Stop", "Close"}));
 }
 
 TEST_F(MPlayTest, ChoosingSilenceStopsAtOnceAndHidesTheKnob) {

@@ -77,6 +77,47 @@ class ProgramTest : public testing::ProgramDir {
   FakeDeviceState music_;
 };
 
+TEST_F(ProgramTest, TheGameWindowAndTheMusicArePreparedOnceTheSetupWindowIsUp) {
+  std::filesystem::copy_file(std::filesystem::path(ULMIR_DATA_DIR) / "Music" / "Ranní mlha.mid",
+                             dir_ / "Music" / "Ranní mlha.mid");
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  EXPECT_TRUE(program.setup().isVisible());
+  EXPECT_TRUE(music_.calls.empty()) << "the music waits for the setup window";
+  EXPECT_TRUE(PumpUntil([&] { return music_.playing; }));
+}
+
+TEST_F(ProgramTest, AGameStartedAtOnceFindsTheGameWindowPrepared) {
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  ChooseTwoGeniusesOnTheSmallBoard(program.setup());
+  program.setup().Combo3[0]->setCurrentIndex(kHuman);
+  program.setup().Combo3[1]->setCurrentIndex(kHuman);
+  Click(program.setup().Label9);  // before the event loop has run at all
+  EXPECT_TRUE(program.game().isVisible());
+  program.game().ZavriMain();
+}
+
+TEST_F(ProgramTest, TheCloseButtonTakesEveryWindowAwayAtOnceAndEndsTheProgram) {
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  program.music().show();
+  ASSERT_TRUE(PumpUntil([&] { return music_.playing || music_.calls.size() > 0; }));
+
+  bool ended = false;
+  program.quit = [&] {
+    ended = true;
+    EXPECT_FALSE(program.setup().isVisible()) << "the windows go before the program ends";
+  };
+  program.setup().endProgram();  // what the close button and the window manager's close do
+  EXPECT_FALSE(program.setup().isVisible());
+  EXPECT_FALSE(program.music().isVisible());
+  EXPECT_FALSE(program.game().isVisible());
+  EXPECT_FALSE(program.splash().isVisible());
+  EXPECT_FALSE(ended) << "the event loop runs once more, taking the windows off the screen";
+  EXPECT_TRUE(PumpUntil([&] { return ended; }));
+}
+
 TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
@@ -11,26 +13,33 @@ namespace {
 
 using StartUp = testing::ProgramDir;
 
-TEST_F(StartUp, SplashWhileLoadingThenTheSetupWindow) {
+TEST_F(StartUp, SplashWhileLoadingThenTheSetupWindowThenWhatItDoesNotShow) {
   AddBoard("a.ulm", testing::BoardBytes("Dva", "2", 2));
   FrmWork splash;
   FrmStart setup;
   std::vector<std::string> steps;
-  auto during = [&](const char* step) {
+  auto after = [&](const char* step) {
     steps.push_back(step);
-    EXPECT_TRUE(splash.isVisible()) << step;
-    EXPECT_FALSE(setup.isVisible()) << step;
+    EXPECT_FALSE(splash.isVisible()) << step;
+    EXPECT_TRUE(setup.isVisible()) << step;
     EXPECT_EQ(setup.Combo1->count(), 1) << "the setup window is prepared first";
   };
   StartUpParts parts;
-  parts.gameFormLoad = [&] { during("game"); };
-  parts.musicStart = [&] { during("music"); };
+  parts.gameFormLoad = [&] { after("game"); };
+  parts.musicStart = [&] { after("music"); };
   RunProgram(splash, setup, Dir(), parts);
-  EXPECT_EQ(steps, (std::vector<std::string>{"game", "music"}));
+  EXPECT_TRUE(steps.empty()) << "nothing the setup window does not show comes before it";
   EXPECT_FALSE(splash.isVisible());
   EXPECT_TRUE(setup.isVisible());
   EXPECT_FALSE(splash.mask().contains(QPoint(2, 2)));
   EXPECT_TRUE(splash.mask().contains(QPoint(94, 94)));
+
+  QElapsedTimer waited;
+  waited.start();
+  while (steps.size() < 2 && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(steps, (std::vector<std::string>{"game", "music"}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(steps.size(), 2u) << "each part runs once";
 }
 
 TEST_F(StartUp, EmptyFoldersGiveAnEmptyBoardListAndTheDefaultName) {

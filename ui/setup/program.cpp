@@ -32,6 +32,7 @@ Program::Program(std::unique_ptr<MusicDevice> music)
     }
   };
   game_->onClosed = [this] { setup_->show(); };
+  setup_->endProgram = [this] { EndProgram(); };
 }
 
 Program::~Program() = default;
@@ -39,9 +40,28 @@ Program::~Program() = default;
 void Program::Start(const QString& programDir) {
   programDir_ = programDir;
   StartUpParts parts;
-  parts.gameFormLoad = [this] { game_->FormLoad(); };
+  parts.gameFormLoad = [this] { PrepareGameWindow(); };
   parts.musicStart = [this] { music_->Form_Load(setup_->Folders.music); };
   RunProgram(*splash_, *setup_, programDir, parts);
+}
+
+void Program::PrepareGameWindow() {
+  if (gamePrepared_) return;
+  gamePrepared_ = true;
+  game_->FormLoad();
+}
+
+void Program::EndProgram() {
+  // Every window goes at once; the music fades out while the program winds down behind them. The
+  // event loop runs once more, so the window system takes them off the screen first.
+  if (editor_) editor_->hide();
+  game_->hide();
+  music_->hide();
+  splash_->hide();
+  setup_->hide();
+  QTimer::singleShot(0, this, [this] {
+    if (quit) quit();
+  });
 }
 
 FrmEdit* Program::editor() const { return editor_; }
@@ -67,6 +87,7 @@ void Program::OpenEditor() {
 }
 
 std::string Program::StartGame(const SetupChoices& choices) {
+  PrepareGameWindow();  // a start quicker than the end of the start-up
   if (game_->state().EngineDepth == 0) return game_->StartGame(choices);
   // The game closed during a computer's move is still unwinding its turn engine: the new game
   // starts once it has returned, never inside it. Until then the loading window stands in for the

@@ -2,9 +2,11 @@
 // the hooks that join them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +32,8 @@ class Program : public QObject {
   explicit Program(std::unique_ptr<MusicDevice> music = nullptr);
   ~Program() override;
 
-  // The start-up: splash, the windows prepare themselves from `programDir`, then the setup window.
+  // The start-up: splash, the setup window prepares itself from `programDir` and is shown; the game
+  // window and the music follow once it is on screen.
   void Start(const QString& programDir);
 
   FrmStart& setup() { return *setup_; }
@@ -39,12 +42,19 @@ class Program : public QObject {
   MPlay& music() { return *music_; }
   // The board editor while it is open, else null.
   FrmEdit* editor() const;
+  // Ends the application's event loop once the windows are gone; replaceable for tests.
+  std::function<void()> quit = [] { QCoreApplication::quit(); };
+
   // A game start waits for a closed game's turn engine to unwind.
   bool startPending() const { return pending_.has_value(); }
   // "Editor desek" is building the editor behind the loading window.
   bool editorOpening() const { return editorOpening_; }
 
  private:
+  // The game window's own preparation, once, at the latest when the first game starts.
+  void PrepareGameWindow();
+  // The setup window's close button: the windows go at once, then the program ends.
+  void EndProgram();
   void OpenEditor();
   std::string StartGame(const SetupChoices& choices);
   void StartPending();
@@ -59,6 +69,7 @@ class Program : public QObject {
   std::optional<SetupChoices> pending_;
   QTimer* retry_ = nullptr;
   bool editorOpening_ = false;
+  bool gamePrepared_ = false;
 };
 
 }  // namespace ulmir
