@@ -1,6 +1,7 @@
 #include "assets/pictures.h"
 
 #include <algorithm>
+#include <future>
 
 #include <QHash>
 #include <QPainter>
@@ -16,6 +17,19 @@ namespace {
 QHash<quint64, QImage>& Cache() {
   static QHash<quint64, QImage> cache;
   return cache;
+}
+
+// Pictures being drawn by PrerenderPictures; taken into the cache by the first Picture() asking.
+QHash<quint64, std::shared_future<QImage>>& Pending() {
+  static QHash<quint64, std::shared_future<QImage>> pending;
+  return pending;
+}
+
+// Waits for every picture still being drawn and takes it into the cache.
+void TakePending() {
+  auto& pending = Pending();
+  for (auto it = pending.begin(); it != pending.end(); ++it) Cache().insert(it.key(), it.value().get());
+  pending.clear();
 }
 
 quint64 Key(Pic kind, int index, QSize size) {
@@ -202,7 +216,14 @@ QImage Picture(Pic kind, int index, QSize size) {
   auto& cache = Cache();
   const auto it = cache.constFind(key);
   if (it != cache.constEnd()) return it.value();
-  QImage img = Render(kind, index, size);
+  QImage img;
+  const auto started = Pending().constFind(key);
+  if (started != Pending().constEnd()) {
+    img = started.value().get();
+    Pending().remove(key);
+  } else {
+    img = Render(kind, index, size);
+  }
   cache.insert(key, img);
   return img;
 }
@@ -225,9 +246,23 @@ QImage HighlightStrip(QSize tile) {
 
 QPoint CursorHotSpot(int index, QSize size) { return art::CursorHotSpotFor(index, size); }
 
-void ClearPictureCache() { Cache().clear(); }
+void PrerenderPictures(std::initializer_list<PictureRequest> requests) {
+  for (const PictureRequest& r : requests) {
+    if (r.size.width() <= 0 || r.size.height() <= 0 || !Exists(r.kind, r.index)) continue;
+    const quint64 key = Key(r.kind, r.index, r.size);
+    if (Cache().contains(key) || Pending().contains(key)) continue;
+    // Drawing touches nothing shared: each picture is a QPainter on an image of its own.
+    Pending().insert(key, std::async(std::launch::async, Render, r.kind, r.index, r.size).share());
+  }
+}
+
+void ClearPictureCache() {
+  TakePending();
+  Cache().clear();
+}
 
 void ForgetPictures(std::initializer_list<Pic> kinds) {
+  TakePending();
   auto& cache = Cache();
   for (auto it = cache.begin(); it != cache.end();) {
     const auto kind = static_cast<Pic>(it.key() >> 58);

@@ -75,6 +75,16 @@ QImage HighlightStrip(QSize tile);
 // the hourglass for a computer.
 QPoint CursorHotSpot(int index, QSize size);
 
+// Starts drawing these pictures on worker threads, so that the first Picture() of one of them,
+// on the user-interface thread, only waits for what is left of it. For what a window shows first,
+// while the program is still starting up.
+struct PictureRequest {
+  Pic kind;
+  int index;
+  QSize size;
+};
+void PrerenderPictures(std::initializer_list<PictureRequest> requests);
+
 void ClearPictureCache();
 // Drops the cached pictures of these kinds, of every size: for pictures whose user keeps its own
 // copies, such as the game window's cell pictures.

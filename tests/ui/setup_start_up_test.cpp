@@ -13,7 +13,7 @@ namespace {
 
 using StartUp = testing::ProgramDir;
 
-TEST_F(StartUp, SplashWhileLoadingThenTheSetupWindowThenWhatItDoesNotShow) {
+TEST_F(StartUp, TheSetupWindowFirstThenWhatItDoesNotShow) {
   AddBoard("a.ulm", testing::BoardBytes("Dva", "2", 2));
   FrmWork splash;
   FrmStart setup;

@@ -1,9 +1,8 @@
 // Main: the splash, the windows prepared behind it, then the setup window.
 #include <QApplication>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPixmap>
+#include <QScreen>
 #include <QTranslator>
 
 #include "assets/pictures.h"
@@ -11,8 +10,12 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // What the setup window shows first is drawn on other threads while the windows are built.
+  const qreal dpr = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
+  ulmir::PrerenderPictures({{ulmir::Pic::SetupBackground, 0, (QSizeF(550, 550) * dpr).toSize()},
+                            {ulmir::Pic::Title, 0, (QSizeF(288, 85) * dpr).toSize()},
+                            {ulmir::Pic::AppIcon, 0, ulmir::ReferenceSize(ulmir::Pic::AppIcon)}});
   QApplication::setApplicationName(QStringLiteral("Ulmir"));
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ulmir::Picture(ulmir::Pic::AppIcon))));
   // Windows are hidden and shown again all the time; only the setup window's close button ends
   // the program.
   QApplication::setQuitOnLastWindowClosed(false);

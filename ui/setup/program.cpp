@@ -1,8 +1,12 @@
 #include "ui/setup/program.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
+#include "assets/pictures.h"
 #include "editor/frm_edit.h"
 #include "music/mplay.h"
 #include "music/music_device.h"
@@ -40,6 +44,8 @@ Program::~Program() = default;
 void Program::Start(const QString& programDir) {
   programDir_ = programDir;
   StartUpParts parts;
+  // The task bar's icon can come a moment after the setup window.
+  parts.desktopIcon = [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Picture(Pic::AppIcon)))); };
   parts.gameFormLoad = [this] { PrepareGameWindow(); };
   parts.musicStart = [this] { music_->Form_Load(setup_->Folders.music); };
   RunProgram(*splash_, *setup_, programDir, parts);

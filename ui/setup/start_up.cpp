@@ -54,14 +54,14 @@ void WhenOnScreen(QWidget& window, std::function<void()> then, int fallbackMs) {
 }
 
 void RunProgram(FrmWork& splash, FrmStart& setup, const QString& programDir, const StartUpParts& parts) {
-  // The loading below handles no events, so the splash is painted before it starts.
+  // The splash stands in as the loading window of games and the editor later. At start-up the
+  // little loading there is (the board list, the names) takes less than showing it would.
   SetWinRgn(splash);
   CentreOnScreen(splash);
-  splash.ShowNow();
   setup.FormLoad(programDir);
-  splash.hide();
   StampWhenShown(setup);
   WhenOnScreen(setup, [parts] {
+    if (parts.desktopIcon) parts.desktopIcon();
     if (parts.gameFormLoad) parts.gameFormLoad();
     if (parts.musicStart) parts.musicStart();
   });

@@ -1,5 +1,5 @@
-// The program's start: the splash while the setup window prepares itself, then the setup window;
-// what it does not show is prepared once it is on screen.
+// The program's start: the setup window prepares itself and shows; what it does not show is
+// prepared once it is on screen.
 #pragma once
 
 #include <QString>
@@ -15,12 +15,13 @@ class FrmWork;
 // The parts of the start that belong to windows built elsewhere. Both run after the setup window
 // is on screen, in this order, so that nothing the setup window does not show delays it.
 struct StartUpParts {
+  std::function<void()> desktopIcon;   // the program's icon for the task bar
   std::function<void()> gameFormLoad;  // the game window prepares itself, hidden
   std::function<void()> musicStart;    // the music player starts the background music, hidden
 };
 
-// Shapes and paints the splash, prepares the setup window from `programDir`, hides the splash and
-// shows the setup window; the parts run from the event loop once the setup window has been
+// Shapes the splash for its later use as the loading window, prepares the setup window from
+// `programDir` and shows it; the parts run from the event loop once the setup window has been
 // exposed (or, on a window system that never says so, after a second). From then on the program
 // runs on window events until the setup window's close button ends it.
 void RunProgram(FrmWork& splash, FrmStart& setup, const QString& programDir, const StartUpParts& parts);
