@@ -1,7 +1,5 @@
 #include "music/fluid_device.h"
 
-#include <fluidsynth.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -10,18 +8,17 @@
 #include <thread>
 #include <vector>
 
+#include "music/fluid_api.h"
+
 namespace ulmir {
 namespace {
+
+// Only called once Fluid() has loaded: every call below needs a synthesizer or settings made by it.
+const FluidApi& fl() { return *Fluid(); }
 
 constexpr int kSampleRate = 44100;
 constexpr int kFadeFrames = kSampleRate / 25;  // 40 ms: long enough not to click, short enough to go unnoticed
 
-void SilenceFluidSynthLog() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, nullptr, nullptr);
-  });
-}
 
 // ALSA writes its own complaints to the terminal when there is no sound card, so it is only tried
 // when the machine has a playback device.
@@ -65,23 +62,24 @@ struct FluidDevice::Impl {
 };
 
 void FluidDevice::Impl::Start() {
-  fluid_settings_t* s = new_fluid_settings();
+  // Without the library there is nothing to play with: stay silent, like without a sound device.
+  fluid_settings_t* s = Fluid() != nullptr ? fl().new_fluid_settings() : nullptr;
   fluid_synth_t* sy = nullptr;
   if (s != nullptr) {
-    fluid_settings_setnum(s, "synth.sample-rate", kSampleRate);
-    fluid_settings_setnum(s, "synth.gain", 1.0);
+    fl().fluid_settings_setnum(s, "synth.sample-rate", kSampleRate);
+    fl().fluid_settings_setnum(s, "synth.gain", 1.0);
     // Channels are reset gently when a track starts (see ResetChannelsLocked); the player's own
     // reset would cut off the notes of the previous track mid-release, with a click.
-    fluid_settings_setint(s, "player.reset-synth", 0);
-    fluid_settings_setint(s, "audio.period-size", 512);
-    fluid_settings_setint(s, "audio.periods", 8);
+    fl().fluid_settings_setint(s, "player.reset-synth", 0);
+    fl().fluid_settings_setint(s, "audio.period-size", 512);
+    fl().fluid_settings_setint(s, "audio.periods", 8);
     // A General MIDI SoundFont is often well over 100 MB, and a track uses a handful of its
     // instruments: only their samples are read, when a channel first selects them, and they are
     // let go again when no channel uses them any more.
-    fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
+    fl().fluid_settings_setint(s, "synth.dynamic-sample-loading", 1);
     // Room for twice the densest shipped piece; each voice costs memory whether it sounds or not.
-    fluid_settings_setint(s, "synth.polyphony", 128);
-    sy = new_fluid_synth(s);
+    fl().fluid_settings_setint(s, "synth.polyphony", 128);
+    sy = fl().new_fluid_synth(s);
   }
 
   // The output first: where nothing can be heard, the SoundFont is not worth reading. The audio
@@ -92,17 +90,17 @@ void FluidDevice::Impl::Start() {
     d = OpenAudioOutput();
     if (d == nullptr) {
       // Nowhere to play: stay silent, and every track reads as length 0.
-      delete_fluid_synth(sy);
+      fl().delete_fluid_synth(sy);
       sy = nullptr;
     }
   }
 
   const bool loaded = sy != nullptr && std::filesystem::is_regular_file(options.soundfont) &&
-                      fluid_synth_sfload(sy, options.soundfont.c_str(), 0) != FLUID_FAILED;
+                      fl().fluid_synth_sfload(sy, options.soundfont.c_str(), 0) != FLUID_FAILED;
   if (!loaded && sy != nullptr) {
-    if (d != nullptr) delete_fluid_audio_driver(d);
+    if (d != nullptr) fl().delete_fluid_audio_driver(d);
     d = nullptr;
-    delete_fluid_synth(sy);
+    fl().delete_fluid_synth(sy);
     sy = nullptr;
   }
 
@@ -118,8 +116,8 @@ void FluidDevice::Impl::Start() {
 fluid_audio_driver_t* FluidDevice::Impl::OpenAudioOutput() {
   for (const std::string& name : options.audio_drivers) {
     if (name == "alsa" && !HasAlsaPlaybackDevice()) continue;
-    if (fluid_settings_setstr(settings, "audio.driver", name.c_str()) != FLUID_OK) continue;
-    if (fluid_audio_driver_t* d = new_fluid_audio_driver2(settings, &Impl::AudioCallback, this)) return d;
+    if (fl().fluid_settings_setstr(settings, "audio.driver", name.c_str()) != FLUID_OK) continue;
+    if (fluid_audio_driver_t* d = fl().new_fluid_audio_driver2(settings, &Impl::AudioCallback, this)) return d;
   }
   return nullptr;
 }
@@ -127,46 +125,46 @@ fluid_audio_driver_t* FluidDevice::Impl::OpenAudioOutput() {
 void FluidDevice::Impl::StartPlayerLocked() {
   DropPlayerLocked();
   ResetChannelsLocked();
-  player = new_fluid_player(synth);
+  player = fl().new_fluid_player(synth);
   if (player == nullptr) return;
-  fluid_player_set_playback_callback(player, &Impl::PlayerEvent, this);
-  if (fluid_player_add(player, path.c_str()) != FLUID_OK || fluid_player_play(player) != FLUID_OK) {
+  fl().fluid_player_set_playback_callback(player, &Impl::PlayerEvent, this);
+  if (fl().fluid_player_add(player, path.c_str()) != FLUID_OK || fl().fluid_player_play(player) != FLUID_OK) {
     DropPlayerLocked();
   }
 }
 
 void FluidDevice::Impl::DropPlayerLocked() {
   if (player == nullptr) return;
-  fluid_player_stop(player);
+  fl().fluid_player_stop(player);
   // Safe here: the synthesizer renders only under the same lock, so the player is not in use.
-  delete_fluid_player(player);
+  fl().delete_fluid_player(player);
   player = nullptr;
   ReleaseNotesLocked();
 }
 
 void FluidDevice::Impl::ReleaseNotesLocked() {
   if (synth == nullptr) return;
-  for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel) {
-    fluid_synth_cc(synth, channel, 64, 0);  // sustain pedal up, or held notes would ring on
-    fluid_synth_all_notes_off(synth, channel);
+  for (int channel = 0; channel < fl().fluid_synth_count_midi_channels(synth); ++channel) {
+    fl().fluid_synth_cc(synth, channel, 64, 0);  // sustain pedal up, or held notes would ring on
+    fl().fluid_synth_all_notes_off(synth, channel);
   }
 }
 
 // What a General MIDI reset would leave, without silencing notes that are still dying away.
 void FluidDevice::Impl::ResetChannelsLocked() {
-  for (int channel = 0; channel < fluid_synth_count_midi_channels(synth); ++channel) {
-    fluid_synth_cc(synth, channel, 121, 0);  // reset all controllers
-    fluid_synth_cc(synth, channel, 0, 0);    // bank 0
-    fluid_synth_cc(synth, channel, 7, 100);
-    fluid_synth_cc(synth, channel, 10, 64);
-    fluid_synth_cc(synth, channel, 91, 0);
-    fluid_synth_cc(synth, channel, 93, 0);
-    fluid_synth_pitch_bend(synth, channel, 8192);
+  for (int channel = 0; channel < fl().fluid_synth_count_midi_channels(synth); ++channel) {
+    fl().fluid_synth_cc(synth, channel, 121, 0);  // reset all controllers
+    fl().fluid_synth_cc(synth, channel, 0, 0);    // bank 0
+    fl().fluid_synth_cc(synth, channel, 7, 100);
+    fl().fluid_synth_cc(synth, channel, 10, 64);
+    fl().fluid_synth_cc(synth, channel, 91, 0);
+    fl().fluid_synth_cc(synth, channel, 93, 0);
+    fl().fluid_synth_pitch_bend(synth, channel, 8192);
     // No instrument until the track chooses one (see PlayerEvent): selecting one is what reads its
     // samples, and the previous track's are let go once their last notes have died away.
-    fluid_synth_unset_program(synth, channel);
+    fl().fluid_synth_unset_program(synth, channel);
   }
-  has_program.assign(static_cast<std::size_t>(fluid_synth_count_midi_channels(synth)), false);
+  has_program.assign(static_cast<std::size_t>(fl().fluid_synth_count_midi_channels(synth)), false);
 }
 
 // Every event of the playing track, from inside the synthesizer's rendering, so under the lock.
@@ -174,17 +172,17 @@ void FluidDevice::Impl::ResetChannelsLocked() {
 // first one (or the standard drum kit on the percussion channel).
 int FluidDevice::Impl::PlayerEvent(void* data, fluid_midi_event_t* event) {
   auto* self = static_cast<Impl*>(data);
-  const int type = fluid_midi_event_get_type(event);
-  const auto channel = static_cast<std::size_t>(fluid_midi_event_get_channel(event));
+  const int type = fl().fluid_midi_event_get_type(event);
+  const auto channel = static_cast<std::size_t>(fl().fluid_midi_event_get_channel(event));
   if (channel < self->has_program.size()) {
     if (type == 0xC0) {
       self->has_program[channel] = true;
-    } else if (type == 0x90 && fluid_midi_event_get_velocity(event) > 0 && !self->has_program[channel]) {
-      fluid_synth_program_change(self->synth, static_cast<int>(channel), 0);
+    } else if (type == 0x90 && fl().fluid_midi_event_get_velocity(event) > 0 && !self->has_program[channel]) {
+      fl().fluid_synth_program_change(self->synth, static_cast<int>(channel), 0);
       self->has_program[channel] = true;
     }
   }
-  return fluid_synth_handle_midi_event(self->synth, event);
+  return fl().fluid_synth_handle_midi_event(self->synth, event);
 }
 
 void FluidDevice::Impl::RenderLocked(int frames, float* left, float* right) {
@@ -193,7 +191,7 @@ void FluidDevice::Impl::RenderLocked(int frames, float* left, float* right) {
   if (synth == nullptr || fade_left == 0) return;
   float* out[2] = {left, right};
   float* fx[4] = {left, right, left, right};  // reverb and chorus mixed into the same two channels
-  fluid_synth_process(synth, frames, 4, fx, 2, out);
+  fl().fluid_synth_process(synth, frames, 4, fx, 2, out);
   if (fade_left > 0) {
     for (int i = 0; i < frames; ++i) {
       const float gain = fade_left > 0 ? static_cast<float>(fade_left) / kFadeFrames : 0.0f;
@@ -215,7 +213,6 @@ int FluidDevice::Impl::AudioCallback(void* data, int len, int /*nfx*/, float* /*
 FluidDevice::FluidDevice() : FluidDevice(Options{}) {}
 
 FluidDevice::FluidDevice(Options options) : impl_(std::make_unique<Impl>()) {
-  SilenceFluidSynthLog();
   impl_->options = std::move(options);
 }
 
@@ -239,7 +236,7 @@ FluidDevice::~FluidDevice() {
   bool fading = false;
   {
     std::lock_guard lock(d.mutex);
-    if (d.driver != nullptr && d.synth != nullptr && fluid_synth_get_active_voice_count(d.synth) > 0) {
+    if (d.driver != nullptr && d.synth != nullptr && fl().fluid_synth_get_active_voice_count(d.synth) > 0) {
       d.fade_left = kFadeFrames;
       fading = true;
     }
@@ -257,17 +254,19 @@ FluidDevice::~FluidDevice() {
 
   // The audio thread goes first: it must not render while the player and synthesizer are deleted.
   // Deleting the driver waits for that thread, so it happens without the lock.
-  if (d.driver != nullptr) delete_fluid_audio_driver(d.driver);
+  if (d.driver != nullptr) fl().delete_fluid_audio_driver(d.driver);
   d.driver = nullptr;
-  if (d.player != nullptr) delete_fluid_player(d.player);
-  if (d.synth != nullptr) delete_fluid_synth(d.synth);
-  if (d.settings != nullptr) delete_fluid_settings(d.settings);
+  if (d.player != nullptr) fl().delete_fluid_player(d.player);
+  if (d.synth != nullptr) fl().delete_fluid_synth(d.synth);
+  if (d.settings != nullptr) fl().delete_fluid_settings(d.settings);
 }
 
 bool FluidDevice::Open(const std::string& path) {
   StartOnce();
   Close();
-  if (!fluid_is_midifile(path.c_str())) return false;
+  // The library is loaded here at the latest, when the first track is chosen; without it every
+  // file is taken and nothing is heard.
+  if (Fluid() != nullptr && !fl().fluid_is_midifile(path.c_str())) return false;
   std::lock_guard lock(impl_->mutex);
   impl_->path = path;
   return true;
@@ -283,7 +282,7 @@ void FluidDevice::Play() {
 void FluidDevice::Stop() {
   std::lock_guard lock(impl_->mutex);
   impl_->play_requested = false;
-  if (impl_->player != nullptr) fluid_player_stop(impl_->player);
+  if (impl_->player != nullptr) fl().fluid_player_stop(impl_->player);
   impl_->ReleaseNotesLocked();
 }
 
@@ -297,15 +296,15 @@ void FluidDevice::Close() {
 long FluidDevice::Length() const {
   std::lock_guard lock(impl_->mutex);
   if (impl_->player == nullptr) return 0;
-  return std::max(fluid_player_get_total_ticks(impl_->player), 0);
+  return std::max(fl().fluid_player_get_total_ticks(impl_->player), 0);
 }
 
 long FluidDevice::Position() const {
   std::lock_guard lock(impl_->mutex);
   if (impl_->player == nullptr) return 0;
   // The player counts on for a few seconds after the last event while the notes die away.
-  const int total = std::max(fluid_player_get_total_ticks(impl_->player), 0);
-  return std::clamp(fluid_player_get_current_tick(impl_->player), 0, total);
+  const int total = std::max(fl().fluid_player_get_total_ticks(impl_->player), 0);
+  return std::clamp(fl().fluid_player_get_current_tick(impl_->player), 0, total);
 }
 
 void FluidDevice::WaitUntilStarted() {

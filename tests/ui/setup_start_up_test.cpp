@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/setup_program_dir.h"
+#include "ui/platform/text_label.h"
 #include "ui/setup/frm_start.h"
 #include "ui/setup/frm_work.h"
 #include "ui/setup/start_up.h"
@@ -42,11 +43,32 @@ TEST_F(StartUp, TheSetupWindowFirstThenWhatItDoesNotShow) {
   EXPECT_EQ(steps.size(), 2u) << "each part runs once";
 }
 
+TEST_F(StartUp, APressBeforeTheLoadingLoadsFirst) {
+  AddBoard("a.ulm", testing::BoardBytes("Dva", "2", 2));
+  FrmWork splash;
+  FrmStart setup(nullptr, true);
+  RunProgram(splash, setup, Dir(), {});
+  ASSERT_EQ(setup.Combo1, nullptr) << "the panel waits until the main page is on screen";
+  emit setup.Label3->clicked();
+  ASSERT_NE(setup.Combo1, nullptr);
+  EXPECT_EQ(setup.Combo1->count(), 1);
+  EXPECT_EQ(setup.PanelState(), 1);
+  // The loading put off runs no second time.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(setup.Combo1->count(), 1);
+}
+
 TEST_F(StartUp, EmptyFoldersGiveAnEmptyBoardListAndTheDefaultName) {
   FrmWork splash;
   FrmStart setup;
-  RunProgram(splash, setup, Dir() + "/nic", {});
+  bool loaded = false;
+  StartUpParts parts;
+  parts.gameFormLoad = [&] { loaded = true; };
+  RunProgram(splash, setup, Dir() + "/nic", parts);
   EXPECT_TRUE(setup.isVisible());
+  QElapsedTimer waited;
+  waited.start();
+  while (!loaded && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(setup.Combo1->count(), 0);
   EXPECT_EQ(setup.PlList.Entries.size(), 1u);
 }

@@ -71,7 +71,7 @@ QWidget* Clipped(QWidget* parent, const QRect& visible, Combo* combo, int frame)
 
 }  // namespace
 
-FrmStart::FrmStart(QWidget* parent)
+FrmStart::FrmStart(QWidget* parent, bool panelLater)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       background_(Pic::SetupBackground, 0, QSize(550, 550)),
       title_(Pic::Title, 0, QSize(288, 85)) {
@@ -82,7 +82,7 @@ FrmStart::FrmStart(QWidget* parent)
   showMessage = [this](const QString& text) { ShowMessage(this, text); };
   endProgram = [] { QCoreApplication::quit(); };
   BuildMainPage();
-  BuildPanel();
+  if (!panelLater) BuildPanel();
 }
 
 void FrmStart::BuildMainPage() {
@@ -110,6 +110,7 @@ void FrmStart::BuildMainPage() {
   Label3->setClickable(true);
   Label3->addShadow(kShadowGrey, 2);
   connect(Label3, &TextLabel::clicked, this, [this] {
+    EnsureLoaded();
     Picture2->show();
     ShowPage1();
   });
@@ -119,6 +120,7 @@ void FrmStart::BuildMainPage() {
   Label13->setClickable(true);
   Label13->addShadow(kShadowGrey, 2);
   connect(Label13, &TextLabel::clicked, this, [this] {
+    EnsureLoaded();
     if (openEditor) openEditor();
   });
 
@@ -134,6 +136,7 @@ void FrmStart::BuildMainPage() {
 }
 
 void FrmStart::BuildPanel() {
+  if (Picture2 != nullptr) return;
   Picture2 = new PictureSurface(this, QRect(69, 69, 412, 412), Pic::PanelBackground);
   Picture2->hide();
 

@@ -37,11 +37,18 @@ class FrmStart : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FrmStart(QWidget* parent = nullptr);
+  // With `panelLater` the new-game panel, hidden at first, is built by the first FormLoad, so the
+  // main page can show sooner.
+  explicit FrmStart(QWidget* parent = nullptr, bool panelLater = false);
 
   // Fills the window from the program's folder (its "Boards" and "Players" folders, or those of
   // an installed program) without showing it: figures, outline, kinds, names, boards.
   void FormLoad(const QString& programDir);
+  // Gives the window its outline and place now, and leaves the rest of FormLoad to EnsureLoaded:
+  // the main page shows nothing that FormLoad fills.
+  void LoadLater(const QString& programDir);
+  // Runs the FormLoad that LoadLater put off, if it has not run; harmless when it has.
+  void EnsureLoaded();
   // Refills the board list from the board folder and selects its first line.
   void FindBoards();
   // Reads the names file and fills the four name boxes.
@@ -121,6 +128,7 @@ class FrmStart : public QWidget {
   void ShowPage1();
   void ShowPage2();
 
+  QString loadLater_;  // the program folder of a FormLoad put off; empty once loaded
   SharpPicture background_;
   SharpPicture title_;
 };

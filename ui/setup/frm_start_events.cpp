@@ -24,7 +24,21 @@ std::string NamesPath(const DataFolders& folders) { return folders.players.toStd
 
 }  // namespace
 
+void FrmStart::LoadLater(const QString& programDir) {
+  loadLater_ = programDir.isEmpty() ? QStringLiteral(".") : programDir;
+  SetWinRgn(*this);
+  CentreOnScreen(*this);
+}
+
+void FrmStart::EnsureLoaded() {
+  if (loadLater_.isEmpty()) return;
+  const QString programDir = loadLater_;  // FormLoad clears loadLater_
+  FormLoad(programDir);
+}
+
 void FrmStart::FormLoad(const QString& programDir) {
+  loadLater_.clear();
+  BuildPanel();
   ProgramDir = programDir;
   Folders = FindDataFolders(programDir);
   PlrFig = {0, 1, 2, 3};

@@ -18,7 +18,7 @@
 namespace ulmir {
 
 Program::Program(std::unique_ptr<MusicDevice> music)
-    : splash_(new FrmWork), setup_(new FrmStart), game_(new FrmMain), music_(new MPlay(std::move(music))) {
+    : splash_(new FrmWork), setup_(new FrmStart(nullptr, true)), game_(new FrmMain), music_(new MPlay(std::move(music))) {
   retry_ = new QTimer(this);
   retry_->setSingleShot(true);
   retry_->setInterval(5);
@@ -70,6 +70,11 @@ void Program::EndProgram() {
   });
 }
 
+FrmStart& Program::setup() {
+  setup_->EnsureLoaded();
+  return *setup_;
+}
+
 FrmEdit* Program::editor() const { return editor_; }
 
 void Program::OpenEditor() {
@@ -80,6 +85,7 @@ void Program::OpenEditor() {
   // setup window goes only once the editor is up.
   splash_->ShowNow();
   // The editor takes the setup window's place; it deletes itself when it closes.
+  setup_->EnsureLoaded();
   const DataFolders& folders = setup_->Folders;
   editor_ = new FrmEdit(folders.userBoards, nullptr, folders.shippedBoards);
   editor_->onClosed = [this] {

@@ -36,7 +36,8 @@ class Program : public QObject {
   // window and the music follow once it is on screen.
   void Start(const QString& programDir);
 
-  FrmStart& setup() { return *setup_; }
+  // The setup window, loaded (its loading otherwise waits until it is on screen).
+  FrmStart& setup();
   FrmMain& game() { return *game_; }
   FrmWork& splash() { return *splash_; }
   MPlay& music() { return *music_; }

@@ -58,13 +58,18 @@ void RunProgram(FrmWork& splash, FrmStart& setup, const QString& programDir, con
   // little loading there is (the board list, the names) takes less than showing it would.
   SetWinRgn(splash);
   CentreOnScreen(splash);
-  setup.FormLoad(programDir);
-  StampWhenShown(setup);
-  WhenOnScreen(setup, [parts] {
+  // The main page shows nothing of what the setup window loads (the board list and the names
+  // live in the new-game panel): it loads once on screen, or at the first press that needs it.
+  setup.LoadLater(programDir);
+  WhenOnScreen(setup, [&setup, parts] {
+    setup.EnsureLoaded();
     if (parts.desktopIcon) parts.desktopIcon();
     if (parts.gameFormLoad) parts.gameFormLoad();
     if (parts.musicStart) parts.musicStart();
   });
+  // Watched after the work above (the last filter installed sees the expose first), so the stamp
+  // tells when the painted window reached the screen, not when that work was done.
+  StampWhenShown(setup);
   setup.show();
 }
 
