@@ -120,7 +120,6 @@ void FrmStart::BuildMainPage() {
   Label13->setClickable(true);
   Label13->addShadow(kShadowGrey, 2);
   connect(Label13, &TextLabel::clicked, this, [this] {
-    EnsureLoaded();
     if (openEditor) openEditor();
   });
 
