@@ -32,7 +32,7 @@ std::int32_t HueColor(std::int32_t hue, std::int32_t q, std::int32_t l) {
   if (x >= 0 && x <= 60) b += k * x;
   if (x > 60 && x <= 180) b += 255;
   if (x > 180 && x <= 240) b += 255 - k * (x - 180);
-  std::int32_t bi = CLng(b);
+  std::int32_t bi = RoundHalfEven(b);
 
   const std::int32_t d = 2 * (l - 127);
   r += d;
@@ -42,13 +42,13 @@ std::int32_t HueColor(std::int32_t hue, std::int32_t q, std::int32_t l) {
   const double s = q / 256.0;
   r = d + (r - d) * s;
   g = d + (g - d) * s;
-  bi = CLng(d + (bi - d) * s);
+  bi = RoundHalfEven(d + (bi - d) * s);
 
   ClampByte(r);
   ClampByte(g);
   double bd = bi;
   bi = static_cast<std::int32_t>(ClampByte(bd));
-  return CLng(r) + 256 * CLng(g) + 65536 * bi;
+  return RoundHalfEven(r) + 256 * RoundHalfEven(g) + 65536 * bi;
 }
 
 }  // namespace ulmir

@@ -1,7 +1,7 @@
 // Geometry and plates of the board cells.
 //
 // A cell is a grid square; in unit coordinates its own square is [0, 1] x [0, 1], and a picture
-// of CellW x CellH pixels maps (u, v) to (u * CellW, v * CellH). On the "Ulmir" board the
+// of cell_width x cell_height pixels maps (u, v) to (u * cell_width, v * cell_height). On the "Ulmir" board the
 // eight-sided cells and the small squares alternate like a chequerboard:
 //  - a small square cell shows its plate, the inner square [1/6, 5/6]^2, and around it four
 //    trapezoids, the rims of the four neighbouring eight-sided cells, parted along the lines from
@@ -11,7 +11,7 @@
 //    its diagonal edges pass through the cell's corners and are shared with the diagonal
 //    neighbours, so its own picture fills the whole cell.
 // Every picture paints the part of this one global drawing that falls into its cell, so cells
-// side by side join without a seam for any CellW and CellH. On the "Dessavar" board every cell
+// side by side join without a seam for any cell_width and cell_height. On the "Dessavar" board every cell
 // shows the eight-sided picture: each shows the inner edge of its bevel on all four sides and
 // the board reads as a grid of bevelled cells.
 #pragma once

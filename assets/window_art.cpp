@@ -27,8 +27,8 @@ QColor Alpha(QColor c, int a) {
 // drawn sx and sy times as large: a picture rendered for a denser screen keeps the very outline
 // the window is cut to there.
 QPolygonF WindowOctagon(int side, double sx, double sy) {
-  const double a = CLng(side / 4.0 + 3);
-  const double b = CLng(3.0 * side / 4 - 3);
+  const double a = RoundHalfEven(side / 4.0 + 3);
+  const double b = RoundHalfEven(3.0 * side / 4 - 3);
   const double s = side;
   return QPolygonF({QPointF(0, a * sy), QPointF(a * sx, 0), QPointF(b * sx, 0), QPointF(s * sx, a * sy),
                     QPointF(s * sx, b * sy), QPointF(b * sx, s * sy), QPointF(a * sx, s * sy), QPointF(0, b * sy)});

@@ -9,7 +9,7 @@ namespace {
 
 BoardData LargestBoard() {
   BoardData b{"Velká deska", 0, 50, 50, std::vector<std::uint8_t>(2500, 0)};
-  for (std::size_t i = 0; i < b.Cells.size(); i += 7) b.Cells[i] = static_cast<std::uint8_t>(1 + i % 5);
+  for (std::size_t i = 0; i < b.cells.size(); i += 7) b.cells[i] = static_cast<std::uint8_t>(1 + i % 5);
   return b;
 }
 
@@ -29,7 +29,7 @@ BENCHMARK(BM_FormatLargestBoard);
 void BM_MakeCells(benchmark::State& state) {
   static GameState s;
   for (auto _ : state) {
-    MakeCells(s, GameType::Ulmir);
+    BuildCellTables(s, GameType::Ulmir);
     benchmark::ClobberMemory();
   }
 }

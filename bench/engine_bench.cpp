@@ -17,19 +17,19 @@ namespace {
 // A 48 x 48 board about half full: pieces of four players and some holes, placed at random.
 std::unique_ptr<GameState> HalfFullBoard(GameType type) {
   auto s = std::make_unique<GameState>();
-  FormLoad(*s);
-  MakeCells(*s, type);
-  s->BoardW = s->BoardH = 48;
-  s->PlrCount = 4;
-  Randomize(42);
+  InitialiseState(*s);
+  BuildCellTables(*s, type);
+  s->board_width = s->board_height = 48;
+  s->player_count = 4;
+  SeedRandom(42);
   for (int x = 0; x < 48; ++x) {
     for (int y = 0; y < 48; ++y) {
-      const double r = Rnd();
-      s->Board(x, y) = r < 0.5 ? kEmpty : r < 0.52 ? kBlocked : static_cast<std::uint8_t>(1 + (x * 7 + y * 3) % 4);
+      const double r = NextRandom();
+      s->board(x, y) = r < 0.5 ? kEmpty : r < 0.52 ? kBlocked : static_cast<std::uint8_t>(1 + (x * 7 + y * 3) % 4);
     }
   }
-  SetRing(*s);
-  for (int i = 0; i < kSeats; ++i) s->Plr[i].Kind = kGenius;
+  PlaceBlockedRing(*s);
+  for (int i = 0; i < kSeats; ++i) s->players[i].kind = kGenius;
   FillWeight(*s);
   return s;
 }
@@ -37,7 +37,7 @@ std::unique_ptr<GameState> HalfFullBoard(GameType type) {
 void BM_ChooseMove48(benchmark::State& state) {
   const auto type = state.range(0) == 0 ? GameType::Ulmir : GameType::Dessavar;
   const auto s = HalfFullBoard(type);
-  for (auto _ : state) benchmark::DoNotOptimize(ChooseMove(*s, 3));
+  for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerMove(*s, 3));
 }
 BENCHMARK(BM_ChooseMove48)->Arg(0)->Arg(1)->ArgName("dessavar")->Unit(benchmark::kMicrosecond);
 
@@ -68,16 +68,16 @@ std::string WriteBoard(const std::string& name, int side) {
 void BM_WholeGame(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   SetupChoices setup;
-  setup.FileName = WriteBoard("ulmir-bench-" + std::to_string(side) + ".ulm", side);
-  setup.PlrKind = {kGenius, kGenius, kGenius, kGenius};
+  setup.board_path = WriteBoard("ulmir-bench-" + std::to_string(side) + ".ulm", side);
+  setup.kinds = {kGenius, kGenius, kGenius, kGenius};
   auto s = std::make_unique<GameState>();
-  FormLoad(*s);
-  s->Speed = 100;
+  InitialiseState(*s);
+  s->speed = 100;
   NullView v;
-  Randomize(1);
-  for (auto _ : state) DRWField(*s, v, setup);
+  SeedRandom(1);
+  for (auto _ : state) StartGame(*s, v, setup);
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  std::filesystem::remove(setup.FileName);
+  std::filesystem::remove(setup.board_path);
 }
 BENCHMARK(BM_WholeGame)->Arg(7)->Arg(48)->Unit(benchmark::kMillisecond);
 

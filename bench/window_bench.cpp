@@ -8,7 +8,7 @@
 #include "core/board_file.h"
 #include "core/procedures.h"
 #include "core/random.h"
-#include "ui/game/frm_main.h"
+#include "ui/game/game_window.h"
 
 namespace ulmir {
 namespace {
@@ -25,8 +25,8 @@ std::string CornerBoard(int side) {
 
 SetupChoices Setup(int side, std::array<int, 4> kinds) {
   SetupChoices s;
-  s.FileName = CornerBoard(side);
-  s.PlrKind = kinds;
+  s.board_path = CornerBoard(side);
+  s.kinds = kinds;
   return s;
 }
 
@@ -34,19 +34,19 @@ SetupChoices Setup(int side, std::array<int, 4> kinds) {
 void BM_GeniusGame48(benchmark::State& state) {
   const bool window = state.range(0) == 1;
   const SetupChoices setup = Setup(48, {kGenius, kGenius, kGenius, kGenius});
-  FrmMain w;
-  w.FormLoad();
-  w.state().Speed = 100;
+  GameWindow w;
+  w.Load();
+  w.state().speed = 100;
   auto s = std::make_unique<GameState>();
-  FormLoad(*s);
-  s->Speed = 100;
+  InitialiseState(*s);
+  s->speed = 100;
   NullView null;
   for (auto _ : state) {
-    Randomize(1);
+    SeedRandom(1);
     if (window) {
       w.StartGame(setup);
     } else {
-      DRWField(*s, null, setup);
+      StartGame(*s, null, setup);
     }
   }
 }
@@ -54,14 +54,14 @@ BENCHMARK(BM_GeniusGame48)->Arg(0)->Arg(1)->ArgName("window")->Unit(benchmark::k
 
 // One computer move at Speed 49 takes 51 x 2 + 50 x 10 + 4 x 76 = 906 ms of waits.
 void BM_ComputerMovePacing(benchmark::State& state) {
-  FrmMain w;
-  w.FormLoad();
+  GameWindow w;
+  w.Load();
   w.StartGame(Setup(9, {kHuman, kGenius, kGenius, kGenius}));
   GameState& s = w.state();
-  s.Speed = 49;
+  s.speed = 49;
   for (auto _ : state) {
-    s.CurPlr = 1;
-    ThinkPCIQ(s, w, 3);
+    s.current_player = 1;
+    PlayComputerTurn(s, w, 3);
   }
   state.counters["waits_ms"] = 906;
 }
@@ -71,11 +71,11 @@ BENCHMARK(BM_ComputerMovePacing)->Unit(benchmark::kMillisecond)->Iterations(3)->
 // figures change from game to game, so every picture is drawn anew.
 void BM_StartGame48(benchmark::State& state) {
   SetupChoices setup = Setup(48, {kHuman, kHuman, kHuman, kHuman});
-  FrmMain w;
-  w.FormLoad();
+  GameWindow w;
+  w.Load();
   std::uint8_t shift = 0;
   for (auto _ : state) {
-    for (int i = 0; i < 4; ++i) setup.PlrFig[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i + shift) % 6);
+    for (int i = 0; i < 4; ++i) setup.figures[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i + shift) % 6);
     ++shift;
     w.StartGame(setup);
   }

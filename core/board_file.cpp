@@ -78,7 +78,7 @@ Result<BoardData> ParseBoard(std::string_view bytes, std::string_view fileName, 
 
   BoardData b;
   // The whole first line is the title, so a comma or a quote in it changes nothing.
-  b.Title = DecodeFileText(lines[0]);
+  b.title = DecodeFileText(lines[0]);
 
   const auto count = Number(Field(lines[1]), 0);
   if (!count || *count > kSeats) return R::Fail(Broken(fileName, "počet hráčů na řádku 2 není číslo od 0 do 4"));
@@ -90,17 +90,17 @@ Result<BoardData> ParseBoard(std::string_view bytes, std::string_view fileName, 
   if (!height || *height < 1 || *height > kMaxBoardSide) {
     return R::Fail(Broken(fileName, "výška na řádku 4 není číslo od 1 do 50"));
   }
-  b.PlrCount = *count;
-  b.Width = *width;
-  b.Height = *height;
-  b.Cells.assign(static_cast<std::size_t>(b.Width * b.Height), kEmpty);
+  b.player_count = *count;
+  b.width = *width;
+  b.height = *height;
+  b.cells.assign(static_cast<std::size_t>(b.width * b.height), kEmpty);
 
-  for (int y = 0; y < b.Height; ++y) {
+  for (int y = 0; y < b.height; ++y) {
     const std::size_t index = 4 + static_cast<std::size_t>(y);
     if (index >= lines.size()) return missing(index);
     const std::string_view row = reader == BoardReader::Game ? lines[index] : Field(lines[index]);
     // Characters past the width are ignored; a short row leaves the rest empty.
-    for (int x = 0; x < b.Width && static_cast<std::size_t>(x) < row.size(); ++x) {
+    for (int x = 0; x < b.width && static_cast<std::size_t>(x) < row.size(); ++x) {
       const char c = row[static_cast<std::size_t>(x)];
       if (c >= '6' && c <= '9') {
         return R::Fail(Broken(fileName, "neplatná hodnota '" + std::string(1, c) + "' na řádku " + LineNo(index)));
@@ -110,9 +110,9 @@ Result<BoardData> ParseBoard(std::string_view bytes, std::string_view fileName, 
     }
   }
   // The game gives turns to slots below the count only; a piece beyond it could never move.
-  if (reader == BoardReader::Game && BoardPlayerCount(b) > b.PlrCount) {
+  if (reader == BoardReader::Game && BoardPlayerCount(b) > b.player_count) {
     return R::Fail(Broken(fileName, "jsou na ní kameny hráče " + std::to_string(BoardPlayerCount(b)) +
-                                        ", ale počet hráčů je " + std::to_string(b.PlrCount)));
+                                        ", ale počet hráčů je " + std::to_string(b.player_count)));
   }
   return R::Ok(std::move(b));
 }
@@ -133,7 +133,7 @@ Result<BoardData> ReadBoard(const std::string& path, BoardReader reader) {
 
 int BoardPlayerCount(const BoardData& board) {
   int count = 0;
-  for (std::uint8_t c : board.Cells) {
+  for (std::uint8_t c : board.cells) {
     if (c != kBlocked && c > count) count = c;
   }
   return count;
@@ -152,21 +152,21 @@ std::string BoardFileName(std::string_view name) {
 
 Result<std::string> FormatBoard(const BoardData& board) {
   using R = Result<std::string>;
-  if (board.Title.find_first_of("\r\n") != std::string::npos) {
+  if (board.title.find_first_of("\r\n") != std::string::npos) {
     return R::Fail("Název desky nesmí obsahovat konec řádku.");
   }
-  if (const auto bad = FirstUnencodable(board.Title)) {
+  if (const auto bad = FirstUnencodable(board.title)) {
     return R::Fail("Název desky obsahuje znak '" + *bad + "', který nelze uložit.");
   }
-  if (board.Width < 1 || board.Height < 1 || board.Cells.size() != static_cast<std::size_t>(board.Width * board.Height)) {
+  if (board.width < 1 || board.height < 1 || board.cells.size() != static_cast<std::size_t>(board.width * board.height)) {
     return R::Fail("Deska nemá platný rozměr.");
   }
   const int count = BoardPlayerCount(board);
-  std::string out = *EncodeFileText(board.Title) + "\r\n";
+  std::string out = *EncodeFileText(board.title) + "\r\n";
   out += (count > 0 ? std::to_string(count) : std::string()) + "\r\n";
-  out += std::to_string(board.Width) + "\r\n" + std::to_string(board.Height) + "\r\n";
-  for (int y = 0; y < board.Height; ++y) {
-    for (int x = 0; x < board.Width; ++x) {
+  out += std::to_string(board.width) + "\r\n" + std::to_string(board.height) + "\r\n";
+  for (int y = 0; y < board.height; ++y) {
+    for (int x = 0; x < board.width; ++x) {
       const std::uint8_t c = board.At(x, y);
       if (c > kBlocked) return R::Fail("Deska obsahuje neplatné pole.");
       out += static_cast<char>('0' + c);

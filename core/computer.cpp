@@ -12,7 +12,7 @@ double LeavePenalty(const GameState& s, int x, int y, std::uint8_t own, const Re
   double penalty = 0;
   for (int dx = -2; dx <= 2; ++dx) {
     for (int dy = -2; dy <= 2; ++dy) {
-      const std::uint8_t u = s.Board(x + dx, y + dy);
+      const std::uint8_t u = s.board(x + dx, y + dy);
       if (u == kEmpty || u == kBlocked) continue;
       const int reach = r[ReachIndex(dx, dy)];
       if (reach == 2) penalty -= u == own ? 0.5 : 0.25;
@@ -24,16 +24,16 @@ double LeavePenalty(const GameState& s, int x, int y, std::uint8_t own, const Re
 
 // Adds what landing on (tx, ty) gains from the pieces around it, one piece at a time, so the sum
 // comes out exactly as the scoring rule adds it.
-double AddTakeOver(double score, const GameState& s, int tx, int ty, std::uint8_t own, int intelekt) {
-  const ReachTable& t = s.Reach(tx, ty);
-  const auto& weight = s.Weight[s.CurPlr];
+double AddTakeOver(double score, const GameState& s, int tx, int ty, std::uint8_t own, int strength) {
+  const ReachTable& t = s.reach(tx, ty);
+  const auto& weight = s.weights[s.current_player];
   for (int ax = -1; ax <= 1; ++ax) {
     for (int ay = -1; ay <= 1; ++ay) {
       if (t[ReachIndex(ax, ay)] != 2) continue;
-      const std::uint8_t v = s.Board(tx + ax, ty + ay);
+      const std::uint8_t v = s.board(tx + ax, ty + ay);
       if (v == kEmpty || v == kBlocked) continue;
       if (v == own) {
-        if (intelekt == 2) score += 0.125;
+        if (strength == 2) score += 0.125;
       } else {
         score += weight[v - 1];
       }
@@ -44,7 +44,7 @@ double AddTakeOver(double score, const GameState& s, int tx, int ty, std::uint8_
 
 }  // namespace
 
-int IntelektOf(int kind) {
+int StrengthOf(int kind) {
   switch (kind) {
     case kBeginner:
     case kAdvanced:
@@ -58,26 +58,26 @@ int IntelektOf(int kind) {
   }
 }
 
-std::optional<Move> ChooseMove(const GameState& s, int intelekt) {
-  const std::uint8_t own = s.Plr[s.CurPlr].Code;
+std::optional<Move> ChooseComputerMove(const GameState& s, int strength) {
+  const std::uint8_t own = s.players[s.current_player].code;
   std::optional<Move> best;
   double bestScore = -10000;
-  for (int x = 0; x < s.BoardW; ++x) {
-    for (int y = 0; y < s.BoardH; ++y) {
-      if (s.Board(x, y) != own) continue;
-      const ReachTable& r = s.Reach(x, y);
-      const double leave = intelekt >= 2 ? LeavePenalty(s, x, y, own, r) : 0;
+  for (int x = 0; x < s.board_width; ++x) {
+    for (int y = 0; y < s.board_height; ++y) {
+      if (s.board(x, y) != own) continue;
+      const ReachTable& r = s.reach(x, y);
+      const double leave = strength >= 2 ? LeavePenalty(s, x, y, own, r) : 0;
       for (int dx = -2; dx <= 2; ++dx) {
         for (int dy = -2; dy <= 2; ++dy) {
           const int tx = x + dx;
           const int ty = y + dy;
-          if (s.Board(tx, ty) != kEmpty) continue;
+          if (s.board(tx, ty) != kEmpty) continue;
           const int reach = r[ReachIndex(dx, dy)];
           // An empty cell out of reach is still a candidate, scored far below any real move.
           double score = reach == 0 ? -100 : reach - 1;
           if (reach == 1) score += leave;
-          score = AddTakeOver(score, s, tx, ty, own, intelekt);
-          score += Rnd() * 0.001;
+          score = AddTakeOver(score, s, tx, ty, own, strength);
+          score += NextRandom() * 0.001;
           if (score > bestScore) {
             bestScore = score;
             best = Move{x, y, tx, ty, score};
@@ -91,21 +91,21 @@ std::optional<Move> ChooseMove(const GameState& s, int intelekt) {
   return best;
 }
 
-void ThinkPCIQ(GameState& s, GameView& v, int intelekt) {
-  const std::uint32_t generation = s.Generation;
+void PlayComputerTurn(GameState& s, GameView& v, int strength) {
+  const std::uint32_t generation = s.generation;
   v.ProcessEvents();
-  if (s.Generation != generation) return;
-  const std::optional<Move> move = ChooseMove(s, intelekt);
+  if (s.generation != generation) return;
+  const std::optional<Move> move = ChooseComputerMove(s, strength);
   if (!move) return;
-  MakeSelect(s, v, move->sx, move->sy);
-  const int pauses = s.Speed == 100 ? 1 : 50;
+  SelectPiece(s, v, move->sx, move->sy);
+  const int pauses = s.speed == 100 ? 1 : 50;
   for (int i = 0; i < pauses; ++i) {
-    if (s.GameOff) return;
-    v.Wait(CLng((100 - s.Speed) / 5.0));
+    if (s.game_over) return;
+    v.Wait(RoundHalfEven((100 - s.speed) / 5.0));
     v.ProcessEvents();
-    if (s.Generation != generation) return;
+    if (s.generation != generation) return;
   }
-  MakeTurn(s, v, move->tx, move->ty);
+  MakeMove(s, v, move->tx, move->ty);
 }
 
 }  // namespace ulmir

@@ -13,11 +13,11 @@ struct Move {
   double score = 0;
 };
 
-// The move of slot CurPlr at `intelekt` 1..3; draws one random number per candidate in
+// The move of slot current_player at `strength` 1..3; draws one random number per candidate in
 // enumeration order. Nothing when the slot has no move.
-std::optional<Move> ChooseMove(const GameState& s, int intelekt);
+std::optional<Move> ChooseComputerMove(const GameState& s, int strength);
 
-// The Intelekt a computer kind plays at: 2 and 3 -> 1, 4 -> 2, 5 -> 3; 0 for a human or nobody.
-int IntelektOf(int kind);
+// The strength a computer kind plays at: 2 and 3 -> 1, 4 -> 2, 5 -> 3; 0 for a human or nobody.
+int StrengthOf(int kind);
 
 }  // namespace ulmir

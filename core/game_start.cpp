@@ -25,90 +25,89 @@ const char* KindName(int kind) {
 
 }  // namespace
 
-std::string DRWField(GameState& s, GameView& v, const SetupChoices& setup) {
+std::string StartGame(GameState& s, GameView& v, const SetupChoices& setup) {
   // The file is read and checked before anything changes, so a bad board leaves the last game as it was.
-  const Result<BoardData> board = ReadBoard(setup.FileName, BoardReader::Game);
+  const Result<BoardData> board = ReadBoard(setup.board_path, BoardReader::Game);
   if (!board) return board.error();
-  if (board->PlrCount < 2) return "Ve hře musí být minimálně dva hráči";
+  if (board->player_count < 2) return "Ve hře musí být minimálně dva hráči";
 
-  ++s.Generation;
-  const std::uint32_t generation = s.Generation;
-  EngineScope busy(s);
+  ++s.generation;
+  const std::uint32_t generation = s.generation;
+  BusyScope busy(s);
   v.ShowLoading(true);
-  MakeCells(s, setup.Type);
-  s.GameOff = false;
-  s.OutBoard.Fill(0);
+  BuildCellTables(s, setup.type);
+  s.game_over = false;
+  s.knocked_out_cells.Fill(0);
   v.ClearBoard();
   for (int i = 0; i < kSeats; ++i) {
     v.HideScoreLabel(i);
-    s.Plr[i].Kind = setup.PlrKind[i];
-    const char* name = KindName(s.Plr[i].Kind);
-    s.Plr[i].Name = name ? name : setup.Names[i];
+    s.players[i].kind = setup.kinds[i];
+    const char* name = KindName(s.players[i].kind);
+    s.players[i].name = name ? name : setup.names[i];
   }
-  s.PlrFig = setup.PlrFig;
-  for (int i = 0; i < kSeats; ++i) s.Plr[i].Hue = kFigureHues[s.PlrFig[i] % kFigures];
-  v.SetTvar();
+  s.figures = setup.figures;
+  for (int i = 0; i < kSeats; ++i) s.players[i].hue = kFigureHues[s.figures[i] % kFigures];
 
-  s.PlrCount = board->PlrCount;
-  s.BoardW = static_cast<std::uint8_t>(board->Width);
-  s.BoardH = static_cast<std::uint8_t>(board->Height);
+  s.player_count = board->player_count;
+  s.board_width = static_cast<std::uint8_t>(board->width);
+  s.board_height = static_cast<std::uint8_t>(board->height);
   v.LayoutWindow();
-  for (int y = 0; y < s.BoardH; ++y) {
-    for (int x = 0; x < s.BoardW; ++x) {
+  for (int y = 0; y < s.board_height; ++y) {
+    for (int x = 0; x < s.board_width; ++x) {
       std::uint8_t code = board->At(x, y);
       // Pieces of slots that do not play are taken off.
-      if (code >= 1 && code <= 4 && s.Plr[code - 1].Kind == kNobody) code = kEmpty;
-      s.Board(x, y) = code;
-      DRWP(s, v, x, y);
+      if (code >= 1 && code <= 4 && s.players[code - 1].kind == kNobody) code = kEmpty;
+      s.board(x, y) = code;
+      PaintBoardCell(s, v, x, y);
     }
   }
   // Empty slots of the board play as humans without pieces: the first turn change knocks them out.
-  for (int i = 0; i < s.PlrCount; ++i) {
-    if (s.Plr[i].Kind == kNobody) s.Plr[i].Kind = kHuman;
+  for (int i = 0; i < s.player_count; ++i) {
+    if (s.players[i].kind == kNobody) s.players[i].kind = kHuman;
   }
 
-  SetRing(s);
-  const double mx = s.MarginX;
-  const double my = s.MarginY;
-  for (int i = 0; i < s.BoardW; ++i) {
-    v.DRWOkraj(i + mx, my - 1, 1);
-    v.DRWOkraj(i + mx, my + s.BoardH, 1);
+  PlaceBlockedRing(s);
+  const double mx = s.margin_x;
+  const double my = s.margin_y;
+  for (int i = 0; i < s.board_width; ++i) {
+    v.PaintFramePiece(i + mx, my - 1, 1);
+    v.PaintFramePiece(i + mx, my + s.board_height, 1);
   }
-  for (int i = 0; i < s.BoardH; ++i) {
-    v.DRWOkraj(mx - 1, my + i, 0);
-    v.DRWOkraj(mx + s.BoardW, my + i, 0);
+  for (int i = 0; i < s.board_height; ++i) {
+    v.PaintFramePiece(mx - 1, my + i, 0);
+    v.PaintFramePiece(mx + s.board_width, my + i, 0);
   }
 
-  s.Selected = false;
+  s.has_selection = false;
   v.ShowGameWindow();
-  s.CurPlr = static_cast<std::uint8_t>(s.PlrCount - 1);
+  s.current_player = static_cast<std::uint8_t>(s.player_count - 1);
   FillWeight(s);
-  ChangePlr(s, v);
+  PassTurn(s, v);
   // A newer game started from inside this one's event pumps owns the loading window now.
-  if (s.Generation == generation) v.ShowLoading(false);
+  if (s.generation == generation) v.ShowLoading(false);
   return {};
 }
 
-void Hra_MouseDown(GameState& s, GameView& v, double X, double Y) {
+void PressBoard(GameState& s, GameView& v, double X, double Y) {
   // A press while a move or turn change runs would start a second move inside the first.
-  if (s.EngineDepth > 0) return;
-  if (s.Plr[s.CurPlr].Kind != kHuman) return;
+  if (s.engine_depth > 0) return;
+  if (s.players[s.current_player].kind != kHuman) return;
   const std::optional<Cell> cell = HitCell(s, X, Y);
   if (!cell) return;
-  if (s.Board(cell->x, cell->y) == s.Plr[s.CurPlr].Code) {
-    MakeSelect(s, v, cell->x, cell->y);
-  } else if (s.Marks(cell->x, cell->y) != 0 && s.Selected) {
-    EngineScope busy(s);
-    MakeTurn(s, v, cell->x, cell->y);
-    ChangePlr(s, v);
+  if (s.board(cell->x, cell->y) == s.players[s.current_player].code) {
+    SelectPiece(s, v, cell->x, cell->y);
+  } else if (s.targets(cell->x, cell->y) != 0 && s.has_selection) {
+    BusyScope busy(s);
+    MakeMove(s, v, cell->x, cell->y);
+    PassTurn(s, v);
   } else {
-    Unselect(s, v);
+    ClearSelection(s, v);
   }
 }
 
-void ZavriMain(GameState& s, GameView& v) {
-  Unselect(s, v);
-  s.GameOff = true;
+void CloseGame(GameState& s, GameView& v) {
+  ClearSelection(s, v);
+  s.game_over = true;
   v.CloseGameWindow();
 }
 

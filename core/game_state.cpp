@@ -25,42 +25,42 @@ constexpr ReachTable kReachSquare = {
 
 }  // namespace
 
-void FormLoad(GameState& s) {
-  if (s.GameOff) return;
-  for (int i = 0; i < kSeats; ++i) s.Plr[i].Code = static_cast<std::uint8_t>(i + 1);
-  s.Speed = 49;
-  s.MarginX = 0.2;
-  s.MarginY = 0.2;
+void InitialiseState(GameState& s) {
+  if (s.game_over) return;
+  for (int i = 0; i < kSeats; ++i) s.players[i].code = static_cast<std::uint8_t>(i + 1);
+  s.speed = 49;
+  s.margin_x = 0.2;
+  s.margin_y = 0.2;
 }
 
-void MakeCells(GameState& s, GameType type) {
+void BuildCellTables(GameState& s, GameType type) {
   for (int x = ShapeGrid::kLo; x <= ShapeGrid::kHi; ++x) {
     for (int y = ShapeGrid::kLo; y <= ShapeGrid::kHi; ++y) {
       // (x + y) % 2 is -1 for odd negative sums, so test against 0.
       const bool full = type == GameType::Dessavar || (x + y) % 2 == 0;
-      s.CellShape(x, y) = full ? 1 : 0;
-      s.Reach(x, y) = full ? kReachFull : kReachSquare;
+      s.cell_shape(x, y) = full ? 1 : 0;
+      s.reach(x, y) = full ? kReachFull : kReachSquare;
     }
   }
 }
 
 void PlaceBoard(GameState& s, const BoardData& board) {
-  s.PlrCount = board.PlrCount;
-  s.BoardW = static_cast<std::uint8_t>(board.Width);
-  s.BoardH = static_cast<std::uint8_t>(board.Height);
-  for (int y = 0; y < board.Height; ++y) {
-    for (int x = 0; x < board.Width; ++x) s.Board(x, y) = board.At(x, y);
+  s.player_count = board.player_count;
+  s.board_width = static_cast<std::uint8_t>(board.width);
+  s.board_height = static_cast<std::uint8_t>(board.height);
+  for (int y = 0; y < board.height; ++y) {
+    for (int x = 0; x < board.width; ++x) s.board(x, y) = board.At(x, y);
   }
 }
 
-void SetRing(GameState& s) {
-  const int w = s.BoardW;
-  const int h = s.BoardH;
+void PlaceBlockedRing(GameState& s) {
+  const int w = s.board_width;
+  const int h = s.board_height;
   for (int i = -2; i <= w + 1; ++i) {
-    s.Board(i, -1) = s.Board(i, h) = s.Board(i, -2) = s.Board(i, h + 1) = kBlocked;
+    s.board(i, -1) = s.board(i, h) = s.board(i, -2) = s.board(i, h + 1) = kBlocked;
   }
   for (int i = -2; i <= h + 1; ++i) {
-    s.Board(-1, i) = s.Board(w, i) = s.Board(-2, i) = s.Board(w + 1, i) = kBlocked;
+    s.board(-1, i) = s.board(w, i) = s.board(-2, i) = s.board(w + 1, i) = kBlocked;
   }
 }
 

@@ -16,7 +16,7 @@ inline constexpr std::uint8_t kEmpty = 0;
 inline constexpr std::uint8_t kBlocked = 5;
 
 // Player kinds.
-enum Kind : std::int32_t {
+enum PlayerKind : std::int32_t {
   kNobody = 0,
   kHuman = 1,
   kBeginner = 2,      // "PC Začátečník"
@@ -45,74 +45,74 @@ using ReachGrid = Grid<ReachTable, -2, kMaxBoardSide>;
 
 constexpr int ReachIndex(int dx, int dy) { return (dy + 2) * 5 + (dx + 2); }
 
-struct PlayerRec {
-  std::int32_t Hue = 0;
-  std::string Name;
-  std::uint8_t Code = 0;
-  std::int16_t Score = 0;
-  std::int32_t Kind = kNobody;
+struct Player {
+  std::int32_t hue = 0;
+  std::string name;
+  std::uint8_t code = 0;
+  std::int16_t score = 0;
+  std::int32_t kind = kNobody;
 };
 
 struct GameState {
   // Grids of the game window.
-  CellGrid Board;
-  CellGrid Marks;
-  CellGrid OutBoard;
+  CellGrid board;
+  CellGrid targets;
+  CellGrid knocked_out_cells;
 
-  // Cell tables, rebuilt by MakeCells at every game start.
-  ShapeGrid CellShape;
-  ReachGrid Reach;
+  // Cell tables, rebuilt by BuildCellTables at every game start.
+  ShapeGrid cell_shape;
+  ReachGrid reach;
 
-  std::array<PlayerRec, kSeats> Plr;
+  std::array<Player, kSeats> players;
 
   // Variables of the game window.
-  std::uint8_t CurPlr = 0;
-  int PlrCount = 0;
-  std::uint8_t BoardW = 0;
-  std::uint8_t BoardH = 0;
-  std::uint8_t CellW = 0;
-  std::uint8_t CellH = 0;
-  double MarginX = 0.2;
-  double MarginY = 0.2;
-  bool Selected = false;
-  std::uint8_t SelX = 0;
-  std::uint8_t SelY = 0;
-  bool GameOff = false;
-  std::array<std::array<double, kSeats>, kSeats> Weight{};
-  int Speed = 49;
+  std::uint8_t current_player = 0;
+  int player_count = 0;
+  std::uint8_t board_width = 0;
+  std::uint8_t board_height = 0;
+  std::uint8_t cell_width = 0;
+  std::uint8_t cell_height = 0;
+  double margin_x = 0.2;
+  double margin_y = 0.2;
+  bool has_selection = false;
+  std::uint8_t selected_x = 0;
+  std::uint8_t selected_y = 0;
+  bool game_over = false;
+  std::array<std::array<double, kSeats>, kSeats> weights{};
+  int speed = 49;
 
   // Figure 0..5 of each seat, as chosen in the setup window.
-  std::array<std::uint8_t, kSeats> PlrFig{0, 1, 2, 3};
+  std::array<std::uint8_t, kSeats> figures{0, 1, 2, 3};
 
   // Engine bookkeeping. Generation grows with every game start, so procedures of an earlier game that
-  // are still unwinding after a nested event pump notice and return. EngineDepth counts running moves
+  // are still unwinding after a nested event pump notice and return. engine_depth counts running moves
   // and turn changes; board presses are ignored while it is above 0.
-  std::uint32_t Generation = 0;
-  int EngineDepth = 0;
+  std::uint32_t generation = 0;
+  int engine_depth = 0;
 
   // Reach value of the cell (x + dx, y + dy) seen from (x, y).
-  std::int32_t ReachOf(int x, int y, int dx, int dy) const { return Reach(x, y)[ReachIndex(dx, dy)]; }
+  std::int32_t ReachOf(int x, int y, int dx, int dy) const { return reach(x, y)[ReachIndex(dx, dy)]; }
 };
 
 // What the setup window hands to the game start.
 struct SetupChoices {
-  std::array<std::uint8_t, kSeats> PlrFig{0, 1, 2, 3};
-  std::array<std::int32_t, kSeats> PlrKind{};
-  std::array<std::string, kSeats> Names;
-  std::string FileName;
-  GameType Type = GameType::Ulmir;
+  std::array<std::uint8_t, kSeats> figures{0, 1, 2, 3};
+  std::array<std::int32_t, kSeats> kinds{};
+  std::array<std::string, kSeats> names;
+  std::string board_path;
+  GameType type = GameType::Ulmir;
 };
 
 // The game-state half of the game window's one-time initialisation.
-void FormLoad(GameState& s);
+void InitialiseState(GameState& s);
 
-// Builds CellShape and Reach for every cell of -2..50.
-void MakeCells(GameState& s, GameType type);
+// Builds cell_shape and Reach for every cell of -2..50.
+void BuildCellTables(GameState& s, GameType type);
 
 // Takes the board's size and slot count, and its cells into the playing area of Board.
 void PlaceBoard(GameState& s, const BoardData& board);
 
 // The blocked ring two cells wide around the playing area.
-void SetRing(GameState& s);
+void PlaceBlockedRing(GameState& s);
 
 }  // namespace ulmir

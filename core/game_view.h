@@ -7,18 +7,18 @@
 namespace ulmir {
 
 struct MarkerBox {
-  double Left = 0;
-  double Top = 0;
-  double Width = 0;
-  double Height = 0;
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
 };
 
 // One finished move, for observers such as the arena's trace.
 struct MoveRecord {
-  int Slot = 0;
-  int FromX = 0, FromY = 0, ToX = 0, ToY = 0;
-  bool Jump = false;
-  int Took = 0;
+  int seat = 0;
+  int from_x = 0, from_y = 0, to_x = 0, to_y = 0;
+  bool jump = false;
+  int taken = 0;
 };
 
 class GameView {
@@ -32,7 +32,7 @@ class GameView {
   // Take-over frame 100 * frame + 300 * shape + 10 * oldFigure + newFigure.
   virtual void PaintTakeOver(int x, int y, int picture) = 0;
   // Frame piece c (0 left or right side, 1 top or bottom) at (x, y) in cells.
-  virtual void DRWOkraj(double x, double y, int c) = 0;
+  virtual void PaintFramePiece(double x, double y, int c) = 0;
   // Blocked cells painted from now on show the grey form of `figure`; -1 restores the hole.
   virtual void SetBlockedLook(int figure) = 0;
   // Repaints the board surface now, synchronously.
@@ -55,8 +55,7 @@ class GameView {
   virtual void ShowLoading(bool shown) = 0;
   virtual void ClearBoard() = 0;
   virtual void HideScoreLabel(int slot) = 0;
-  virtual void SetTvar() = 0;
-  // Computes CellW and CellH into the state and lays out the board and the panel.
+  // Computes cell_width and cell_height into the state and lays out the board and the panel.
   virtual void LayoutWindow() = 0;
   virtual void ShowGameWindow() = 0;
   // Closing: hide the game window and bring back the setup window.
@@ -79,7 +78,7 @@ class NullView : public GameView {
   void PaintCell(int, int, int) override {}
   void PaintHighlight(int, int, int) override {}
   void PaintTakeOver(int, int, int) override {}
-  void DRWOkraj(double, double, int) override {}
+  void PaintFramePiece(double, double, int) override {}
   void SetBlockedLook(int) override {}
   void RefreshBoard() override {}
   void PlaceMarker(int, const MarkerBox&, int, bool) override {}
@@ -93,7 +92,6 @@ class NullView : public GameView {
   void ShowLoading(bool) override {}
   void ClearBoard() override {}
   void HideScoreLabel(int) override {}
-  void SetTvar() override {}
   void LayoutWindow() override {}
   void ShowGameWindow() override {}
   void CloseGameWindow() override {}

@@ -5,54 +5,54 @@
 
 namespace ulmir {
 
-void MakeTurn(GameState& s, GameView& v, int x, int y) {
-  if (s.GameOff) return;
-  const std::uint32_t generation = s.Generation;
-  EngineScope busy(s);
-  const ReachTable& t = s.Reach(x, y);
-  const std::uint8_t code = s.Plr[s.CurPlr].Code;
-  const bool jump = s.Marks(x, y) == 1;
+void MakeMove(GameState& s, GameView& v, int x, int y) {
+  if (s.game_over) return;
+  const std::uint32_t generation = s.generation;
+  BusyScope busy(s);
+  const ReachTable& t = s.reach(x, y);
+  const std::uint8_t code = s.players[s.current_player].code;
+  const bool jump = s.targets(x, y) == 1;
 
-  s.Board(x, y) = code;
-  DRWP(s, v, x, y);
+  s.board(x, y) = code;
+  PaintBoardCell(s, v, x, y);
   if (jump) {
-    s.Board(s.SelX, s.SelY) = kEmpty;
-    DRWP(s, v, s.SelX, s.SelY);
+    s.board(s.selected_x, s.selected_y) = kEmpty;
+    PaintBoardCell(s, v, s.selected_x, s.selected_y);
   }
 
   int took = 0;
   for (int k = 1; k <= 4; ++k) {
-    if (s.Speed == 100) k = 4;
+    if (s.speed == 100) k = 4;
     for (int dx = -1; dx <= 1; ++dx) {
       for (int dy = -1; dy <= 1; ++dy) {
-        if (t[ReachIndex(dx, dy)] != 2 || !JeNepr(s, x + dx, y + dy, s.CurPlr)) continue;
+        if (t[ReachIndex(dx, dy)] != 2 || !IsEnemy(s, x + dx, y + dy, s.current_player)) continue;
         if (k == 4) {
-          s.Board(x + dx, y + dy) = code;
-          DRWP(s, v, x + dx, y + dy);
+          s.board(x + dx, y + dy) = code;
+          PaintBoardCell(s, v, x + dx, y + dy);
           ++took;
         } else {
           int owner = 0;
           for (int o = 0; o < kSeats; ++o) {
-            if (s.Plr[o].Code == s.Board(x + dx, y + dy)) owner = o;
+            if (s.players[o].code == s.board(x + dx, y + dy)) owner = o;
           }
-          DRWAnim(s, v, x + dx, y + dy, s.PlrFig[s.CurPlr], s.PlrFig[owner], k);
+          AnimateTakeOver(s, v, x + dx, y + dy, s.figures[s.current_player], s.figures[owner], k);
         }
       }
     }
     v.ProcessEvents();
-    if (s.Generation != generation) return;
-    v.Wait(CLng((100 - s.Speed) * 1.5));
+    if (s.generation != generation) return;
+    v.Wait(RoundHalfEven((100 - s.speed) * 1.5));
     v.RefreshBoard();
   }
 
-  const MoveRecord record{s.CurPlr, s.SelX, s.SelY, x, y, jump, took};
-  Unselect(s, v);
+  const MoveRecord record{s.current_player, s.selected_x, s.selected_y, x, y, jump, took};
+  ClearSelection(s, v);
   v.Moved(record);
 }
 
-void DRWAnim(GameState& s, GameView& v, int x, int y, int pr, int po, int p) {
-  if (s.GameOff) return;
-  v.PaintTakeOver(x, y, pr + 10 * po + 100 * p + 300 * s.CellShape(x, y));
+void AnimateTakeOver(GameState& s, GameView& v, int x, int y, int pr, int po, int p) {
+  if (s.game_over) return;
+  v.PaintTakeOver(x, y, pr + 10 * po + 100 * p + 300 * s.cell_shape(x, y));
 }
 
 }  // namespace ulmir

@@ -78,7 +78,7 @@ std::string EntryBytes(std::string_view entry) {
 
 std::string NamesFilePath(const std::string& programDir) { return programDir + "/Players/" + kNamesFile; }
 
-PlayerNames FindPlayers(const std::string& path) {
+PlayerNames ReadNames(const std::string& path) {
   PlayerNames names;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return names;
@@ -90,7 +90,7 @@ PlayerNames FindPlayers(const std::string& path) {
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   if (ec || !in || static_cast<std::size_t>(in.gcount()) != bytes.size()) {
-    names.ReadFailed = true;
+    names.read_failed = true;
     return names;
   }
   return ParseNames(bytes);
@@ -104,7 +104,7 @@ PlayerNames ParseNames(std::string_view bytes) {
     const std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    names.Entries.emplace_back(line);
+    names.entries.emplace_back(line);
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
@@ -117,7 +117,7 @@ std::string EntryName(std::string_view entry) {
 
 std::optional<std::uint8_t> NameFigure(const PlayerNames& names, std::string_view text, int row) {
   std::optional<std::uint8_t> figure;
-  for (const std::string& entry : names.Entries) {
+  for (const std::string& entry : names.entries) {
     if (EntryName(entry) != text) continue;
     const char c = entry.empty() ? '\0' : entry[0];
     // A digit beyond the six figures counts as no figure of its own.
@@ -137,18 +137,18 @@ void RecordName(PlayerNames& names, std::string_view name, int figure) {
   const std::string entry = std::to_string(figure) + "-" + std::string(name);
   const std::u32string key = UpperCase(name);
   bool found = false;
-  for (std::string& e : names.Entries) {
+  for (std::string& e : names.entries) {
     if (UpperCase(EntryName(e)) == key) {
       e = entry;
       found = true;
     }
   }
-  if (!found) names.Entries.push_back(entry);
+  if (!found) names.entries.push_back(entry);
 }
 
-std::string SavePlayers(const PlayerNames& names, const std::string& path) {
-  if (names.Entries.size() <= 1) return {};
-  if (names.ReadFailed) return "seznam jmen nešel přečíst, proto se nepřepisuje";
+std::string WriteNames(const PlayerNames& names, const std::string& path) {
+  if (names.entries.size() <= 1) return {};
+  if (names.read_failed) return "seznam jmen nešel přečíst, proto se nepřepisuje";
   // A removed Players folder comes back rather than losing every name from now on.
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
@@ -157,7 +157,7 @@ std::string SavePlayers(const PlayerNames& names, const std::string& path) {
 
 std::string FormatNames(const PlayerNames& names) {
   std::string bytes;
-  for (std::size_t i = 1; i < names.Entries.size(); ++i) bytes += EntryBytes(names.Entries[i]) + "\r\n";
+  for (std::size_t i = 1; i < names.entries.size(); ++i) bytes += EntryBytes(names.entries[i]) + "\r\n";
   // The file is read back as one text, so it is checked as one.
   return *EncodeFileText(DecodeCp1250(bytes));
 }

@@ -15,9 +15,9 @@ inline constexpr std::string_view kBuiltInEntry = "X-Hráč";
 
 struct PlayerNames {
   // Entry 0 is kBuiltInEntry, then the file's lines, then the names recorded during this run.
-  std::vector<std::string> Entries{std::string(kBuiltInEntry)};
+  std::vector<std::string> entries{std::string(kBuiltInEntry)};
   // The file exists but could not be read. Writing it would throw away names we never saw.
-  bool ReadFailed = false;
+  bool read_failed = false;
 };
 
 // The names file's own name, in its Players folder.
@@ -28,7 +28,7 @@ std::string NamesFilePath(const std::string& programDir);
 
 // Reads the file; a missing or unreadable one gives the built-in entry alone. LF alone ends a
 // line too.
-PlayerNames FindPlayers(const std::string& path);
+PlayerNames ReadNames(const std::string& path);
 
 // The entries of a names file's bytes: the built-in entry, then one entry a line.
 PlayerNames ParseNames(std::string_view bytes);
@@ -48,9 +48,9 @@ void RecordName(PlayerNames& names, std::string_view name, int figure);
 // Rewrites the file from entries 1 onwards, replacing it only by a complete new file. With no
 // entry beyond the built-in one the file is not touched. Returns an empty string or a short
 // Czech reason.
-std::string SavePlayers(const PlayerNames& names, const std::string& path);
+std::string WriteNames(const PlayerNames& names, const std::string& path);
 
-// The bytes SavePlayers writes: entries 1 onwards, each ended by CR LF, stored as EncodeFileText
+// The bytes WriteNames writes: entries 1 onwards, each ended by CR LF, stored as EncodeFileText
 // stores text; a character Windows-1250 lacks becomes "?".
 std::string FormatNames(const PlayerNames& names);
 

@@ -9,37 +9,37 @@
 
 namespace ulmir {
 
-// Repaints cell (x, y) from Board; nothing while GameOff is set.
-void DRWP(GameState& s, GameView& v, int x, int y);
+// Repaints cell (x, y) from Board; nothing while game_over is set.
+void PaintBoardCell(GameState& s, GameView& v, int x, int y);
 
-void MakeSelect(GameState& s, GameView& v, int x, int y);
-void Unselect(GameState& s, GameView& v);
+void SelectPiece(GameState& s, GameView& v, int x, int y);
+void ClearSelection(GameState& s, GameView& v);
 
-void MakeTurn(GameState& s, GameView& v, int x, int y);
-void DRWAnim(GameState& s, GameView& v, int x, int y, int pr, int po, int p);
+void MakeMove(GameState& s, GameView& v, int x, int y);
+void AnimateTakeOver(GameState& s, GameView& v, int x, int y, int pr, int po, int p);
 
-void ZjistiScore(GameState& s, GameView& v);
-void ChangePlr(GameState& s, GameView& v);
+void UpdateScores(GameState& s, GameView& v);
+void PassTurn(GameState& s, GameView& v);
 
-void ThinkPCIQ(GameState& s, GameView& v, int intelekt);
+void PlayComputerTurn(GameState& s, GameView& v, int strength);
 
 // Starts a game from the setup's choices. Returns an empty string, or the message of a board file
 // that cannot be played; then nothing has changed.
-std::string DRWField(GameState& s, GameView& v, const SetupChoices& setup);
+std::string StartGame(GameState& s, GameView& v, const SetupChoices& setup);
 
 // A press on the board surface at (X, Y) pixels.
-void Hra_MouseDown(GameState& s, GameView& v, double X, double Y);
+void PressBoard(GameState& s, GameView& v, double X, double Y);
 
 // The game window's close button: stops the game and brings back the setup window.
-void ZavriMain(GameState& s, GameView& v);
+void CloseGame(GameState& s, GameView& v);
 
 // Counts a running move or turn change; presses on the board wait until none runs.
-class EngineScope {
+class BusyScope {
  public:
-  explicit EngineScope(GameState& s) : s_(s) { ++s_.EngineDepth; }
-  ~EngineScope() { --s_.EngineDepth; }
-  EngineScope(const EngineScope&) = delete;
-  EngineScope& operator=(const EngineScope&) = delete;
+  explicit BusyScope(GameState& s) : s_(s) { ++s_.engine_depth; }
+  ~BusyScope() { --s_.engine_depth; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
 
  private:
   GameState& s_;

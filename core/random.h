@@ -6,9 +6,9 @@
 
 namespace ulmir {
 
-void Randomize(std::uint32_t seed);
+void SeedRandom(std::uint32_t seed);
 // Seeds from the local clock, as seconds since midnight.
-void RandomizeFromClock();
-double Rnd();
+void SeedRandomFromClock();
+double NextRandom();
 
 }  // namespace ulmir

@@ -6,14 +6,14 @@ namespace ulmir {
 
 std::array<bool, kSeats> Movability(const GameState& s) {
   std::array<bool, kSeats> can{};
-  for (int x = 0; x < s.BoardW; ++x) {
-    for (int y = 0; y < s.BoardH; ++y) {
-      const std::uint8_t c = s.Board(x, y);
+  for (int x = 0; x < s.board_width; ++x) {
+    for (int y = 0; y < s.board_height; ++y) {
+      const std::uint8_t c = s.board(x, y);
       if (c == kEmpty || c == kBlocked || can[c - 1]) continue;
-      const ReachTable& r = s.Reach(x, y);
+      const ReachTable& r = s.reach(x, y);
       for (int dy = -2; dy <= 2 && !can[c - 1]; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
-          if (r[ReachIndex(dx, dy)] != 0 && s.Board(x + dx, y + dy) == kEmpty) {
+          if (r[ReachIndex(dx, dy)] != 0 && s.board(x + dx, y + dy) == kEmpty) {
             can[c - 1] = true;
             break;
           }
@@ -26,22 +26,22 @@ std::array<bool, kSeats> Movability(const GameState& s) {
 
 int CountScores(GameState& s) {
   int total = 0;
-  for (int i = 0; i < s.PlrCount; ++i) {
-    if (s.Plr[i].Kind != kNobody) {
-      s.Plr[i].Score = 0;
+  for (int i = 0; i < s.player_count; ++i) {
+    if (s.players[i].kind != kNobody) {
+      s.players[i].score = 0;
     } else {
-      total += s.Plr[i].Score;
+      total += s.players[i].score;
     }
   }
   // Codes are 1..4 = slot + 1, so one look at the cell finds its slot.
   std::array<int, kBlocked + 1> counts{};
-  for (int y = 0; y < s.BoardH; ++y) {
-    for (int x = 0; x < s.BoardW; ++x) ++counts[s.Board(x, y)];
+  for (int y = 0; y < s.board_height; ++y) {
+    for (int x = 0; x < s.board_width; ++x) ++counts[s.board(x, y)];
   }
-  for (int i = 0; i < s.PlrCount; ++i) {
-    if (s.Plr[i].Kind == kNobody) continue;
-    const int n = counts[s.Plr[i].Code];
-    s.Plr[i].Score = static_cast<std::int16_t>(n);
+  for (int i = 0; i < s.player_count; ++i) {
+    if (s.players[i].kind == kNobody) continue;
+    const int n = counts[s.players[i].code];
+    s.players[i].score = static_cast<std::int16_t>(n);
     total += n;
   }
   return total;
@@ -50,9 +50,9 @@ int CountScores(GameState& s) {
 int FindWinner(const GameState& s) {
   int best = -1;
   int winner = 0;
-  for (int p = 0; p < s.PlrCount; ++p) {
-    if (s.Plr[p].Score > best) {
-      best = s.Plr[p].Score;
+  for (int p = 0; p < s.player_count; ++p) {
+    if (s.players[p].score > best) {
+      best = s.players[p].score;
       winner = p;
     }
   }
@@ -76,22 +76,22 @@ double WeightRule(int mover, int owner) {
 
 void FillWeight(GameState& s) {
   for (int m = 0; m < kSeats; ++m) {
-    for (int o = 0; o < kSeats; ++o) s.Weight[m][o] = WeightRule(s.Plr[m].Kind, s.Plr[o].Kind);
+    for (int o = 0; o < kSeats; ++o) s.weights[m][o] = WeightRule(s.players[m].kind, s.players[o].kind);
   }
 }
 
 std::optional<Cell> HitCell(const GameState& s, double X, double Y) {
-  if (s.CellW == 0 || s.CellH == 0) return std::nullopt;
-  const double gx = std::floor((X - s.CellW * s.MarginX) / s.CellW);
-  const double gy = std::floor((Y - s.CellH * s.MarginY) / s.CellH);
-  // The surface holds the board and its frame: columns -1..BoardW, rows -1..BoardH.
-  if (!(gx >= -1 && gx <= s.BoardW && gy >= -1 && gy <= s.BoardH)) return std::nullopt;
+  if (s.cell_width == 0 || s.cell_height == 0) return std::nullopt;
+  const double gx = std::floor((X - s.cell_width * s.margin_x) / s.cell_width);
+  const double gy = std::floor((Y - s.cell_height * s.margin_y) / s.cell_height);
+  // The surface holds the board and its frame: columns -1..board_width, rows -1..board_height.
+  if (!(gx >= -1 && gx <= s.board_width && gy >= -1 && gy <= s.board_height)) return std::nullopt;
   const int cx = static_cast<int>(gx);
   const int cy = static_cast<int>(gy);
-  if (s.CellShape(cx, cy) != 0) return Cell{cx, cy};
+  if (s.cell_shape(cx, cy) != 0) return Cell{cx, cy};
 
-  const double fx = (X - s.CellW * cx) / s.CellW - s.MarginX;
-  const double fy = (Y - s.CellH * cy) / s.CellH - s.MarginY;
+  const double fx = (X - s.cell_width * cx) / s.cell_width - s.margin_x;
+  const double fy = (Y - s.cell_height * cy) / s.cell_height - s.margin_y;
   constexpr double a = 1.0 / 6;
   constexpr double b = 5.0 / 6;
   if (fx > a && fx < b && fy > a && fy < b) return Cell{cx, cy};

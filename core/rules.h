@@ -12,20 +12,20 @@ namespace ulmir {
 
 // The cell (x + dx, y + dy) is a free target of a piece on (x, y): 0 no, 1 jump, 2 step.
 inline int TargetKind(const GameState& s, int x, int y, int dx, int dy) {
-  return s.Board(x + dx, y + dy) == kEmpty ? s.ReachOf(x, y, dx, dy) : 0;
+  return s.board(x + dx, y + dy) == kEmpty ? s.ReachOf(x, y, dx, dy) : 0;
 }
 
-// Board(x, y) holds a piece of another player than slot `ceho`.
-inline bool JeNepr(const GameState& s, int x, int y, int ceho) {
-  const std::uint8_t c = s.Board(x, y);
-  return c != kEmpty && c != kBlocked && c != s.Plr[ceho].Code;
+// Board(x, y) holds a piece of another player than slot `seat`.
+inline bool IsEnemy(const GameState& s, int x, int y, int seat) {
+  const std::uint8_t c = s.board(x, y);
+  return c != kEmpty && c != kBlocked && c != s.players[seat].code;
 }
 
 // For each of the four codes 1..4: whether some piece of that code has a free cell within reach.
 std::array<bool, kSeats> Movability(const GameState& s);
 
 // Recounts Score of every slot still playing (knocked-out slots keep theirs) and returns the total
-// of all slots below PlrCount.
+// of all slots below player_count.
 int CountScores(GameState& s);
 
 // The slot with the highest score; the lower slot on a tie.

@@ -18,16 +18,16 @@ struct MarkerPlan {
 
 }  // namespace
 
-void DRWP(GameState& s, GameView& v, int x, int y) {
-  if (s.GameOff) return;
-  v.PaintCell(x, y, s.Board(x, y) * 2 + s.CellShape(x, y));
+void PaintBoardCell(GameState& s, GameView& v, int x, int y) {
+  if (s.game_over) return;
+  v.PaintCell(x, y, s.board(x, y) * 2 + s.cell_shape(x, y));
 }
 
-void MakeSelect(GameState& s, GameView& v, int x, int y) {
-  if (s.GameOff) return;
-  if (s.Selected) Unselect(s, v);
-  const ReachTable& reach = s.Reach(x, y);
-  v.PaintHighlight(x, y, s.PlrFig[s.CurPlr] * 2 + s.CellShape(x, y));
+void SelectPiece(GameState& s, GameView& v, int x, int y) {
+  if (s.game_over) return;
+  if (s.has_selection) ClearSelection(s, v);
+  const ReachTable& reach = s.reach(x, y);
+  v.PaintHighlight(x, y, s.figures[s.current_player] * 2 + s.cell_shape(x, y));
 
   std::array<MarkerPlan, kMarkers + 1> plan{};
   int n = 0;
@@ -37,55 +37,55 @@ void MakeSelect(GameState& s, GameView& v, int x, int y) {
       const int tx = x + dx;
       const int ty = y + dy;
       const int value = reach[ReachIndex(dx, dy)];
-      if (value != 0 && s.Board(tx, ty) == kEmpty) {
+      if (value != 0 && s.board(tx, ty) == kEmpty) {
         // A marker covers an eight-sided cell, and the middle 37.5 % of a small square.
         double a = 0;
         double b = 0;
-        if (s.CellShape(tx, ty) == 0) {
-          a = s.CellW * 0.625;
-          b = s.CellH * 0.625;
+        if (s.cell_shape(tx, ty) == 0) {
+          a = s.cell_width * 0.625;
+          b = s.cell_height * 0.625;
         }
         MarkerPlan& m = plan[n];
-        m.box.Left = Int(a / 2 + (s.MarginX + tx) * s.CellW);
-        m.box.Top = Int(b / 2 + (s.MarginY + ty) * s.CellH);
-        m.box.Width = Int(s.CellW - a);
-        m.box.Height = Int(s.CellH - b);
+        m.box.left = FloorToInt(a / 2 + (s.margin_x + tx) * s.cell_width);
+        m.box.top = FloorToInt(b / 2 + (s.margin_y + ty) * s.cell_height);
+        m.box.width = FloorToInt(s.cell_width - a);
+        m.box.height = FloorToInt(s.cell_height - b);
         m.border = 3 * value - 2;
         m.shown = true;
-        s.Marks(tx, ty) = static_cast<std::uint8_t>(value);
+        s.targets(tx, ty) = static_cast<std::uint8_t>(value);
       } else {
-        s.Marks(tx, ty) = 0;
+        s.targets(tx, ty) = 0;
       }
     }
   }
 
   // The markers grow from the middle of their cells; no events are let through meanwhile.
   // At the fastest speed they appear at their full size at once, so the targets are still seen.
-  const int first = s.Speed == 100 ? 0 : kGrowSteps;
+  const int first = s.speed == 100 ? 0 : kGrowSteps;
   for (int k = first; k >= 0; --k) {
     for (int i = 1; i <= kMarkers; ++i) {
       const MarkerBox& f = plan[i].box;
-      const MarkerBox box{f.Left + k * f.Width / kGrowSteps / 2, f.Top + k * f.Height / kGrowSteps / 2,
-                          f.Width - k * f.Width / kGrowSteps, f.Height - k * f.Height / kGrowSteps};
+      const MarkerBox box{f.left + k * f.width / kGrowSteps / 2, f.top + k * f.height / kGrowSteps / 2,
+                          f.width - k * f.width / kGrowSteps, f.height - k * f.height / kGrowSteps};
       v.PlaceMarker(i, box, plan[i].border, plan[i].shown);
     }
     v.RefreshBoard();
-    if (s.Speed != 100) v.Wait(CLng(200.0 * (100 - s.Speed) / 100 / 50));
+    if (s.speed != 100) v.Wait(RoundHalfEven(200.0 * (100 - s.speed) / 100 / 50));
   }
 
-  s.Selected = true;
-  s.SelX = static_cast<std::uint8_t>(x);
-  s.SelY = static_cast<std::uint8_t>(y);
+  s.has_selection = true;
+  s.selected_x = static_cast<std::uint8_t>(x);
+  s.selected_y = static_cast<std::uint8_t>(y);
 }
 
-void Unselect(GameState& s, GameView& v) {
-  if (s.GameOff) return;
-  for (int x = 0; x <= s.BoardW; ++x) {
-    for (int y = 0; y <= s.BoardH; ++y) s.Marks(x, y) = 0;
+void ClearSelection(GameState& s, GameView& v) {
+  if (s.game_over) return;
+  for (int x = 0; x <= s.board_width; ++x) {
+    for (int y = 0; y <= s.board_height; ++y) s.targets(x, y) = 0;
   }
   for (int n = 1; n <= kMarkers; ++n) v.HideMarker(n);
-  DRWP(s, v, s.SelX, s.SelY);
-  s.Selected = false;
+  PaintBoardCell(s, v, s.selected_x, s.selected_y);
+  s.has_selection = false;
 }
 
 }  // namespace ulmir

@@ -9,16 +9,16 @@ namespace {
 
 // The pieces of a player who cannot move become blocked cells in the player's grey figure.
 void KnockOut(GameState& s, GameView& v, int p) {
-  s.Plr[p].Kind = kNobody;
-  v.SetBlockedLook(s.PlrFig[p]);
+  s.players[p].kind = kNobody;
+  v.SetBlockedLook(s.figures[p]);
   v.PaintNameFigure(p, true);
-  const std::uint8_t code = s.Plr[p].Code;
-  for (int x = 0; x < s.BoardW; ++x) {
-    for (int y = 0; y < s.BoardH; ++y) {
-      if (s.Board(x, y) != code) continue;
-      s.OutBoard(x, y) = code;
-      s.Board(x, y) = kBlocked;
-      DRWP(s, v, x, y);
+  const std::uint8_t code = s.players[p].code;
+  for (int x = 0; x < s.board_width; ++x) {
+    for (int y = 0; y < s.board_height; ++y) {
+      if (s.board(x, y) != code) continue;
+      s.knocked_out_cells(x, y) = code;
+      s.board(x, y) = kBlocked;
+      PaintBoardCell(s, v, x, y);
     }
   }
   v.KnockedOut(p);
@@ -26,35 +26,35 @@ void KnockOut(GameState& s, GameView& v, int p) {
 
 void EndOfGame(GameState& s, GameView& v, std::uint32_t generation) {
   v.RefreshBoard();
-  v.Wait(CLng((100 - s.Speed) * 25.0));
+  v.Wait(RoundHalfEven((100 - s.speed) * 25.0));
   // Closed or restarted during the pause: the board is not ours to paint any more.
-  if (s.GameOff || s.Generation != generation) return;
+  if (s.game_over || s.generation != generation) return;
   const int winner = FindWinner(s);
   v.PaintNameFigure(winner, false);
-  const std::uint8_t code = s.Plr[winner].Code;
-  for (int x = 0; x < s.BoardW; ++x) {
-    for (int y = 0; y < s.BoardH; ++y) {
-      if (s.OutBoard(x, y) == code) v.PaintHighlight(x, y, s.PlrFig[winner] * 2 + s.CellShape(x, y));
+  const std::uint8_t code = s.players[winner].code;
+  for (int x = 0; x < s.board_width; ++x) {
+    for (int y = 0; y < s.board_height; ++y) {
+      if (s.knocked_out_cells(x, y) == code) v.PaintHighlight(x, y, s.figures[winner] * 2 + s.cell_shape(x, y));
     }
   }
-  s.GameOff = true;
+  s.game_over = true;
   v.GameEnded(winner);
 }
 
 }  // namespace
 
-void ZjistiScore(GameState& s, GameView& v) {
-  if (s.GameOff) return;
+void UpdateScores(GameState& s, GameView& v) {
+  if (s.game_over) return;
   CountScores(s);
   v.DrawScores();
 }
 
-void ChangePlr(GameState& s, GameView& v) {
-  const std::uint32_t generation = s.Generation;
-  EngineScope busy(s);
+void PassTurn(GameState& s, GameView& v) {
+  const std::uint32_t generation = s.generation;
+  BusyScope busy(s);
   for (;;) {
-    if (s.GameOff || s.Generation != generation) return;
-    ZjistiScore(s, v);
+    if (s.game_over || s.generation != generation) return;
+    UpdateScores(s, v);
 
     const std::array<bool, kSeats> can = Movability(s);
     int noMoveCount = 0;
@@ -67,11 +67,11 @@ void ChangePlr(GameState& s, GameView& v) {
       }
     }
     for (int p = 0; p < kSeats; ++p) {
-      if (!can[p] && s.Plr[p].Kind != kNobody) KnockOut(s, v, p);
+      if (!can[p] && s.players[p].kind != kNobody) KnockOut(s, v, p);
     }
     // The last player who can move is played on by the computer, so the game completes by itself.
-    if (noMoveCount == 3 && s.Plr[lastMover].Kind != kAdvanced) {
-      s.Plr[lastMover].Kind = kAdvanced;
+    if (noMoveCount == 3 && s.players[lastMover].kind != kAdvanced) {
+      s.players[lastMover].kind = kAdvanced;
       v.AutoPlayed(lastMover);
     }
     if (noMoveCount == 4) {
@@ -79,24 +79,24 @@ void ChangePlr(GameState& s, GameView& v) {
       return;
     }
 
-    for (int p = 0; p < s.PlrCount; ++p) v.SetPlayerLook(p, false);
-    // Some slot below PlrCount can move (board files hold no pieces beyond their count), so this
-    // finds one within PlrCount steps.
-    for (int i = 0; i < s.PlrCount; ++i) {
-      s.CurPlr = static_cast<std::uint8_t>((s.CurPlr + 1) % s.PlrCount);
-      if (s.Plr[s.CurPlr].Kind != kNobody) break;
+    for (int p = 0; p < s.player_count; ++p) v.SetPlayerLook(p, false);
+    // Some slot below player_count can move (board files hold no pieces beyond their count), so this
+    // finds one within player_count steps.
+    for (int i = 0; i < s.player_count; ++i) {
+      s.current_player = static_cast<std::uint8_t>((s.current_player + 1) % s.player_count);
+      if (s.players[s.current_player].kind != kNobody) break;
     }
-    if (s.Plr[s.CurPlr].Kind == kNobody) return;
-    v.SetPlayerLook(s.CurPlr, true);
-    v.SetBoardCursor(s.PlrFig[s.CurPlr], s.Plr[s.CurPlr].Kind != kHuman);
+    if (s.players[s.current_player].kind == kNobody) return;
+    v.SetPlayerLook(s.current_player, true);
+    v.SetBoardCursor(s.figures[s.current_player], s.players[s.current_player].kind != kHuman);
     v.RefreshPlayerList();
-    v.SetMarkerColour(s.Plr[s.CurPlr].Hue);
+    v.SetMarkerColour(s.players[s.current_player].hue);
     v.ProcessEvents();
-    if (s.Generation != generation) return;
+    if (s.generation != generation) return;
 
-    const int intelekt = IntelektOf(s.Plr[s.CurPlr].Kind);
-    if (intelekt > 0) ThinkPCIQ(s, v, intelekt);
-    if (s.Plr[s.CurPlr].Kind < kBeginner) return;
+    const int strength = StrengthOf(s.players[s.current_player].kind);
+    if (strength > 0) PlayComputerTurn(s, v, strength);
+    if (s.players[s.current_player].kind < kBeginner) return;
   }
 }
 

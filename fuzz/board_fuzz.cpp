@@ -9,7 +9,7 @@
 #include "core/board_file.h"
 #include "core/game_state.h"
 #include "core/text_1250.h"
-#include "editor/ed_board.h"
+#include "editor/editor_board.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {
@@ -23,25 +23,25 @@ void CheckLimits(const ulmir::Result<BoardData>& r, BoardReader reader) {
     return;
   }
   const BoardData& b = *r;
-  FUZZ_CHECK(b.Width >= 1 && b.Width <= ulmir::kMaxBoardSide);
-  FUZZ_CHECK(b.Height >= 1 && b.Height <= ulmir::kMaxBoardSide);
-  FUZZ_CHECK(b.Cells.size() == static_cast<std::size_t>(b.Width * b.Height));
-  for (std::uint8_t c : b.Cells) FUZZ_CHECK(c <= ulmir::kBlocked);
-  FUZZ_CHECK(b.PlrCount >= 0 && b.PlrCount <= ulmir::kSeats);
-  FUZZ_CHECK(ulmir::IsValidUtf8(b.Title));
-  if (reader == BoardReader::Game) FUZZ_CHECK(ulmir::BoardPlayerCount(b) <= b.PlrCount);
+  FUZZ_CHECK(b.width >= 1 && b.width <= ulmir::kMaxBoardSide);
+  FUZZ_CHECK(b.height >= 1 && b.height <= ulmir::kMaxBoardSide);
+  FUZZ_CHECK(b.cells.size() == static_cast<std::size_t>(b.width * b.height));
+  for (std::uint8_t c : b.cells) FUZZ_CHECK(c <= ulmir::kBlocked);
+  FUZZ_CHECK(b.player_count >= 0 && b.player_count <= ulmir::kSeats);
+  FUZZ_CHECK(ulmir::IsValidUtf8(b.title));
+  if (reader == BoardReader::Game) FUZZ_CHECK(ulmir::BoardPlayerCount(b) <= b.player_count);
 }
 
 // The editor saves the count it derives from the pieces; everything else comes back as it was.
 void CheckRoundTrip(const BoardData& read) {
   BoardData untitled = read;
-  untitled.Title.clear();
+  untitled.title.clear();
   FUZZ_CHECK(ulmir::FormatBoard(untitled).ok());  // only the title can stand in the way
 
   const auto bytes = ulmir::FormatBoard(read);
   if (!bytes) return;
   BoardData expected = read;
-  expected.PlrCount = ulmir::BoardPlayerCount(read);
+  expected.player_count = ulmir::BoardPlayerCount(read);
   for (BoardReader reader : {BoardReader::Game, BoardReader::Editor}) {
     const auto back = ulmir::ParseBoard(*bytes, "zpet.ulm", reader);
     FUZZ_CHECK(back.ok());
@@ -60,13 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (game) CheckRoundTrip(*game);
   if (editor) {
     // The editor had another board open before, larger in both directions.
-    ulmir::EdBoard ed;
-    ed.EdW = ed.EdH = ulmir::kEdMaxSide;
-    for (auto& column : ed.EdGrid) column.fill(ulmir::kBlocked);
+    ulmir::EditorBoard ed;
+    ed.width = ed.height = ulmir::kEditorMaxSide;
+    for (auto& column : ed.cells) column.fill(ulmir::kBlocked);
     ulmir::LoadBoard(ed, *editor);
-    BoardData shown = ulmir::ToBoardData(ed, editor->Title);
-    FUZZ_CHECK(shown.PlrCount == ulmir::BoardPlayerCount(*editor));
-    shown.PlrCount = editor->PlrCount;
+    BoardData shown = ulmir::ToBoardData(ed, editor->title);
+    FUZZ_CHECK(shown.player_count == ulmir::BoardPlayerCount(*editor));
+    shown.player_count = editor->player_count;
     FUZZ_CHECK(shown == *editor);
     CheckRoundTrip(*editor);
   }

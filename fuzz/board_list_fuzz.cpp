@@ -45,17 +45,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<ulmir::BoardEntry> list = ulmir::ListBoards(Folder().string());
   FUZZ_CHECK(list.size() == 1);
   const ulmir::BoardEntry& entry = list[0];
-  FUZZ_CHECK(entry.File == "deska.ulm");
+  FUZZ_CHECK(entry.path == "deska.ulm");
   const auto board = ulmir::ParseBoard(bytes, file.string(), ulmir::BoardReader::Game);
-  FUZZ_CHECK(entry.Readable == board.ok());
+  FUZZ_CHECK(entry.readable == board.ok());
   if (board) {
-    FUZZ_CHECK(entry.Title == board->Title);
-    FUZZ_CHECK(entry.Count == board->PlrCount);
+    FUZZ_CHECK(entry.title == board->title);
+    FUZZ_CHECK(entry.player_count == board->player_count);
   } else {
-    FUZZ_CHECK(entry.Title == entry.File);
-    FUZZ_CHECK(entry.Count == 0);
+    FUZZ_CHECK(entry.title == entry.path);
+    FUZZ_CHECK(entry.player_count == 0);
   }
-  const std::string line = ulmir::BoardLine(entry.Count, entry.Title);
-  FUZZ_CHECK(line.size() >= entry.Title.size() + 6);
+  const std::string line = ulmir::BoardLine(entry.player_count, entry.title);
+  FUZZ_CHECK(line.size() >= entry.title.size() + 6);
   return 0;
 }

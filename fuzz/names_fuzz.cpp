@@ -19,17 +19,17 @@ using ulmir::PlayerNames;
 constexpr std::size_t kLookedUp = 16;
 
 void CheckEntries(const PlayerNames& names) {
-  FUZZ_CHECK(!names.Entries.empty() && !names.ReadFailed);
-  for (const std::string& e : names.Entries) {
+  FUZZ_CHECK(!names.entries.empty() && !names.read_failed);
+  for (const std::string& e : names.entries) {
     FUZZ_CHECK(ulmir::IsValidUtf8(e));
     FUZZ_CHECK(e.find('\n') == std::string::npos);
   }
 }
 
 void CheckFigures(const PlayerNames& names) {
-  const std::size_t n = std::min(names.Entries.size(), kLookedUp);
+  const std::size_t n = std::min(names.entries.size(), kLookedUp);
   for (std::size_t i = 0; i < n; ++i) {
-    const std::string name = ulmir::EntryName(names.Entries[i]);
+    const std::string name = ulmir::EntryName(names.entries[i]);
     for (int row = 0; row < ulmir::kSeats; ++row) {
       const auto figure = ulmir::NameFigure(names, name, row);
       FUZZ_CHECK(figure.has_value() && *figure < ulmir::kFigures);
@@ -50,19 +50,19 @@ void CheckRecord(PlayerNames& names, const std::string& name, int figure) {
   const PlayerNames before = names;
   ulmir::RecordName(names, name, figure);
   if (IsGeneric(name)) {
-    FUZZ_CHECK(names.Entries == before.Entries);
+    FUZZ_CHECK(names.entries == before.entries);
     return;
   }
-  FUZZ_CHECK(names.Entries.size() == before.Entries.size() || names.Entries.size() == before.Entries.size() + 1);
+  FUZZ_CHECK(names.entries.size() == before.entries.size() || names.entries.size() == before.entries.size() + 1);
   for (int row = 0; row < ulmir::kSeats; ++row) FUZZ_CHECK(ulmir::NameFigure(names, name, row) == figure);
 }
 
 void CheckRoundTrip(const PlayerNames& names) {
   const PlayerNames back = ulmir::ParseNames(ulmir::FormatNames(names));
-  FUZZ_CHECK(back.Entries.size() == names.Entries.size());
-  for (std::size_t i = 1; i < names.Entries.size(); ++i) {
+  FUZZ_CHECK(back.entries.size() == names.entries.size());
+  for (std::size_t i = 1; i < names.entries.size(); ++i) {
     // A character the code page lacks is saved as "?"; every other entry comes back whole.
-    if (!ulmir::FirstUnencodable(names.Entries[i])) FUZZ_CHECK(back.Entries[i] == names.Entries[i]);
+    if (!ulmir::FirstUnencodable(names.entries[i])) FUZZ_CHECK(back.entries[i] == names.entries[i]);
   }
 }
 
@@ -71,15 +71,15 @@ void CheckRoundTrip(const PlayerNames& names) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   PlayerNames names = ulmir::ParseNames(bytes);
-  FUZZ_CHECK(names.Entries[0] == ulmir::kBuiltInEntry);
+  FUZZ_CHECK(names.entries[0] == ulmir::kBuiltInEntry);
   CheckEntries(names);
   CheckFigures(names);
   CheckRoundTrip(names);
 
   // The names the file offers are recorded again, each with another figure, as a game start does.
-  const std::size_t n = std::min(names.Entries.size(), kLookedUp);
+  const std::size_t n = std::min(names.entries.size(), kLookedUp);
   for (std::size_t i = 0; i < n; ++i) {
-    CheckRecord(names, ulmir::EntryName(names.Entries[i]), static_cast<int>((i + size) % ulmir::kFigures));
+    CheckRecord(names, ulmir::EntryName(names.entries[i]), static_cast<int>((i + size) % ulmir::kFigures));
   }
   CheckEntries(names);
   CheckRoundTrip(names);

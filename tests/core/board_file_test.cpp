@@ -43,17 +43,17 @@ class TempDir : public ::testing::Test {
 
 std::vector<int> Row(const BoardData& b, int y) {
   std::vector<int> out;
-  for (int x = 0; x < b.Width; ++x) out.push_back(b.At(x, y));
+  for (int x = 0; x < b.width; ++x) out.push_back(b.At(x, y));
   return out;
 }
 
 TEST(ParseBoard, ReadsTheSmallBoard) {
   const auto b = ParseBoard(kSmall, "mala.ulm", BoardReader::Game);
   ASSERT_TRUE(b) << b.error();
-  EXPECT_EQ(b->Title, "Malá deska");
-  EXPECT_EQ(b->PlrCount, 2);
-  EXPECT_EQ(b->Width, 6);
-  EXPECT_EQ(b->Height, 6);
+  EXPECT_EQ(b->title, "Malá deska");
+  EXPECT_EQ(b->player_count, 2);
+  EXPECT_EQ(b->width, 6);
+  EXPECT_EQ(b->height, 6);
   EXPECT_EQ(Row(*b, 0), (std::vector<int>{1, 0, 0, 0, 0, 2}));
   EXPECT_EQ(Row(*b, 2), (std::vector<int>{0, 0, 5, 5, 0, 0}));
   EXPECT_EQ(Row(*b, 5), (std::vector<int>{2, 0, 0, 0, 0, 1}));
@@ -79,10 +79,10 @@ TEST(ParseBoard, ShortRowsAndOtherCharactersReadAsEmpty) {
 TEST(ParseBoard, EmptyCountReadsZeroAndTitleIsTheWholeLine) {
   const auto b = ParseBoard("\"Kolo, a dost\r\n\r\n 3 \r\n1,9\r\n505\r\n", "a", BoardReader::Game);
   ASSERT_TRUE(b) << b.error();
-  EXPECT_EQ(b->Title, "\"Kolo, a dost");
-  EXPECT_EQ(b->PlrCount, 0);
-  EXPECT_EQ(b->Width, 3);
-  EXPECT_EQ(b->Height, 1);  // the header fields end at a comma
+  EXPECT_EQ(b->title, "\"Kolo, a dost");
+  EXPECT_EQ(b->player_count, 0);
+  EXPECT_EQ(b->width, 3);
+  EXPECT_EQ(b->height, 1);  // the header fields end at a comma
 }
 
 TEST(ParseBoard, EditorReadsRowsAsFieldsTheGameAsWholeLines) {
@@ -135,9 +135,9 @@ TEST(BoardFileName, AppendsTheExtensionOnlyWhenItIsMissing) {
 TEST(FormatBoard, DerivesThePlayerCountFromThePieces) {
   BoardData b{"t", 0, 3, 2, {1, 2, 5, 4, 0, 0}};
   EXPECT_EQ(*FormatBoard(b), "t\r\n4\r\n3\r\n2\r\n125\r\n400\r\n");
-  b.Cells = {0, 5, 0, 0, 5, 0};
+  b.cells = {0, 5, 0, 0, 5, 0};
   EXPECT_EQ(*FormatBoard(b), "t\r\n\r\n3\r\n2\r\n050\r\n050\r\n");
-  EXPECT_EQ(ParseBoard(*FormatBoard(b), "a", BoardReader::Game)->PlrCount, 0);
+  EXPECT_EQ(ParseBoard(*FormatBoard(b), "a", BoardReader::Game)->player_count, 0);
 }
 
 TEST(FormatBoard, RefusesTitlesTheFileCannotHold) {
@@ -145,13 +145,13 @@ TEST(FormatBoard, RefusesTitlesTheFileCannotHold) {
   const auto out = FormatBoard(b);
   ASSERT_FALSE(out);
   EXPECT_NE(out.error().find("'→'"), std::string::npos) << out.error();
-  b.Title = "dva\nřádky";
+  b.title = "dva\nřádky";
   EXPECT_FALSE(FormatBoard(b));
 }
 
 TEST_F(TempDir, SaveAndReadRoundTripWithCzechTitle) {
   BoardData b{"Žluťoučká deska, č. 1", 3, 6, 7, {}};
-  b.Cells.assign(42, 0);
+  b.cells.assign(42, 0);
   b.At(0, 0) = 1;
   b.At(5, 6) = 3;
   b.At(2, 3) = 5;
@@ -215,15 +215,15 @@ TEST(ShippedBoards, AllReadAndThePatternIsAnEmptyTenByTen) {
   for (const auto& e : fs::directory_iterator(fs::path(ULMIR_DATA_DIR) / "Boards")) {
     const auto b = ReadBoard(e.path().string());
     ASSERT_TRUE(b) << b.error();
-    EXPECT_EQ(b->PlrCount, BoardPlayerCount(*b)) << e.path();
+    EXPECT_EQ(b->player_count, BoardPlayerCount(*b)) << e.path();
     ++boards;
   }
   EXPECT_GE(boards, 2);
   const auto pattern = ReadBoard(std::string(ULMIR_DATA_DIR) + "/Boards/pattern.ulmE", BoardReader::Editor);
   ASSERT_TRUE(pattern);
-  EXPECT_EQ(pattern->Title, "Nová deska");
-  EXPECT_EQ(pattern->Width, 10);
-  EXPECT_EQ(pattern->Height, 10);
+  EXPECT_EQ(pattern->title, "Nová deska");
+  EXPECT_EQ(pattern->width, 10);
+  EXPECT_EQ(pattern->height, 10);
   EXPECT_EQ(BoardPlayerCount(*pattern), 0);
 }
 

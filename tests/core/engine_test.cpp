@@ -30,22 +30,22 @@ const std::vector<std::string> kOpen = {"1000000", "0000000", "0000000", "000000
 TEST(Timing, HumanStepWaitsFourFramesAfterTheGrowAnimation) {
   auto s = MakeState(GameType::Ulmir, kOpen, {kHuman, kHuman});
   FakeView v(*s);
-  Hra_MouseDown(*s, v, Mid(0), Mid(0));
+  PressBoard(*s, v, Mid(0), Mid(0));
   EXPECT_EQ(v.Only("wait"), Repeat("wait 2", 51));
   v.log.clear();
-  Hra_MouseDown(*s, v, Mid(1), Mid(1));
+  PressBoard(*s, v, Mid(1), Mid(1));
   EXPECT_EQ(v.Only("wait"), Repeat("wait 76", 4));
-  EXPECT_EQ(s->CurPlr, 1);
-  EXPECT_EQ(s->Board(1, 1), 1);
-  EXPECT_EQ(s->Board(0, 0), 1);
+  EXPECT_EQ(s->current_player, 1);
+  EXPECT_EQ(s->board(1, 1), 1);
+  EXPECT_EQ(s->board(0, 0), 1);
 }
 
 TEST(Timing, ComputerMoveGrowsPausesWithPumpsAndAnimates) {
   auto s = MakeState(GameType::Ulmir, kOpen, {kProfessional, kHuman});
-  s->CurPlr = 1;
+  s->current_player = 1;
   FillWeight(*s);
   FakeView v(*s);
-  ChangePlr(*s, v);
+  PassTurn(*s, v);
   std::vector<std::string> timeline;
   for (const auto& e : v.log) {
     if (e.rfind("wait", 0) == 0 || e == "pump") timeline.push_back(e);
@@ -55,16 +55,16 @@ TEST(Timing, ComputerMoveGrowsPausesWithPumpsAndAnimates) {
   std::vector<std::string> frames;
   for (int i = 0; i < 4; ++i) frames.insert(frames.end(), {"pump", "wait 76"});
   EXPECT_EQ(timeline, Concat({{"pump", "pump"}, Repeat("wait 2", 51), pause, frames, {"pump"}}));
-  EXPECT_EQ(s->CurPlr, 1);
+  EXPECT_EQ(s->current_player, 1);
 }
 
 TEST(Timing, FastestSpeedSkipsGrowthAndIntermediateFrames) {
   auto s = MakeState(GameType::Ulmir, {"1200000", "0000000", "0000002"}, {kAdvanced, kHuman});
-  s->Speed = 100;
-  s->CurPlr = 1;
+  s->speed = 100;
+  s->current_player = 1;
   FillWeight(*s);
   FakeView v(*s);
-  ChangePlr(*s, v);
+  PassTurn(*s, v);
   EXPECT_EQ(v.Only("wait"), (std::vector<std::string>{"wait 0", "wait 0"}));  // one pause, one frame
   EXPECT_TRUE(v.Only("anim").empty());
   EXPECT_EQ(v.Only("move"), (std::vector<std::string>{"move 0 1"}));
@@ -75,109 +75,109 @@ TEST(Timing, FastestSpeedSkipsGrowthAndIntermediateFrames) {
 
 TEST(Reentry, ClosingDuringTheComputersPauseStopsEverything) {
   auto s = MakeState(GameType::Ulmir, kOpen, {kGenius, kGenius});
-  s->CurPlr = 1;
+  s->current_player = 1;
   FillWeight(*s);
   FakeView v(*s);
   int pumps = 0;
   std::size_t closedAt = 0;
   v.onPump = [&] {
     if (++pumps == 10) {
-      ZavriMain(*s, v);
+      CloseGame(*s, v);
       closedAt = v.log.size();
     }
   };
-  ChangePlr(*s, v);
+  PassTurn(*s, v);
   ASSERT_GT(closedAt, 0u);
   EXPECT_EQ(v.log[closedAt - 1], "closed");
   for (std::size_t i = closedAt; i < v.log.size(); ++i) {
     EXPECT_TRUE(v.log[i] == "pump" || v.log[i].rfind("wait", 0) == 0) << v.log[i];
   }
-  EXPECT_EQ(s->Board(0, 0), 1);
-  EXPECT_EQ(s->Board(1, 1), 0);  // the pending move was not made
+  EXPECT_EQ(s->board(0, 0), 1);
+  EXPECT_EQ(s->board(1, 1), 0);  // the pending move was not made
 }
 
 TEST(Reentry, BoardPressesDuringAMoveAreIgnored) {
   auto s = MakeState(GameType::Ulmir, kOpen, {kHuman, kHuman});
   FakeView v(*s);
-  Hra_MouseDown(*s, v, Mid(0), Mid(0));
+  PressBoard(*s, v, Mid(0), Mid(0));
   v.onPump = [&] {
-    Hra_MouseDown(*s, v, Mid(0), Mid(0));  // own piece: would select
-    Hra_MouseDown(*s, v, Mid(0), Mid(2));  // a target: would move again
+    PressBoard(*s, v, Mid(0), Mid(0));  // own piece: would select
+    PressBoard(*s, v, Mid(0), Mid(2));  // a target: would move again
   };
-  Hra_MouseDown(*s, v, Mid(1), Mid(1));
+  PressBoard(*s, v, Mid(1), Mid(1));
   EXPECT_EQ(v.Only("highlight").size(), 1u);
   EXPECT_EQ(v.Only("move").size(), 1u);
-  EXPECT_EQ(s->Board(0, 2), 0);
+  EXPECT_EQ(s->board(0, 2), 0);
 }
 
 TEST(Reentry, ANewGameStartedInsideAPumpIsNotContinuedByTheOldEngine) {
   auto s = MakeState(GameType::Ulmir, kOpen, {kGenius, kGenius});
-  s->CurPlr = 1;
+  s->current_player = 1;
   FillWeight(*s);
   FakeView v(*s);
   SetupChoices next;
-  next.FileName = std::string(ULMIR_DATA_DIR) + "/Boards/mala.ulm";
-  next.PlrKind = {kHuman, kHuman, 0, 0};
-  next.Names = {"Ema", "Jan", "", ""};
+  next.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/mala.ulm";
+  next.kinds = {kHuman, kHuman, 0, 0};
+  next.names = {"Ema", "Jan", "", ""};
   bool restarted = false;
   v.onPump = [&] {
     if (restarted) return;
     restarted = true;
-    ZavriMain(*s, v);
-    EXPECT_EQ(DRWField(*s, v, next), "");
+    CloseGame(*s, v);
+    EXPECT_EQ(StartGame(*s, v, next), "");
   };
-  ChangePlr(*s, v);
+  PassTurn(*s, v);
   EXPECT_TRUE(restarted);
-  EXPECT_EQ(s->Generation, 1u);
-  EXPECT_FALSE(s->GameOff);
-  EXPECT_EQ(s->EngineDepth, 0);
-  EXPECT_EQ(s->CurPlr, 0);
-  EXPECT_EQ(s->BoardW, 6);
-  EXPECT_EQ(s->Board(0, 0), 1);
-  EXPECT_EQ(s->Board(5, 0), 2);
+  EXPECT_EQ(s->generation, 1u);
+  EXPECT_FALSE(s->game_over);
+  EXPECT_EQ(s->engine_depth, 0);
+  EXPECT_EQ(s->current_player, 0);
+  EXPECT_EQ(s->board_width, 6);
+  EXPECT_EQ(s->board(0, 0), 1);
+  EXPECT_EQ(s->board(5, 0), 2);
   int pieces = 0;
   for (int y = 0; y < 6; ++y) {
-    for (int x = 0; x < 6; ++x) pieces += s->Board(x, y) == 1 || s->Board(x, y) == 2;
+    for (int x = 0; x < 6; ++x) pieces += s->board(x, y) == 1 || s->board(x, y) == 2;
   }
   EXPECT_EQ(pieces, 4);  // nobody has moved in the new game
   EXPECT_TRUE(v.Only("move").empty());
 }
 
-TEST(DRWField, RefusesABadBoardAndKeepsTheRunningGame) {
+TEST(StartGame, RefusesABadBoardAndKeepsTheRunningGame) {
   auto s = MakeState(GameType::Ulmir, kOpen, {kHuman, kHuman});
   FakeView v(*s);
   SetupChoices setup;
-  setup.FileName = "/nonexistent/x.ulm";
-  setup.PlrKind = {kHuman, kHuman, 0, 0};
-  EXPECT_EQ(DRWField(*s, v, setup), "Desku 'x.ulm' nelze otevřít.");
+  setup.board_path = "/nonexistent/x.ulm";
+  setup.kinds = {kHuman, kHuman, 0, 0};
+  EXPECT_EQ(StartGame(*s, v, setup), "Desku 'x.ulm' nelze otevřít.");
   EXPECT_TRUE(v.log.empty());
-  EXPECT_EQ(s->BoardW, 7);
-  EXPECT_EQ(s->Board(0, 0), 1);
+  EXPECT_EQ(s->board_width, 7);
+  EXPECT_EQ(s->board(0, 0), 1);
 }
 
-TEST(DRWField, NobodySlotsLoseTheirPiecesAndAreOutAtTheFirstTurn) {
+TEST(StartGame, NobodySlotsLoseTheirPiecesAndAreOutAtTheFirstTurn) {
   GameState* s = new GameState;
   std::unique_ptr<GameState> owner(s);
-  FormLoad(*s);
+  InitialiseState(*s);
   FakeView v(*s);
   SetupChoices setup;
-  setup.FileName = std::string(ULMIR_DATA_DIR) + "/Boards/ctverec.ulm";
-  setup.PlrKind = {kBeginner, 0, kHuman, kGenius};
-  setup.Names = {"a", "b", "Karel", "d"};
-  setup.PlrFig = {4, 0, 1, 5};
-  setup.Type = GameType::Dessavar;
-  ASSERT_EQ(DRWField(*s, v, setup), "");
-  EXPECT_EQ(s->Plr[0].Name, "PC Začátečník");
-  EXPECT_EQ(s->Plr[1].Name, "(nikdo)");
-  EXPECT_EQ(s->Plr[2].Name, "Karel");
-  EXPECT_EQ(s->Plr[3].Name, "PC Génius");
-  EXPECT_EQ(s->Plr[0].Hue, 70);
-  EXPECT_EQ(s->Board(10, 0), 0);  // slot 1's corner piece is gone
-  EXPECT_EQ(s->Plr[1].Kind, kNobody);
+  setup.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/ctverec.ulm";
+  setup.kinds = {kBeginner, 0, kHuman, kGenius};
+  setup.names = {"a", "b", "Karel", "d"};
+  setup.figures = {4, 0, 1, 5};
+  setup.type = GameType::Dessavar;
+  ASSERT_EQ(StartGame(*s, v, setup), "");
+  EXPECT_EQ(s->players[0].name, "PC Začátečník");
+  EXPECT_EQ(s->players[1].name, "(nikdo)");
+  EXPECT_EQ(s->players[2].name, "Karel");
+  EXPECT_EQ(s->players[3].name, "PC Génius");
+  EXPECT_EQ(s->players[0].hue, 70);
+  EXPECT_EQ(s->board(10, 0), 0);  // slot 1's corner piece is gone
+  EXPECT_EQ(s->players[1].kind, kNobody);
   EXPECT_EQ(v.Only("out").front(), "out 1");
-  EXPECT_EQ(s->CurPlr, 2);  // the computer of slot 0 moved, slot 1 is out, the human is on turn
+  EXPECT_EQ(s->current_player, 2);  // the computer of slot 0 moved, slot 1 is out, the human is on turn
   EXPECT_EQ(v.Only("move").size(), 1u);
-  EXPECT_DOUBLE_EQ(s->Weight[3][2], 2.01);
+  EXPECT_DOUBLE_EQ(s->weights[3][2], 2.01);
   EXPECT_EQ(v.Only("frame").size(), 44u);
 }
 

@@ -21,7 +21,7 @@ class FakeView : public GameView {
   void PaintCell(int x, int y, int p) override { Log("cell", x, y, p); }
   void PaintHighlight(int x, int y, int t) override { Log("highlight", x, y, t); }
   void PaintTakeOver(int x, int y, int p) override { Log("anim", x, y, p); }
-  void DRWOkraj(double, double, int c) override { Log("frame", c); }
+  void PaintFramePiece(double, double, int c) override { Log("frame", c); }
   void SetBlockedLook(int f) override { Log("blocked", f); }
   void RefreshBoard() override {}
   void PlaceMarker(int n, const MarkerBox& b, int border, bool visible) override {
@@ -37,8 +37,7 @@ class FakeView : public GameView {
   void ShowLoading(bool) override {}
   void ClearBoard() override {}
   void HideScoreLabel(int) override {}
-  void SetTvar() override {}
-  void LayoutWindow() override { s_.CellW = s_.CellH = 50; }
+  void LayoutWindow() override { s_.cell_width = s_.cell_height = 50; }
   void ShowGameWindow() override {}
   void CloseGameWindow() override { Log("closed"); }
   void Wait(int ms) override { Log("wait", ms); }
@@ -46,7 +45,7 @@ class FakeView : public GameView {
     Log("pump");
     if (onPump) onPump();
   }
-  void Moved(const MoveRecord& m) override { Log("move", m.Slot, m.Took); }
+  void Moved(const MoveRecord& m) override { Log("move", m.seat, m.taken); }
   void KnockedOut(int p) override { Log("out", p); }
   void AutoPlayed(int p) override { Log("auto", p); }
   void GameEnded(int w) override { Log("end", w); }
@@ -78,19 +77,19 @@ class FakeView : public GameView {
 
 // A game state on the heap (it is large), set up from rows of cell digits, with the ring around.
 inline std::unique_ptr<GameState> MakeState(GameType type, const std::vector<std::string>& rows,
-                                            std::array<int, kSeats> kinds, int plrCount = 2) {
+                                            std::array<int, kSeats> kinds, int player_count = 2) {
   auto s = std::make_unique<GameState>();
-  FormLoad(*s);
-  MakeCells(*s, type);
-  s->BoardH = static_cast<std::uint8_t>(rows.size());
-  s->BoardW = static_cast<std::uint8_t>(rows[0].size());
-  for (int y = 0; y < s->BoardH; ++y) {
-    for (int x = 0; x < s->BoardW; ++x) s->Board(x, y) = static_cast<std::uint8_t>(rows[y][x] - '0');
+  InitialiseState(*s);
+  BuildCellTables(*s, type);
+  s->board_height = static_cast<std::uint8_t>(rows.size());
+  s->board_width = static_cast<std::uint8_t>(rows[0].size());
+  for (int y = 0; y < s->board_height; ++y) {
+    for (int x = 0; x < s->board_width; ++x) s->board(x, y) = static_cast<std::uint8_t>(rows[y][x] - '0');
   }
-  SetRing(*s);
-  s->PlrCount = plrCount;
-  for (int i = 0; i < kSeats; ++i) s->Plr[i].Kind = kinds[i];
-  s->CellW = s->CellH = 50;
+  PlaceBlockedRing(*s);
+  s->player_count = player_count;
+  for (int i = 0; i < kSeats; ++i) s->players[i].kind = kinds[i];
+  s->cell_width = s->cell_height = 50;
   return s;
 }
 

@@ -38,22 +38,22 @@ TEST_F(FuzzRegressions, NamesThatPassForUtf8ComeBackAsTyped) {
     PlayerNames names;
     RecordName(names, "Eva", 2);
     RecordName(names, name, 3);
-    ASSERT_EQ(SavePlayers(names, path), "");
-    EXPECT_EQ(FindPlayers(path).Entries, names.Entries);
+    ASSERT_EQ(WriteNames(names, path), "");
+    EXPECT_EQ(ReadNames(path).entries, names.entries);
   }
 }
 
 TEST_F(FuzzRegressions, BoardTitlesThatPassForUtf8ComeBackAsTyped) {
   BoardData board;
-  board.Width = 6;
-  board.Height = 6;
-  board.Cells.assign(36, 0);
-  board.Cells[0] = 1;
-  board.Cells[35] = 2;
-  board.PlrCount = 2;
+  board.width = 6;
+  board.height = 6;
+  board.cells.assign(36, 0);
+  board.cells[0] = 1;
+  board.cells[35] = 2;
+  board.player_count = 2;
   for (const std::string& title : kLookAlikes) {
     SCOPED_TRACE(title);
-    board.Title = title;
+    board.title = title;
     const auto path = SaveBoard((dir_ / "deska").string(), board);
     ASSERT_TRUE(path) << path.error();
     for (BoardReader reader : {BoardReader::Game, BoardReader::Editor}) {
@@ -75,10 +75,10 @@ TEST(FuzzRegression, EverydayCzechIsStillSavedInWindows1250) {
 // name ("a"); recording both names again wrote a file that read back "Ĺ˝ofiea" as "Žofiea".
 TEST(FuzzRegression, RecordingTheNamesOfAFileAndSavingItKeepsThem) {
   PlayerNames names = ParseNames("\xA9ka\r\nX-\xC5\xBDofiea\r");
-  ASSERT_EQ(names.Entries, (std::vector<std::string>{"X-Hráč", "©ka", "X-Ĺ˝ofiea"}));
-  for (std::size_t i = 0; i < names.Entries.size(); ++i) RecordName(names, EntryName(names.Entries[i]), 4);
-  EXPECT_EQ(names.Entries, (std::vector<std::string>{"4-Hráč", "4-a", "4-Ĺ˝ofiea"}));
-  EXPECT_EQ(ParseNames(FormatNames(names)).Entries, (std::vector<std::string>{"X-Hráč", "4-a", "4-Ĺ˝ofiea"}));
+  ASSERT_EQ(names.entries, (std::vector<std::string>{"X-Hráč", "©ka", "X-Ĺ˝ofiea"}));
+  for (std::size_t i = 0; i < names.entries.size(); ++i) RecordName(names, EntryName(names.entries[i]), 4);
+  EXPECT_EQ(names.entries, (std::vector<std::string>{"4-Hráč", "4-a", "4-Ĺ˝ofiea"}));
+  EXPECT_EQ(ParseNames(FormatNames(names)).entries, (std::vector<std::string>{"X-Hráč", "4-a", "4-Ĺ˝ofiea"}));
 }
 
 }  // namespace

@@ -12,35 +12,35 @@ int CountReach(const ReachTable& t, int value) {
   return n;
 }
 
-TEST(MakeCells, UlmirIsACheckerboardOfFullAndSmallCells) {
+TEST(BuildCellTables, UlmirIsACheckerboardOfFullAndSmallCells) {
   GameState s;
-  MakeCells(s, GameType::Ulmir);
-  EXPECT_EQ(s.CellShape(0, 0), 1);
-  EXPECT_EQ(s.CellShape(1, 0), 0);
-  EXPECT_EQ(s.CellShape(-1, -1), 1);
-  EXPECT_EQ(s.CellShape(-2, -1), 0);
-  EXPECT_EQ(s.CellShape(50, 50), 1);
-  EXPECT_EQ(s.CellShape(-2, 50), 1);
+  BuildCellTables(s, GameType::Ulmir);
+  EXPECT_EQ(s.cell_shape(0, 0), 1);
+  EXPECT_EQ(s.cell_shape(1, 0), 0);
+  EXPECT_EQ(s.cell_shape(-1, -1), 1);
+  EXPECT_EQ(s.cell_shape(-2, -1), 0);
+  EXPECT_EQ(s.cell_shape(50, 50), 1);
+  EXPECT_EQ(s.cell_shape(-2, 50), 1);
 }
 
-TEST(MakeCells, DessavarHasOnlyFullCells) {
+TEST(BuildCellTables, DessavarHasOnlyFullCells) {
   GameState s;
-  MakeCells(s, GameType::Ulmir);  // a previous game of the other type
-  MakeCells(s, GameType::Dessavar);
+  BuildCellTables(s, GameType::Ulmir);  // a previous game of the other type
+  BuildCellTables(s, GameType::Dessavar);
   for (int x = -2; x <= 50; ++x) {
     for (int y = -2; y <= 50; ++y) {
-      ASSERT_EQ(s.CellShape(x, y), 1) << x << "," << y;
-      ASSERT_EQ(CountReach(s.Reach(x, y), 2), 8);
+      ASSERT_EQ(s.cell_shape(x, y), 1) << x << "," << y;
+      ASSERT_EQ(CountReach(s.reach(x, y), 2), 8);
     }
   }
 }
 
-TEST(MakeCells, ReachFollowsTheCellsOwnShape) {
+TEST(BuildCellTables, ReachFollowsTheCellsOwnShape) {
   GameState s;
-  MakeCells(s, GameType::Ulmir);
+  BuildCellTables(s, GameType::Ulmir);
   for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {-2, -1}, {-1, -1}, {50, 49}}) {
-    const ReachTable& t = s.Reach(x, y);
-    if (s.CellShape(x, y) == 1) {
+    const ReachTable& t = s.reach(x, y);
+    if (s.cell_shape(x, y) == 1) {
       EXPECT_EQ(CountReach(t, 2), 8);
       EXPECT_EQ(CountReach(t, 1), 16);
     } else {
@@ -60,10 +60,10 @@ TEST(MakeCells, ReachFollowsTheCellsOwnShape) {
 
 BoardData FilledBoard(int w, int h, std::uint8_t code) {
   BoardData b;
-  b.Width = w;
-  b.Height = h;
-  b.PlrCount = 2;
-  b.Cells.assign(static_cast<std::size_t>(w * h), code);
+  b.width = w;
+  b.height = h;
+  b.player_count = 2;
+  b.cells.assign(static_cast<std::size_t>(w * h), code);
   return b;
 }
 
@@ -71,35 +71,35 @@ TEST(GameStart, RingOfBlockedCellsSurroundsTheBoard) {
   for (auto [w, h] : {std::pair{6, 6}, {15, 10}, {1, 1}, {50, 50}}) {
     GameState s;
     PlaceBoard(s, FilledBoard(w, h, 0));
-    SetRing(s);
-    EXPECT_EQ(s.Board(-2, -2), kBlocked);
-    EXPECT_EQ(s.Board(w + 1, h + 1), kBlocked);
-    EXPECT_EQ(s.Board(-1, 0), kBlocked);
-    EXPECT_EQ(s.Board(w, h), kBlocked);
-    EXPECT_EQ(s.Board(w - 1, h - 1), kEmpty);
-    EXPECT_EQ(s.Board(0, 0), kEmpty);
+    PlaceBlockedRing(s);
+    EXPECT_EQ(s.board(-2, -2), kBlocked);
+    EXPECT_EQ(s.board(w + 1, h + 1), kBlocked);
+    EXPECT_EQ(s.board(-1, 0), kBlocked);
+    EXPECT_EQ(s.board(w, h), kBlocked);
+    EXPECT_EQ(s.board(w - 1, h - 1), kEmpty);
+    EXPECT_EQ(s.board(0, 0), kEmpty);
   }
 }
 
 TEST(GameStart, SmallerSecondBoardLeavesCellsBeyondItsRingAlone) {
   GameState s;
   PlaceBoard(s, FilledBoard(12, 12, 3));
-  SetRing(s);
+  PlaceBlockedRing(s);
   PlaceBoard(s, FilledBoard(6, 6, 1));
-  SetRing(s);
-  EXPECT_EQ(s.Board(5, 5), 1);
-  EXPECT_EQ(s.Board(7, 7), kBlocked);
-  EXPECT_EQ(s.Board(8, 8), 3);  // stale, beyond the ring; no rule reads it
-  EXPECT_EQ(s.Board(13, 13), kBlocked);
+  PlaceBlockedRing(s);
+  EXPECT_EQ(s.board(5, 5), 1);
+  EXPECT_EQ(s.board(7, 7), kBlocked);
+  EXPECT_EQ(s.board(8, 8), 3);  // stale, beyond the ring; no rule reads it
+  EXPECT_EQ(s.board(13, 13), kBlocked);
 }
 
-TEST(FormLoad, GivesSeatsTheirCodesAndTheStartingSpeed) {
+TEST(InitialiseState, GivesSeatsTheirCodesAndTheStartingSpeed) {
   GameState s;
-  s.Speed = 90;
-  FormLoad(s);
-  for (int i = 0; i < kSeats; ++i) EXPECT_EQ(s.Plr[i].Code, i + 1);
-  EXPECT_EQ(s.Speed, 49);
-  EXPECT_DOUBLE_EQ(s.MarginX, 0.2);
+  s.speed = 90;
+  InitialiseState(s);
+  for (int i = 0; i < kSeats; ++i) EXPECT_EQ(s.players[i].code, i + 1);
+  EXPECT_EQ(s.speed, 49);
+  EXPECT_DOUBLE_EQ(s.margin_x, 0.2);
 }
 
 }  // namespace

@@ -18,12 +18,12 @@ class CheckingView : public NullView {
 
   void Moved(const MoveRecord&) override {
     ++moves;
-    for (int x = -2; x <= s_.BoardW + 1; ++x) {
-      for (int y = -2; y <= s_.BoardH + 1; ++y) {
-        const bool ring = x < 0 || y < 0 || x >= s_.BoardW || y >= s_.BoardH;
-        ASSERT_LE(s_.Board(x, y), kBlocked);
-        if (ring || s_.OutBoard(x, y) != 0) {
-          ASSERT_EQ(s_.Board(x, y), kBlocked);
+    for (int x = -2; x <= s_.board_width + 1; ++x) {
+      for (int y = -2; y <= s_.board_height + 1; ++y) {
+        const bool ring = x < 0 || y < 0 || x >= s_.board_width || y >= s_.board_height;
+        ASSERT_LE(s_.board(x, y), kBlocked);
+        if (ring || s_.knocked_out_cells(x, y) != 0) {
+          ASSERT_EQ(s_.board(x, y), kBlocked);
         }
       }
     }
@@ -35,34 +35,34 @@ class CheckingView : public NullView {
 };
 
 TEST(ShippedBoards, EveryBoardPlaysToTheEndInBothTypes) {
-  Randomize(7);
+  SeedRandom(7);
   auto s = std::make_unique<GameState>();
-  FormLoad(*s);
-  s->Speed = 100;
+  InitialiseState(*s);
+  s->speed = 100;
   const std::array<std::array<int, kSeats>, 2> lineUps = {{{kGenius, kGenius, kGenius, kGenius},
                                                           {kBeginner, kProfessional, kGenius, kAdvanced}}};
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ULMIR_DATA_DIR) / "Boards")) {
     if (e.path().extension() != ".ulm") continue;
-    const int slots = ReadBoard(e.path().string())->PlrCount;
+    const int slots = ReadBoard(e.path().string())->player_count;
     for (GameType type : {GameType::Ulmir, GameType::Dessavar}) {
       for (const auto& kinds : lineUps) {
         SetupChoices setup;
-        setup.FileName = e.path().string();
-        setup.Type = type;
-        setup.PlrKind = kinds;
+        setup.board_path = e.path().string();
+        setup.type = type;
+        setup.kinds = kinds;
         CheckingView v(*s);
-        ASSERT_EQ(DRWField(*s, v, setup), "");
+        ASSERT_EQ(StartGame(*s, v, setup), "");
         EXPECT_TRUE(v.ended) << e.path();
-        EXPECT_TRUE(s->GameOff);
+        EXPECT_TRUE(s->game_over);
         EXPECT_GT(v.moves, 0);
         // At the end every player is out, and each frozen score is the count of their blocked pieces.
         for (int i = 0; i < slots; ++i) {
           int count = 0;
-          for (int x = 0; x < s->BoardW; ++x) {
-            for (int y = 0; y < s->BoardH; ++y) count += s->OutBoard(x, y) == s->Plr[i].Code;
+          for (int x = 0; x < s->board_width; ++x) {
+            for (int y = 0; y < s->board_height; ++y) count += s->knocked_out_cells(x, y) == s->players[i].code;
           }
-          EXPECT_EQ(s->Plr[i].Score, count) << e.path() << " slot " << i;
-          EXPECT_EQ(s->Plr[i].Kind, kNobody);
+          EXPECT_EQ(s->players[i].score, count) << e.path() << " slot " << i;
+          EXPECT_EQ(s->players[i].kind, kNobody);
         }
       }
     }

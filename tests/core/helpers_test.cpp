@@ -15,22 +15,22 @@ TEST(Rounding, CLngRoundsHalvesToEven) {
     int out;
   } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
                {1.49, 1}, {2.51, 3}, {76.0, 76}, {(100 - 49) * 1.5, 76}, {200.0 * 51 / 100 / 50, 2}};
-  for (const auto& c : cases) EXPECT_EQ(CLng(c.in), c.out) << c.in;
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
 
 TEST(Rounding, IntRoundsDown) {
-  EXPECT_EQ(Int(2.99), 2);
-  EXPECT_EQ(Int(-0.01), -1);
-  EXPECT_EQ(Int(-2.0), -2);
+  EXPECT_EQ(FloorToInt(2.99), 2);
+  EXPECT_EQ(FloorToInt(-0.01), -1);
+  EXPECT_EQ(FloorToInt(-2.0), -2);
 }
 
 TEST(Random, SeededSequenceRepeatsAndStaysInUnitInterval) {
-  Randomize(1234);
+  SeedRandom(1234);
   std::vector<double> first;
-  for (int i = 0; i < 1000; ++i) first.push_back(Rnd());
-  Randomize(1234);
+  for (int i = 0; i < 1000; ++i) first.push_back(NextRandom());
+  SeedRandom(1234);
   for (double v : first) {
-    EXPECT_EQ(Rnd(), v);
+    EXPECT_EQ(NextRandom(), v);
     EXPECT_GE(v, 0.0);
     EXPECT_LT(v, 1.0);
   }

@@ -16,8 +16,8 @@ const std::vector<std::string> kEmpty7 = {"0000000", "0000000", "0000000", "0000
 
 int CountMarks(const GameState& s, int value) {
   int n = 0;
-  for (int x = -2; x <= s.BoardW + 1; ++x) {
-    for (int y = -2; y <= s.BoardH + 1; ++y) n += s.Marks(x, y) == value;
+  for (int x = -2; x <= s.board_width + 1; ++x) {
+    for (int y = -2; y <= s.board_height + 1; ++y) n += s.targets(x, y) == value;
   }
   return n;
 }
@@ -34,9 +34,9 @@ TEST(Targets, FollowTheShapeOfTheSelectedCell) {
   };
   for (const auto& c : cases) {
     auto s = MakeState(c.type, kEmpty7, {kHuman, kHuman});
-    s->Board(c.x, c.y) = 1;
+    s->board(c.x, c.y) = 1;
     FakeView v(*s);
-    MakeSelect(*s, v, c.x, c.y);
+    SelectPiece(*s, v, c.x, c.y);
     EXPECT_EQ(CountMarks(*s, 2), c.steps) << c.x << "," << c.y;
     EXPECT_EQ(CountMarks(*s, 1), c.jumps) << c.x << "," << c.y;
     int borders4 = 0;
@@ -47,28 +47,28 @@ TEST(Targets, FollowTheShapeOfTheSelectedCell) {
 
 TEST(Targets, OccupiedCellsAreNeverMarkedAndSmallSquareMarkersAreCentred) {
   auto s = MakeState(GameType::Ulmir, kEmpty7, {kHuman, kHuman});
-  s->Board(3, 3) = 1;
-  s->Board(4, 3) = 2;  // small square, step neighbour
-  s->Board(3, 5) = 5;  // jump target, blocked
+  s->board(3, 3) = 1;
+  s->board(4, 3) = 2;  // small square, step neighbour
+  s->board(3, 5) = 5;  // jump target, blocked
   FakeView v(*s);
-  MakeSelect(*s, v, 3, 3);
-  EXPECT_EQ(s->Marks(4, 3), 0);
-  EXPECT_EQ(s->Marks(3, 5), 0);
-  EXPECT_EQ(s->Marks(2, 3), 2);
+  SelectPiece(*s, v, 3, 3);
+  EXPECT_EQ(s->targets(4, 3), 0);
+  EXPECT_EQ(s->targets(3, 5), 0);
+  EXPECT_EQ(s->targets(2, 3), 2);
   // Cell (2, 3) is a small square: 37.5 % of the cell, centred.
   const MarkerBox& box = v.markers[(-1 + 2) * 5 + (0 + 2) + 1].box;
-  EXPECT_EQ(box.Width, 18);
-  EXPECT_EQ(box.Left, Int(31.25 / 2 + 2.2 * 50));
-  EXPECT_TRUE(s->Selected);
-  Unselect(*s, v);
+  EXPECT_EQ(box.width, 18);
+  EXPECT_EQ(box.left, FloorToInt(31.25 / 2 + 2.2 * 50));
+  EXPECT_TRUE(s->has_selection);
+  ClearSelection(*s, v);
   EXPECT_EQ(CountMarks(*s, 1) + CountMarks(*s, 2), 0);
 }
 
-TEST(JeNepr, OnlyPiecesOfOtherPlayersAreEnemies) {
+TEST(IsEnemy, OnlyPiecesOfOtherPlayersAreEnemies) {
   auto s = MakeState(GameType::Ulmir, {"012345"}, {kHuman, kHuman, kHuman, kHuman}, 4);
   const bool expected[] = {false, false, true, true, true, false};
-  for (int x = 0; x < 6; ++x) EXPECT_EQ(JeNepr(*s, x, 0, 0), expected[x]) << x;
-  EXPECT_FALSE(JeNepr(*s, -1, 0, 0));  // the ring
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(IsEnemy(*s, x, 0, 0), expected[x]) << x;
+  EXPECT_FALSE(IsEnemy(*s, -1, 0, 0));  // the ring
 }
 
 TEST(TakeOver, ChangesTheTargetsStepNeighboursOfEveryEnemy) {
@@ -76,13 +76,13 @@ TEST(TakeOver, ChangesTheTargetsStepNeighboursOfEveryEnemy) {
   auto s = MakeState(GameType::Ulmir, {"00000", "02330", "03030", "02320", "10000"},
                      {kHuman, kHuman, kHuman}, 3);
   FakeView v(*s);
-  s->PlrFig = {0, 1, 2, 3};
-  MakeSelect(*s, v, 0, 4);
-  ASSERT_EQ(s->Marks(2, 2), 1);
-  MakeTurn(*s, v, 2, 2);
-  EXPECT_EQ(s->Board(0, 4), 0);  // jumped away
+  s->figures = {0, 1, 2, 3};
+  SelectPiece(*s, v, 0, 4);
+  ASSERT_EQ(s->targets(2, 2), 1);
+  MakeMove(*s, v, 2, 2);
+  EXPECT_EQ(s->board(0, 4), 0);  // jumped away
   for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(s->Board(2 + dx, 2 + dy), 1);
+    for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(s->board(2 + dx, 2 + dy), 1);
   }
   // Each frame animates from the cell's own owner: slot 1 (figure 1) and slot 2 (figure 2).
   EXPECT_EQ(v.Only("anim 1 1").front(), "anim 1 1 " + std::to_string(0 + 10 * 1 + 100 + 300));
@@ -93,12 +93,12 @@ TEST(TakeOver, ChangesTheTargetsStepNeighboursOfEveryEnemy) {
 TEST(TakeOver, SmallSquareTargetTakesOnlyItsSideNeighbours) {
   auto s = MakeState(GameType::Ulmir, {"02220", "02020", "02221"}, {kHuman, kHuman});
   FakeView v(*s);
-  MakeSelect(*s, v, 4, 2);
-  ASSERT_EQ(s->Marks(2, 1), 1);
-  MakeTurn(*s, v, 2, 1);  // (2, 1) is a small square, a jump away
+  SelectPiece(*s, v, 4, 2);
+  ASSERT_EQ(s->targets(2, 1), 1);
+  MakeMove(*s, v, 2, 1);  // (2, 1) is a small square, a jump away
   const std::vector<std::string> after = {"02120", "01110", "02120"};
   for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 5; ++x) EXPECT_EQ(s->Board(x, y), after[y][x] - '0') << x << "," << y;
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(s->board(x, y), after[y][x] - '0') << x << "," << y;
   }
 }
 
@@ -119,7 +119,7 @@ TEST(WeightRule, MatchesTheTableOfKinds) {
 
 TEST(HitCell, RimsOfASmallSquareBelongToTheEightSidedCells) {
   auto s = MakeState(GameType::Ulmir, kEmpty7, {kHuman, kHuman});
-  s->CellW = s->CellH = 60;
+  s->cell_width = s->cell_height = 60;
   const struct {
     double fx, fy;
     int dx, dy;

@@ -14,83 +14,83 @@ namespace {
 using testing::FakeView;
 using testing::MakeState;
 
-TEST(ChangePlr, BlockedPlayerIsOutAndTheLastOneFillsTheBoardAndWins) {
+TEST(PassTurn, BlockedPlayerIsOutAndTheLastOneFillsTheBoardAndWins) {
   auto s = MakeState(GameType::Dessavar, {"25500", "55500", "55501"}, {kHuman, kHuman});
-  s->Speed = 100;
-  s->CurPlr = 1;
+  s->speed = 100;
+  s->current_player = 1;
   FillWeight(*s);
   FakeView v(*s);
-  ChangePlr(*s, v);
+  PassTurn(*s, v);
   EXPECT_EQ(v.Only("out"), (std::vector<std::string>{"out 1", "out 0"}));
   EXPECT_EQ(v.Only("auto"), (std::vector<std::string>{"auto 0"}));
   EXPECT_EQ(v.Only("end"), (std::vector<std::string>{"end 0"}));
   EXPECT_EQ(v.Only("grey").front(), "grey 1");
   EXPECT_EQ(v.Only("winner"), (std::vector<std::string>{"winner 0"}));
-  EXPECT_TRUE(s->GameOff);
-  EXPECT_EQ(s->Plr[0].Score, 6);
-  EXPECT_EQ(s->Plr[1].Score, 1);  // frozen when it was knocked out
-  EXPECT_EQ(s->OutBoard(0, 0), 2);
-  EXPECT_EQ(s->OutBoard(3, 1), 1);
+  EXPECT_TRUE(s->game_over);
+  EXPECT_EQ(s->players[0].score, 6);
+  EXPECT_EQ(s->players[1].score, 1);  // frozen when it was knocked out
+  EXPECT_EQ(s->knocked_out_cells(0, 0), 2);
+  EXPECT_EQ(s->knocked_out_cells(3, 1), 1);
   EXPECT_EQ(v.Only("highlight").size() - v.Only("move").size(), 6u);  // the winner's pieces light up
   // After the end nothing moves any more.
   const auto logged = v.log.size();
-  ChangePlr(*s, v);
-  Hra_MouseDown(*s, v, 30, 30);
+  PassTurn(*s, v);
+  PressBoard(*s, v, 30, 30);
   EXPECT_EQ(v.log.size(), logged);
 }
 
-TEST(ChangePlr, TurnOrderSkipsSlotsThatAreOut) {
+TEST(PassTurn, TurnOrderSkipsSlotsThatAreOut) {
   auto s = MakeState(GameType::Ulmir, {"1000000", "0000000", "0000002", "0000000", "4000000"},
                      {kHuman, kHuman, kHuman, kHuman}, 4);
-  s->CurPlr = 3;
+  s->current_player = 3;
   FakeView v(*s);
   std::vector<int> order;
   for (int i = 0; i < 5; ++i) {
-    ChangePlr(*s, v);
-    order.push_back(s->CurPlr);
+    PassTurn(*s, v);
+    order.push_back(s->current_player);
   }
   EXPECT_EQ(order, (std::vector<int>{0, 1, 3, 0, 1}));
-  EXPECT_EQ(s->Plr[2].Kind, kNobody);
-  EXPECT_EQ(s->Plr[2].Score, 0);
+  EXPECT_EQ(s->players[2].kind, kNobody);
+  EXPECT_EQ(s->players[2].score, 0);
 }
 
-TEST(ChangePlr, PlayerWhoseLastPieceWasTakenIsOutWithNothing) {
+TEST(PassTurn, PlayerWhoseLastPieceWasTakenIsOutWithNothing) {
   auto s = MakeState(GameType::Ulmir, {"10200", "00000", "00001"}, {kHuman, kHuman});
-  s->Speed = 100;
+  s->speed = 100;
   FakeView v(*s);
-  MakeSelect(*s, v, 0, 0);
-  MakeTurn(*s, v, 1, 0);  // step next to slot 1's only piece
-  ChangePlr(*s, v);
-  EXPECT_EQ(s->Plr[1].Kind, kNobody);
-  EXPECT_EQ(s->Plr[1].Score, 0);
+  SelectPiece(*s, v, 0, 0);
+  MakeMove(*s, v, 1, 0);  // step next to slot 1's only piece
+  PassTurn(*s, v);
+  EXPECT_EQ(s->players[1].kind, kNobody);
+  EXPECT_EQ(s->players[1].score, 0);
   EXPECT_EQ(v.Only("auto"), (std::vector<std::string>{"auto 0"}));  // the last one plays on by itself
 }
 
 TEST(FindWinner, HighestScoreAndTheLowerSlotOnATie) {
   GameState s;
-  s.PlrCount = 4;
+  s.player_count = 4;
   const int scores[][4] = {{3, 7, 7, 1}, {0, 0, 0, 0}, {1, 2, 3, 4}};
   const int winners[] = {1, 0, 3};
   for (int c = 0; c < 3; ++c) {
-    for (int i = 0; i < 4; ++i) s.Plr[i].Score = static_cast<std::int16_t>(scores[c][i]);
+    for (int i = 0; i < 4; ++i) s.players[i].score = static_cast<std::int16_t>(scores[c][i]);
     EXPECT_EQ(FindWinner(s), winners[c]);
   }
 }
 
-// Plays ChooseMove for slot 0 on a one-row board many times; returns the targets chosen.
-std::set<int> ChosenTargets(const std::string& row, std::array<int, 4> kinds, int intelekt) {
+// Plays ChooseComputerMove for slot 0 on a one-row board many times; returns the targets chosen.
+std::set<int> ChosenTargets(const std::string& row, std::array<int, 4> kinds, int strength) {
   auto s = MakeState(GameType::Dessavar, {row}, kinds);
   FillWeight(*s);
   std::set<int> targets;
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    Randomize(seed);
-    const auto m = ChooseMove(*s, intelekt);
+    SeedRandom(seed);
+    const auto m = ChooseComputerMove(*s, strength);
     if (m) targets.insert(m->tx);
   }
   return targets;
 }
 
-TEST(ChooseMove, ScoresFollowTheStrength) {
+TEST(ChooseComputerMove, ScoresFollowTheStrength) {
   // A professional steps where most own pieces touch; a genius does not care.
   EXPECT_EQ(ChosenTargets("011010", {kProfessional, kHuman}, 2), std::set<int>{3});
   EXPECT_EQ(ChosenTargets("011010", {kGenius, kHuman}, 3), (std::set<int>{0, 3, 5}));
@@ -101,13 +101,13 @@ TEST(ChooseMove, ScoresFollowTheStrength) {
   EXPECT_EQ(ChosenTargets("1000000", {kAdvanced, kHuman}, 1), std::set<int>{1});
 }
 
-TEST(ChooseMove, JumpAwayFromOwnPiecesIsPenalisedFromTheProfessionalOn) {
+TEST(ChooseComputerMove, JumpAwayFromOwnPiecesIsPenalisedFromTheProfessionalOn) {
   // Slot 0's only move is the jump 1 -> 3, which leaves its own step neighbour at 0 behind.
   const std::pair<int, double> cases[] = {{1, 0.0}, {2, -0.5}, {3, -0.5}};
-  for (auto [intelekt, score] : cases) {
+  for (auto [strength, score] : cases) {
     auto s = MakeState(GameType::Dessavar, {"115055"}, {kAdvanced, kHuman});
     FillWeight(*s);
-    const auto m = ChooseMove(*s, intelekt);
+    const auto m = ChooseComputerMove(*s, strength);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->sx, 1);
     EXPECT_EQ(m->tx, 3);
@@ -116,12 +116,12 @@ TEST(ChooseMove, JumpAwayFromOwnPiecesIsPenalisedFromTheProfessionalOn) {
   }
 }
 
-TEST(ChooseMove, NothingWhenNoPieceCanReachAnEmptyCell) {
+TEST(ChooseComputerMove, NothingWhenNoPieceCanReachAnEmptyCell) {
   // (1, 0) is a small square; the one empty cell of its window, (3, 2), is a corner it cannot reach.
   auto s = MakeState(GameType::Ulmir, {"51555", "55555", "55505"}, {kAdvanced, kHuman});
   FillWeight(*s);
   EXPECT_FALSE(Movability(*s)[0]);
-  EXPECT_FALSE(ChooseMove(*s, 1));
+  EXPECT_FALSE(ChooseComputerMove(*s, 1));
 }
 
 }  // namespace

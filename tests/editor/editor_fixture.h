@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/ed_widgets.h"
-#include "editor/frm_edit.h"
+#include "editor/editor_widgets.h"
+#include "editor/board_editor.h"
 
 // Readable failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -70,8 +70,8 @@ class EditorTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  FrmEdit& Open() {
-    w_ = new FrmEdit(Dir());
+  BoardEditor& Open() {
+    w_ = new BoardEditor(Dir());
     w_->askSave = [this](const QString& text) {
       asked_.push_back(text);
       if (answers_.empty()) return QMessageBox::Cancel;
@@ -103,8 +103,8 @@ class EditorTest : public ::testing::Test {
   // Paints cell (x, y) with `tool` the way the user does: palette, then a press on the board.
   void PaintCell(int x, int y, int tool) {
     w_->ChooseTool(tool);
-    const EdRect r = TileRect(w_->Ed, x, y);
-    Click(w_->Picture1, {r.x + r.w / 2, r.y + r.h / 2});
+    const EditorRect r = TileRect(w_->board, x, y);
+    Click(w_->board_area, {r.x + r.w / 2, r.y + r.h / 2});
   }
 
   static QString Next(std::deque<QString>& q) {
@@ -115,7 +115,7 @@ class EditorTest : public ::testing::Test {
   }
 
   fs::path dir_;
-  QPointer<FrmEdit> w_;
+  QPointer<BoardEditor> w_;
   std::deque<QMessageBox::StandardButton> answers_;
   std::deque<QString> openAnswers_;
   std::deque<QString> saveAnswers_;

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "editor/frm_edit.h"
+#include "editor/board_editor.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace ulmir {
@@ -120,8 +120,8 @@ TEST_F(Dialogs, SaveAsksBeforeReplacingTheFileTheBoardGoesTo) {
 }
 
 TEST_F(Dialogs, EditorUsesTheRealDialogsAndQuestion) {
-  auto* w = new FrmEdit(Dir());
-  QPointer<FrmEdit> guard(w);
+  auto* w = new BoardEditor(Dir());
+  QPointer<BoardEditor> guard(w);
   w->show();
   // Save as: the dialog with its title, in the board folder.
   QString title;
@@ -130,14 +130,14 @@ TEST_F(Dialogs, EditorUsesTheRealDialogsAndQuestion) {
     EXPECT_EQ(d->directory().absolutePath(), Dir());
     TypeAndAccept(d, QStringLiteral("z_dialogu"));
   });
-  w->ZPopMenu(kEdSaveAs);
+  w->RunMenuCommand(kEditorSaveAs);
   EXPECT_EQ(title, QStringLiteral("Uložit desku jako"));
   EXPECT_TRUE(testing::fs::exists(dir_ / "z_dialogu.ulm"));
-  EXPECT_EQ(w->fn, Path("z_dialogu"));
+  EXPECT_EQ(w->file_path, Path("z_dialogu"));
 
   // The question about changes; Cancel keeps the editor.
-  w->Ed.At(0, 0) = 1;
-  w->EdChanged = true;
+  w->board.At(0, 0) = 1;
+  w->unsaved_changes = true;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString caption, text;
   QStringList buttons;
@@ -148,7 +148,7 @@ TEST_F(Dialogs, EditorUsesTheRealDialogsAndQuestion) {
     for (QAbstractButton* b : box->buttons()) buttons << b->text();
     Press(box, QMessageBox::Cancel);
   });
-  w->ZPopMenu(kEdClose);
+  w->RunMenuCommand(kEditorClose);
   EXPECT_EQ(icon, QMessageBox::Question);
   EXPECT_EQ(caption, QStringLiteral("Důležitý dotaz"));
   EXPECT_EQ(text, QStringLiteral("V hrací desce 'Nová deska' byly provedeny změny, uložit?"));
@@ -161,10 +161,10 @@ TEST_F(Dialogs, EditorUsesTheRealDialogsAndQuestion) {
     title = d->windowTitle();
     d->reject();
   });
-  w->EdChanged = false;
-  w->ZPopMenu(kEdOpen);
+  w->unsaved_changes = false;
+  w->RunMenuCommand(kEditorOpen);
   EXPECT_EQ(title, QStringLiteral("Otevřít desku"));
-  EXPECT_EQ(w->Ed.At(0, 0), 1);
+  EXPECT_EQ(w->board.At(0, 0), 1);
   delete guard.data();
 }
 

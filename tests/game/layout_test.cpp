@@ -11,7 +11,7 @@ namespace {
 
 TEST(LayoutBoard, CellsFollowTheScreenHeight) {
   const struct {
-    int w, h, cellW, cellH;
+    int w, h, cell_width, cell_height;
     double hraW, hraH;
   } cases[] = {
       {10, 10, 70, 70, 728, 728},
@@ -21,23 +21,23 @@ TEST(LayoutBoard, CellsFollowTheScreenHeight) {
   };
   for (const auto& c : cases) {
     const BoardLayout l = LayoutBoard(768, 1024, 740, c.w, c.h);
-    EXPECT_EQ(l.CellW, c.cellW) << c.w << "x" << c.h;
-    EXPECT_EQ(l.CellH, c.cellH) << c.w << "x" << c.h;
-    EXPECT_DOUBLE_EQ(l.Hra.width, c.hraW);
-    EXPECT_DOUBLE_EQ(l.Hra.height, c.hraH);
+    EXPECT_EQ(l.cell_width, c.cell_width) << c.w << "x" << c.h;
+    EXPECT_EQ(l.cell_height, c.cell_height) << c.w << "x" << c.h;
+    EXPECT_DOUBLE_EQ(l.board.width, c.hraW);
+    EXPECT_DOUBLE_EQ(l.board.height, c.hraH);
   }
   const BoardLayout six = LayoutBoard(768, 1024, 740, 6, 6);
-  EXPECT_LT(six.Hra.top, 0);  // taller than the window: cut at the top and bottom
+  EXPECT_LT(six.board.top, 0);  // taller than the window: cut at the top and bottom
   // Cell (9, 9) of the 10 x 10 board stands at (644, 644) on the surface.
   const BoardLayout ten = LayoutBoard(768, 1024, 768, 10, 10);
-  EXPECT_EQ(9 * ten.CellW + 14, 644);
-  EXPECT_DOUBLE_EQ(ten.Hra.left, 1024 - 728 - 20 / 2);
+  EXPECT_EQ(9 * ten.cell_width + 14, 644);
+  EXPECT_DOUBLE_EQ(ten.board.left, 1024 - 728 - 20 / 2);
 }
 
 TEST(LayoutBoard, CellsNeverExceed255Pixels) {
   const BoardLayout l = LayoutBoard(2160, 3840, 2160, 6, 6);
-  EXPECT_EQ(l.CellW, 255);
-  EXPECT_EQ(l.CellH, 255);
+  EXPECT_EQ(l.cell_width, 255);
+  EXPECT_EQ(l.cell_height, 255);
 }
 
 // Text 0.6 pixels wide per character and point, and lines of 1.5 pixels per point.
@@ -47,8 +47,8 @@ const MeasureText FakeMeasure{
 
 TEST(LayoutPanel, EntriesStackAndNamesFit) {
   BoardLayout board;
-  board.CellW = board.CellH = 35;
-  board.Hra = {500, 20, 300, 300};
+  board.cell_width = board.cell_height = 35;
+  board.board = {500, 20, 300, 300};
   const std::string longName(300, 'W');
   const PanelLayout p = LayoutPanel(board, 740, 3, {"Eva", longName, "Adam", ""}, FakeMeasure);
   EXPECT_DOUBLE_EQ(p.names[0].box.height, 49);
@@ -80,19 +80,19 @@ void ExpectReadable(const WindowLayout& w, Screen screen, Board b, int players, 
   const PanelLayout& p = w.panel;
   SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height << ", board " << b.width << "x" << b.height
                                   << ", " << players << " players, " << names[0]);
-  EXPECT_EQ(board.CellW % 5, 0);
-  EXPECT_EQ(board.CellH % 5, 0);
+  EXPECT_EQ(board.cell_width % 5, 0);
+  EXPECT_EQ(board.cell_height % 5, 0);
   // Cells shrink for the panel, but not below what a piece can be told on.
   const BoardLayout first = LayoutBoard(screen.height, screen.width, screen.height, b.width, b.height);
-  EXPECT_GE(board.CellW, std::min(10, first.CellW));
-  EXPECT_GE(board.CellH, std::min(10, first.CellH));
-  EXPECT_LE(board.Hra.right(), screen.width + 1e-6);
-  EXPECT_LE(board.Hra.height, screen.height);
+  EXPECT_GE(board.cell_width, std::min(10, first.cell_width));
+  EXPECT_GE(board.cell_height, std::min(10, first.cell_height));
+  EXPECT_LE(board.board.right(), screen.width + 1e-6);
+  EXPECT_LE(board.board.height, screen.height);
   EXPECT_GE(p.players.left, 0);
-  EXPECT_LE(p.players.right(), board.Hra.left);
+  EXPECT_LE(p.players.right(), board.board.left);
   EXPECT_GE(p.players.top, p.closeButton.bottom());
   EXPECT_LE(p.players.bottom(), p.score.top + 1e-6);
-  EXPECT_LE(p.score.right(), board.Hra.left);
+  EXPECT_LE(p.score.right(), board.board.left);
   EXPECT_GE(p.score.height, screen.height / 10.0 - 0.5);
   EXPECT_LE(p.score.bottom(), screen.height + 1e-6);
   EXPECT_GE(p.scoreFontSize, kMinReadablePoint);
@@ -145,9 +145,9 @@ TEST(LayoutGameWindow, KeepsTheBoardFirstLayoutWhereItIsReadable) {
                                             c.board.height, c.players, names, type);
     const BoardLayout board = LayoutBoard(c.screen.height, c.screen.width, c.screen.height, c.board.width, c.board.height);
     EXPECT_FALSE(w.fitted);
-    EXPECT_EQ(w.board.CellW, board.CellW);
-    EXPECT_EQ(w.board.CellH, board.CellH);
-    EXPECT_DOUBLE_EQ(w.panel.cellH, board.CellH);
+    EXPECT_EQ(w.board.cell_width, board.cell_width);
+    EXPECT_EQ(w.board.cell_height, board.cell_height);
+    EXPECT_DOUBLE_EQ(w.panel.cell_height, board.cell_height);
     EXPECT_DOUBLE_EQ(w.panel.players.width, LayoutPanel(board, c.screen.height, c.players, names, type).players.width);
   }
 }
@@ -159,13 +159,13 @@ TEST(LayoutGameWindow, SmallBoardsShrinkTheFigureCellsThenTheBoard) {
   const std::array<std::string, 4> couple = {"Eva", "Adam", "", ""};
   const WindowLayout small = LayoutGameWindow(1024, 1280, 1024, 6, 6, 2, couple, type);
   EXPECT_TRUE(small.fitted);
-  EXPECT_EQ(small.board.CellH, LayoutBoard(1024, 1280, 1024, 6, 6).CellH);
-  EXPECT_LT(small.panel.cellH, small.board.CellH);
+  EXPECT_EQ(small.board.cell_height, LayoutBoard(1024, 1280, 1024, 6, 6).cell_height);
+  EXPECT_LT(small.panel.cell_height, small.board.cell_height);
   ExpectReadable(small, {1280, 1024}, {6, 6}, 2, couple, type);
   // Long names on a narrow screen take width from the board too, in whole steps of 5 pixels.
   const std::array<std::string, 4> computers = {"PC Profesionál", "PC Začátečník", "", ""};
   const WindowLayout narrow = LayoutGameWindow(768, 1024, 768, 6, 6, 2, computers, type);
-  EXPECT_LT(narrow.board.CellH, LayoutBoard(768, 1024, 768, 6, 6).CellH);
+  EXPECT_LT(narrow.board.cell_height, LayoutBoard(768, 1024, 768, 6, 6).cell_height);
   ExpectReadable(narrow, {1024, 768}, {6, 6}, 2, computers, type);
 }
 

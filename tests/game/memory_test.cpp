@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "core/random.h"
-#include "ui/game/frm_main.h"
+#include "ui/game/game_window.h"
 
 namespace ulmir {
 namespace {
@@ -20,24 +20,24 @@ long ResidentKiB() {
 }
 
 TEST(Memory, TwoHundredComputerGamesInTheWindowDoNotGrowIt) {
-  Randomize(17);
-  FrmMain w;
-  w.FormLoad();
-  w.state().Speed = 100;
+  SeedRandom(17);
+  GameWindow w;
+  w.Load();
+  w.state().speed = 100;
   SetupChoices setup;
-  setup.FileName = std::string(ULMIR_DATA_DIR) + "/Boards/trojice.ulm";
-  setup.PlrKind = {kGenius, kProfessional, kAdvanced, 0};
-  setup.PlrFig = {3, 4, 5, 0};
+  setup.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/trojice.ulm";
+  setup.kinds = {kGenius, kProfessional, kAdvanced, 0};
+  setup.figures = {3, 4, 5, 0};
   ASSERT_EQ(w.StartGame(setup), "");
   w.Flush();
   const long afterFirst = ResidentKiB();
   for (int game = 1; game < 200; ++game) {
     // The game type and the figures change, so the board, its pictures and the panel are redone.
-    setup.Type = game % 2 ? GameType::Dessavar : GameType::Ulmir;
-    setup.PlrFig = {static_cast<std::uint8_t>(game % 6), static_cast<std::uint8_t>((game + 1) % 6),
+    setup.type = game % 2 ? GameType::Dessavar : GameType::Ulmir;
+    setup.figures = {static_cast<std::uint8_t>(game % 6), static_cast<std::uint8_t>((game + 1) % 6),
                     static_cast<std::uint8_t>((game + 2) % 6), 0};
     ASSERT_EQ(w.StartGame(setup), "");
-    ASSERT_TRUE(w.state().GameOff);
+    ASSERT_TRUE(w.state().game_over);
     w.Flush();
   }
   const long grown = ResidentKiB() - afterFirst;

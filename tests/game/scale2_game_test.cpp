@@ -12,7 +12,7 @@
 #include "core/random.h"
 #include "tests/ui/sharp_checks.h"
 #include "ui/game/board_surface.h"
-#include "ui/game/frm_main.h"
+#include "ui/game/game_window.h"
 #include "ui/game/player_panel.h"
 #include "ui/platform/image_button.h"
 
@@ -27,11 +27,11 @@ using testing::Times;
 
 SetupChoices Choices(const std::string& board, std::array<int, 4> kinds) {
   SetupChoices s;
-  s.FileName = std::string(ULMIR_DATA_DIR) + "/Boards/" + board;
-  s.PlrKind = kinds;
-  s.Names = {"Eva", "Adam", "Karel", "Jana"};
-  s.PlrFig = {0, 1, 2, 3};
-  s.Type = GameType::Ulmir;
+  s.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/" + board;
+  s.kinds = kinds;
+  s.names = {"Eva", "Adam", "Karel", "Jana"};
+  s.figures = {0, 1, 2, 3};
+  s.type = GameType::Ulmir;
   return s;
 }
 
@@ -46,14 +46,14 @@ class Scale2Game : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
-    w_.FormLoad();
+    w_.Load();
     ASSERT_EQ(w_.StartGame(Choices("kriz.ulm", {kHuman, kHuman, kHuman, kHuman})), "");
     w_.Flush();
   }
   // The cell (x, y) as the screen shows it.
   QImage ShownCell(int x, int y) { return Shown(*w_.board(), w_.CellRect(x, y)); }
 
-  FrmMain w_;
+  GameWindow w_;
 };
 
 TEST_F(Scale2Game, LayoutIsInLogicalPixels) {
@@ -70,13 +70,13 @@ TEST_F(Scale2Game, CellsAndFiguresAreDrawnAtDevicePixels) {
   const GameState& s = w_.state();
   const QSize device = w_.CellRect(0, 0).size() * 2;
   int checked = 0;
-  for (int y = 0; y < s.BoardH; ++y) {
-    for (int x = 0; x < s.BoardW; ++x) {
-      const int code = s.Board(x, y);
+  for (int y = 0; y < s.board_height; ++y) {
+    for (int x = 0; x < s.board_width; ++x) {
+      const int code = s.board(x, y);
       if (code > 4) continue;
-      const int shape = s.CellShape(x, y);
+      const int shape = s.cell_shape(x, y);
       const QImage expected = code == 0 ? Picture(Pic::Empty, shape, device)
-                                        : Picture(Pic::Piece, s.PlrFig[code - 1] * 2 + shape, device);
+                                        : Picture(Pic::Piece, s.figures[code - 1] * 2 + shape, device);
       ASSERT_LT(Mismatch(ShownCell(x, y), OnBlack(expected), 0), 0.001) << x << "," << y;
       ++checked;
     }
@@ -84,7 +84,7 @@ TEST_F(Scale2Game, CellsAndFiguresAreDrawnAtDevicePixels) {
   EXPECT_GT(checked, 20);
   // The name boxes keep their frame and figure at device pixels: the figure's edges run through
   // single device pixels.
-  for (int slot = 0; slot < s.PlrCount; ++slot) {
+  for (int slot = 0; slot < s.player_count; ++slot) {
     NameBox* box = w_.nameBox(slot);
     EXPECT_TRUE(Covers(box->image(), box->size())) << slot;
     EXPECT_TRUE(DrawnAtDevicePixels(Shown(*box, box->rect()))) << slot;
@@ -95,13 +95,13 @@ TEST_F(Scale2Game, MarkersAndTakeOverFramesAreDrawnAtDevicePixels) {
   GameState& s = w_.state();
   // Select the first piece of the player on turn: markers appear around it.
   QPoint piece(-1, -1);
-  for (int y = 0; y < s.BoardH && piece.x() < 0; ++y) {
-    for (int x = 0; x < s.BoardW && piece.x() < 0; ++x) {
-      if (s.Board(x, y) == s.Plr[s.CurPlr].Code) piece = QPoint(x, y);
+  for (int y = 0; y < s.board_height && piece.x() < 0; ++y) {
+    for (int x = 0; x < s.board_width && piece.x() < 0; ++x) {
+      if (s.board(x, y) == s.players[s.current_player].code) piece = QPoint(x, y);
     }
   }
   ASSERT_GE(piece.x(), 0);
-  MakeSelect(s, w_, piece.x(), piece.y());
+  SelectPiece(s, w_, piece.x(), piece.y());
   w_.Flush();
   // A marker's cut corners run through single device pixels; the same area blown up from
   // logical pixels would be all 2 x 2 blocks.
@@ -111,9 +111,9 @@ TEST_F(Scale2Game, MarkersAndTakeOverFramesAreDrawnAtDevicePixels) {
 
   // A take-over frame of the first seat's figure turning into the second's, on the piece's cell
   // with the markers gone.
-  Unselect(s, w_);
-  const int shape = s.CellShape(piece.x(), piece.y());
-  const int index = 200 + 300 * shape + 10 * s.PlrFig[0] + s.PlrFig[1];
+  ClearSelection(s, w_);
+  const int shape = s.cell_shape(piece.x(), piece.y());
+  const int index = 200 + 300 * shape + 10 * s.figures[0] + s.figures[1];
   w_.PaintTakeOver(piece.x(), piece.y(), index);
   w_.Flush();
   const QImage* frame = w_.pictures().TakeOver(index);
@@ -147,7 +147,7 @@ TEST_F(Scale2Game, PanelTitleButtonsAndCursorsAreDrawnAtDevicePixels) {
   const QCursor cursor = w_.board()->cursor();
   EXPECT_EQ(cursor.pixmap().size(), QSize(64, 64));
   EXPECT_EQ(cursor.pixmap().devicePixelRatio(), 2.0);
-  EXPECT_EQ(cursor.hotSpot(), art::CursorHotSpotFor(w_.state().PlrFig[w_.state().CurPlr], QSize(64, 64)));
+  EXPECT_EQ(cursor.hotSpot(), art::CursorHotSpotFor(w_.state().figures[w_.state().current_player], QSize(64, 64)));
 }
 
 }  // namespace

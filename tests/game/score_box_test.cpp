@@ -35,10 +35,10 @@ TEST(ScoreBox, NumbersStandOutOnEveryBarColour) {
                                          RectD{}, RectD{}};
       box.Layout({0, 0, width, height}, columns, 2, fontSize, figures, hues);
       GameState s;
-      s.PlrCount = 2;
+      s.player_count = 2;
       // Both bars reach the top; their numbers lie on the caps.
-      s.Plr[0].Score = 1000;
-      s.Plr[1].Score = 1000;
+      s.players[0].score = 1000;
+      s.players[1].score = 1000;
       box.Draw(s);
       box.RepaintIfChanged();
       const QImage shot = box.grab().toImage();

@@ -16,30 +16,30 @@ std::string At(const char* what, int x, int y, int value) {
 
 std::string SeatFault(const GameState& s) {
   for (int p = 0; p < kSeats; ++p) {
-    const PlayerRec& r = s.Plr[p];
-    if (r.Code != p + 1) return "seat " + std::to_string(p) + " has code " + std::to_string(r.Code);
-    if (r.Kind < kNobody || r.Kind > kGenius) return "seat " + std::to_string(p) + " has kind " + std::to_string(r.Kind);
-    if (r.Score < 0) return "seat " + std::to_string(p) + " has score " + std::to_string(r.Score);
+    const Player& r = s.players[p];
+    if (r.code != p + 1) return "seat " + std::to_string(p) + " has code " + std::to_string(r.code);
+    if (r.kind < kNobody || r.kind > kGenius) return "seat " + std::to_string(p) + " has kind " + std::to_string(r.kind);
+    if (r.score < 0) return "seat " + std::to_string(p) + " has score " + std::to_string(r.score);
   }
   return {};
 }
 
 std::string GridFault(const GameState& s) {
-  for (int y = -2; y < s.BoardH + 2; ++y) {
-    for (int x = -2; x < s.BoardW + 2; ++x) {
-      const int code = s.Board(x, y);
-      const bool inside = x >= 0 && x < s.BoardW && y >= 0 && y < s.BoardH;
+  for (int y = -2; y < s.board_height + 2; ++y) {
+    for (int x = -2; x < s.board_width + 2; ++x) {
+      const int code = s.board(x, y);
+      const bool inside = x >= 0 && x < s.board_width && y >= 0 && y < s.board_height;
       if (!inside) {
         if (code != kBlocked) return At("the ring", x, y, code);
         continue;
       }
       if (code > kBlocked) return At("Board", x, y, code);
-      if (code != kEmpty && code != kBlocked && code > s.PlrCount) return At("a piece beyond the seat count", x, y, code);
-      const int out = s.OutBoard(x, y);
+      if (code != kEmpty && code != kBlocked && code > s.player_count) return At("a piece beyond the seat count", x, y, code);
+      const int out = s.knocked_out_cells(x, y);
       if (out == 0) continue;
-      if (out > kSeats) return At("OutBoard", x, y, out);
+      if (out > kSeats) return At("knocked_out_cells", x, y, out);
       if (code != kBlocked) return At("Board under a knocked-out piece", x, y, code);
-      if (s.Plr[out - 1].Kind != kNobody) return At("a knocked-out piece of a seat still playing", x, y, out);
+      if (s.players[out - 1].kind != kNobody) return At("a knocked-out piece of a seat still playing", x, y, out);
     }
   }
   return {};
@@ -47,25 +47,25 @@ std::string GridFault(const GameState& s) {
 
 // A running game with no engine on the stack: a human is on turn and nothing is half done.
 std::string RestFault(const GameState& s) {
-  const PlayerRec& on = s.Plr[s.CurPlr];
-  if (on.Kind != kHuman) return "the game waits with seat " + std::to_string(s.CurPlr) + " of kind " +
-                                std::to_string(on.Kind) + " on turn";
+  const Player& on = s.players[s.current_player];
+  if (on.kind != kHuman) return "the game waits with seat " + std::to_string(s.current_player) + " of kind " +
+                                std::to_string(on.kind) + " on turn";
   std::array<int, kBlocked + 1> counts{};
-  for (int y = 0; y < s.BoardH; ++y) {
-    for (int x = 0; x < s.BoardW; ++x) ++counts[s.Board(x, y)];
+  for (int y = 0; y < s.board_height; ++y) {
+    for (int x = 0; x < s.board_width; ++x) ++counts[s.board(x, y)];
   }
-  for (int p = 0; p < s.PlrCount; ++p) {
-    if (s.Plr[p].Kind != kNobody && s.Plr[p].Score != counts[s.Plr[p].Code]) {
-      return "seat " + std::to_string(p) + " scores " + std::to_string(s.Plr[p].Score) + " with " +
-             std::to_string(counts[s.Plr[p].Code]) + " pieces";
+  for (int p = 0; p < s.player_count; ++p) {
+    if (s.players[p].kind != kNobody && s.players[p].score != counts[s.players[p].code]) {
+      return "seat " + std::to_string(p) + " scores " + std::to_string(s.players[p].score) + " with " +
+             std::to_string(counts[s.players[p].code]) + " pieces";
     }
   }
-  if (s.Selected && s.Board(s.SelX, s.SelY) != on.Code) return At("the selected cell", s.SelX, s.SelY, s.Board(s.SelX, s.SelY));
-  for (int y = 0; y < s.BoardH; ++y) {
-    for (int x = 0; x < s.BoardW; ++x) {
-      if (s.Marks(x, y) == 0) continue;
-      if (!s.Selected) return At("a marker without a selection", x, y, s.Marks(x, y));
-      if (s.Board(x, y) != kEmpty) return At("a marker over a taken cell", x, y, s.Board(x, y));
+  if (s.has_selection && s.board(s.selected_x, s.selected_y) != on.code) return At("the selected cell", s.selected_x, s.selected_y, s.board(s.selected_x, s.selected_y));
+  for (int y = 0; y < s.board_height; ++y) {
+    for (int x = 0; x < s.board_width; ++x) {
+      if (s.targets(x, y) == 0) continue;
+      if (!s.has_selection) return At("a marker without a selection", x, y, s.targets(x, y));
+      if (s.board(x, y) != kEmpty) return At("a marker over a taken cell", x, y, s.board(x, y));
     }
   }
   return {};
@@ -74,22 +74,22 @@ std::string RestFault(const GameState& s) {
 }  // namespace
 
 std::string GameStateFault(const GameState& s) {
-  if (!OnSpeedScale(s.Speed)) return "Speed " + std::to_string(s.Speed) + " is off the scale";
-  if (s.EngineDepth < 0 || s.EngineDepth > kMaxEngineDepth) {
-    return "EngineDepth " + std::to_string(s.EngineDepth) + ": a second turn engine runs inside the first";
+  if (!OnSpeedScale(s.speed)) return "Speed " + std::to_string(s.speed) + " is off the scale";
+  if (s.engine_depth < 0 || s.engine_depth > kMaxEngineDepth) {
+    return "EngineDepth " + std::to_string(s.engine_depth) + ": a second turn engine runs inside the first";
   }
   if (std::string f = SeatFault(s); !f.empty()) return f;
   // No board yet: before the first game, and inside its start until the board is read.
-  if (s.Generation == 0 || (s.PlrCount == 0 && s.BoardW == 0)) return {};
-  if (s.PlrCount < 2 || s.PlrCount > kSeats) return "PlrCount " + std::to_string(s.PlrCount);
-  if (s.BoardW < 1 || s.BoardW > kMaxBoardSide || s.BoardH < 1 || s.BoardH > kMaxBoardSide) {
-    return "board size " + std::to_string(s.BoardW) + " x " + std::to_string(s.BoardH);
+  if (s.generation == 0 || (s.player_count == 0 && s.board_width == 0)) return {};
+  if (s.player_count < 2 || s.player_count > kSeats) return "player_count " + std::to_string(s.player_count);
+  if (s.board_width < 1 || s.board_width > kMaxBoardSide || s.board_height < 1 || s.board_height > kMaxBoardSide) {
+    return "board size " + std::to_string(s.board_width) + " x " + std::to_string(s.board_height);
   }
   if (std::string f = GridFault(s); !f.empty()) return f;
-  if (s.GameOff) return {};
-  if (s.CurPlr >= s.PlrCount) return "CurPlr " + std::to_string(s.CurPlr) + " of " + std::to_string(s.PlrCount);
-  if (s.Plr[s.CurPlr].Kind == kNobody) return "seat " + std::to_string(s.CurPlr) + " is on turn but out";
-  return s.EngineDepth == 0 ? RestFault(s) : std::string();
+  if (s.game_over) return {};
+  if (s.current_player >= s.player_count) return "current_player " + std::to_string(s.current_player) + " of " + std::to_string(s.player_count);
+  if (s.players[s.current_player].kind == kNobody) return "seat " + std::to_string(s.current_player) + " is on turn but out";
+  return s.engine_depth == 0 ? RestFault(s) : std::string();
 }
 
 std::string WindowsFault(const WindowsSeen& w) {

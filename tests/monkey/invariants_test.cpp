@@ -15,15 +15,15 @@ namespace {
 // A 4 x 3 Ulmir game, human against computer, the human on turn and nothing running.
 std::unique_ptr<GameState> SoundGame() {
   auto s = std::make_unique<GameState>();
-  FormLoad(*s);
-  MakeCells(*s, GameType::Ulmir);
+  InitialiseState(*s);
+  BuildCellTables(*s, GameType::Ulmir);
   BoardData b{"t", 2, 4, 3, {1, 0, 0, 2, 0, 5, 0, 0, 0, 0, 0, 0}};
   PlaceBoard(*s, b);
-  SetRing(*s);
-  s->Plr[0].Kind = kHuman;
-  s->Plr[1].Kind = kBeginner;
-  s->Generation = 1;
-  s->CurPlr = 0;
+  PlaceBlockedRing(*s);
+  s->players[0].kind = kHuman;
+  s->players[1].kind = kBeginner;
+  s->generation = 1;
+  s->current_player = 0;
   CountScores(*s);
   return s;
 }
@@ -31,14 +31,14 @@ std::unique_ptr<GameState> SoundGame() {
 TEST(MonkeyChecks, ASoundGamePasses) {
   auto s = SoundGame();
   EXPECT_EQ(GameStateFault(*s), "");
-  s->EngineDepth = kMaxEngineDepth;  // a computer thinking after the human's move
-  s->CurPlr = 1;
+  s->engine_depth = kMaxEngineDepth;  // a computer thinking after the human's move
+  s->current_player = 1;
   EXPECT_EQ(GameStateFault(*s), "");
   GameState before;  // the state before the first game
-  FormLoad(before);
+  InitialiseState(before);
   EXPECT_EQ(GameStateFault(before), "");
-  before.Generation = 1;  // the first start, before the board is read
-  before.EngineDepth = 1;
+  before.generation = 1;  // the first start, before the board is read
+  before.engine_depth = 1;
   EXPECT_EQ(GameStateFault(before), "");
 }
 
@@ -47,37 +47,37 @@ TEST(MonkeyChecks, BrokenGamesAreNamed) {
     const char* fault;
     std::function<void(GameState&)> breakIt;
   } cases[] = {
-      {"the ring", [](GameState& s) { s.Board(-1, 1) = kEmpty; }},
-      {"Board at", [](GameState& s) { s.Board(1, 1) = 6; }},
-      {"beyond the seat count", [](GameState& s) { s.Board(1, 1) = 3; }},
-      {"under a knocked-out piece", [](GameState& s) { s.OutBoard(2, 0) = 2; }},
+      {"the ring", [](GameState& s) { s.board(-1, 1) = kEmpty; }},
+      {"Board at", [](GameState& s) { s.board(1, 1) = 6; }},
+      {"beyond the seat count", [](GameState& s) { s.board(1, 1) = 3; }},
+      {"under a knocked-out piece", [](GameState& s) { s.knocked_out_cells(2, 0) = 2; }},
       {"seat still playing",
        [](GameState& s) {
-         s.OutBoard(1, 0) = 2;
-         s.Board(1, 0) = kBlocked;
+         s.knocked_out_cells(1, 0) = 2;
+         s.board(1, 0) = kBlocked;
        }},
-      {"score", [](GameState& s) { s.Plr[1].Score = -1; }},
-      {"scores 2 with 1 pieces", [](GameState& s) { s.Plr[0].Score = 2; }},
-      {"CurPlr", [](GameState& s) { s.CurPlr = 2; }},
+      {"score", [](GameState& s) { s.players[1].score = -1; }},
+      {"scores 2 with 1 pieces", [](GameState& s) { s.players[0].score = 2; }},
+      {"current_player", [](GameState& s) { s.current_player = 2; }},
       {"on turn but out",
        [](GameState& s) {
-         s.Plr[0].Kind = kNobody;
-         s.Plr[0].Score = 1;
+         s.players[0].kind = kNobody;
+         s.players[0].score = 1;
        }},
-      {"second turn engine", [](GameState& s) { s.EngineDepth = kMaxEngineDepth + 1; }},
-      {"waits with seat 1", [](GameState& s) { s.CurPlr = 1; }},
-      {"marker without a selection", [](GameState& s) { s.Marks(1, 0) = 2; }},
+      {"second turn engine", [](GameState& s) { s.engine_depth = kMaxEngineDepth + 1; }},
+      {"waits with seat 1", [](GameState& s) { s.current_player = 1; }},
+      {"marker without a selection", [](GameState& s) { s.targets(1, 0) = 2; }},
       {"marker over a taken cell",
        [](GameState& s) {
-         s.Selected = true;
-         s.Marks(3, 0) = 1;
+         s.has_selection = true;
+         s.targets(3, 0) = 1;
        }},
       {"selected cell",
        [](GameState& s) {
-         s.Selected = true;
-         s.SelX = 3;
+         s.has_selection = true;
+         s.selected_x = 3;
        }},
-      {"off the scale", [](GameState& s) { s.Speed = 50; }},
+      {"off the scale", [](GameState& s) { s.speed = 50; }},
   };
   for (const auto& c : cases) {
     auto s = SoundGame();

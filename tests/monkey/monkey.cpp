@@ -24,20 +24,20 @@
 #include <thread>
 #include <vector>
 
-#include "editor/ed_board.h"
-#include "editor/frm_edit.h"
-#include "music/mplay.h"
+#include "editor/editor_board.h"
+#include "editor/board_editor.h"
+#include "music/music_window.h"
 #include "tests/monkey/input.h"
 #include "tests/monkey/invariants.h"
 #include "ui/game/board_surface.h"
-#include "ui/game/frm_main.h"
+#include "ui/game/game_window.h"
 #include "ui/platform/image_button.h"
 #include "ui/platform/image_button.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
-#include "ui/setup/frm_sel_figure.h"
-#include "ui/setup/frm_start.h"
-#include "ui/setup/frm_work.h"
+#include "ui/setup/figure_chooser.h"
+#include "ui/setup/setup_window.h"
+#include "ui/setup/loading_window.h"
 #include "ui/setup/program.h"
 
 namespace ulmir::monkey {
@@ -92,7 +92,7 @@ class Monkey {
     stop = true;
     watchdog.join();
     out_.seconds = clock_.elapsed() / 1000.0;
-    out_.gamesStarted = s_.Generation;
+    out_.gamesStarted = s_.generation;
     out_.gamesFinished = static_cast<int>(finished_.size());
     return out_;
   }
@@ -121,12 +121,12 @@ class Monkey {
       return;
     }
     const int number = ++out_.events;
-    const int depth = s_.EngineDepth;
-    const std::uint32_t generation = s_.Generation;
+    const int depth = s_.engine_depth;
+    const std::uint32_t generation = s_.generation;
     if (depth > 0) ++out_.insideEngine;
-    if (s_.GameOff && game_.isVisible()) finished_.insert(s_.Generation);
+    if (s_.game_over && game_.isVisible()) finished_.insert(s_.generation);
     const std::string action = Act();
-    if (depth > 0 && s_.Generation != generation) {
+    if (depth > 0 && s_.generation != generation) {
       Fail("event " + std::to_string(number) + " (" + action + ") started a game inside a running turn engine");
     }
     Check("after event " + std::to_string(number) + " (" + action + ")");
@@ -141,11 +141,11 @@ class Monkey {
     w.splash = program_.splash().isVisible();
     w.editor = program_.editor() && program_.editor()->isVisible();
     QWidget* modal = QApplication::activeModalWidget();
-    w.chooser = qobject_cast<FrmSelFigure*>(modal) ||
+    w.chooser = qobject_cast<FigureChooser*>(modal) ||
                 (qobject_cast<QMessageBox*>(modal) && modal->parentWidget() == &setup_);
     w.startPending = program_.startPending();
     w.editorOpening = program_.editorOpening();
-    w.engineDepth = s_.EngineDepth;
+    w.engineDepth = s_.engine_depth;
     return w;
   }
 
@@ -171,7 +171,7 @@ class Monkey {
 
   void Note(const std::string& action) {
     std::ostringstream line;
-    line << clock_.elapsed() << " ms #" << out_.events << " depth " << s_.EngineDepth << " game " << s_.Generation
+    line << clock_.elapsed() << " ms #" << out_.events << " depth " << s_.engine_depth << " game " << s_.generation
          << ": " << action;
     std::lock_guard<std::mutex> lock(trailMutex_);
     trail_.push_back(line.str());
@@ -219,19 +219,19 @@ class Monkey {
     if (program_.editorOpening()) return Pick({{"nothing to click", 1, [] {}}});
     QWidget* modal = QApplication::activeModalWidget();
     if (modal) ++out_.inDialogs;
-    if (auto* chooser = qobject_cast<FrmSelFigure*>(modal)) return InChooser(chooser);
+    if (auto* chooser = qobject_cast<FigureChooser*>(modal)) return InChooser(chooser);
     if (auto* box = qobject_cast<QMessageBox*>(modal)) return InMessage(box);
     if (modal) return Pick({{"close an unknown dialog", 1, [modal] { modal->close(); }}});
-    if (FrmEdit* editor = program_.editor(); editor && editor->isVisible()) {
-      return Pick({{"editor: close by its menu", 1, [editor] { editor->ZPopMenu(kEdClose); }}});
+    if (BoardEditor* editor = program_.editor(); editor && editor->isVisible()) {
+      return Pick({{"editor: close by its menu", 1, [editor] { editor->RunMenuCommand(kEditorClose); }}});
     }
     if (game_.isVisible()) return InGame();
     if (setup_.isVisible()) return InSetup();
     return Pick({{"nothing to click", 1, [] {}}});
   }
 
-  std::string InChooser(FrmSelFigure* chooser) {
-    QPointer<FrmSelFigure> alive(chooser);
+  std::string InChooser(FigureChooser* chooser) {
+    QPointer<FigureChooser> alive(chooser);
     return Pick({
         {"chooser: click", 7,
          [this, chooser] { ClickAt(chooser, QPoint(Below(chooser->width()), Below(chooser->height()))); }},
@@ -269,8 +269,8 @@ class Monkey {
   template <typename Want>
   std::optional<QPoint> CellWhere(Want want) {
     std::vector<std::pair<int, int>> cells;
-    for (int y = 0; y < s_.BoardH; ++y) {
-      for (int x = 0; x < s_.BoardW; ++x) {
+    for (int y = 0; y < s_.board_height; ++y) {
+      for (int x = 0; x < s_.board_width; ++x) {
         if (want(x, y)) cells.emplace_back(x, y);
       }
     }
@@ -294,29 +294,29 @@ class Monkey {
       });
     }
     // Each game gets its own patience: some are closed at once, some played to their end.
-    if (s_.Generation != moodOf_) {
-      moodOf_ = s_.Generation;
+    if (s_.generation != moodOf_) {
+      moodOf_ = s_.generation;
       const double moods[] = {0.2, 2, 8};
       closeWeight_ = moods[Below(3)];
     }
-    const bool running = s_.Generation > 0 && s_.CurPlr < s_.PlrCount;
-    const std::uint8_t own = running ? s_.Plr[s_.CurPlr].Code : 0;
-    const bool humanAtRest = running && !s_.GameOff && s_.EngineDepth == 0 && s_.Plr[s_.CurPlr].Kind == kHuman;
+    const bool running = s_.generation > 0 && s_.current_player < s_.player_count;
+    const std::uint8_t own = running ? s_.players[s_.current_player].code : 0;
+    const bool humanAtRest = running && !s_.game_over && s_.engine_depth == 0 && s_.players[s_.current_player].kind == kHuman;
     return Pick({
         {"game: click an own piece", 20,
-         [this, own] { ClickCell(CellWhere([&](int x, int y) { return own != 0 && s_.Board(x, y) == own; }), false); }},
+         [this, own] { ClickCell(CellWhere([&](int x, int y) { return own != 0 && s_.board(x, y) == own; }), false); }},
         {"game: click a marked cell", 20,
          [this, humanAtRest] {
-           ClickCell(CellWhere([&](int x, int y) { return s_.Marks(x, y) != 0; }), humanAtRest && s_.Selected);
+           ClickCell(CellWhere([&](int x, int y) { return s_.targets(x, y) != 0; }), humanAtRest && s_.has_selection);
          }},
         {"game: click any cell", 8,
          [this] {
-           if (s_.BoardW > 0 && s_.BoardH > 0) ClickAt(&game_, CellPoint(Below(s_.BoardW), Below(s_.BoardH)));
+           if (s_.board_width > 0 && s_.board_height > 0) ClickAt(&game_, CellPoint(Below(s_.board_width), Below(s_.board_height)));
          }},
         {"game: right click a cell", 2,
          [this] {
-           if (s_.BoardW > 0 && s_.BoardH > 0) {
-             ClickAt(&game_, CellPoint(Below(s_.BoardW), Below(s_.BoardH)), Qt::RightButton);
+           if (s_.board_width > 0 && s_.board_height > 0) {
+             ClickAt(&game_, CellPoint(Below(s_.board_width), Below(s_.board_height)), Qt::RightButton);
            }
          }},
         {"game: click off the board", 5,
@@ -344,39 +344,39 @@ class Monkey {
 
   std::string InSetup() {
     std::vector<Choice> c;
-    AddClick(c, "setup: Nová hra", 3, setup_.Label3);
-    AddClick(c, "setup: close the panel", 1, setup_.Label8);
-    AddClick(c, "setup: page 1", 2, setup_.Label10);
-    AddClick(c, "setup: page 2", 4, setup_.Label5);
-    AddClick(c, "setup: Ulmir", 1, setup_.Option1);
-    AddClick(c, "setup: Dessavar", 1, setup_.Option2);
-    AddClick(c, "setup: start", 6, setup_.Label9);
-    AddClick(c, "setup: bell", 0.4, setup_.Label16);
-    AddClick(c, "setup: Editor desek", 0.1, setup_.Label13);
-    if (ReachablePoint(setup_.Combo1) && setup_.Combo1->count() > 0) {
+    AddClick(c, "setup: Nová hra", 3, setup_.new_game_command);
+    AddClick(c, "setup: close the panel", 1, setup_.close_panel_arrow);
+    AddClick(c, "setup: page 1", 2, setup_.previous_page_arrow);
+    AddClick(c, "setup: page 2", 4, setup_.next_page_arrow);
+    AddClick(c, "setup: Ulmir", 1, setup_.ulmir_option);
+    AddClick(c, "setup: Dessavar", 1, setup_.dessavar_option);
+    AddClick(c, "setup: start", 6, setup_.start_check);
+    AddClick(c, "setup: bell", 0.4, setup_.music_bell);
+    AddClick(c, "setup: Editor desek", 0.1, setup_.editor_command);
+    if (ReachablePoint(setup_.board_list) && setup_.board_list->count() > 0) {
       c.push_back({"setup: choose a board", 3, [this] { ChooseBoard(); }});
     }
     for (int k = 0; k < kSeats; ++k) {
       const auto i = static_cast<std::size_t>(k);
-      AddClick(c, "setup: Figurka", 0.5, setup_.Command1[i]);
-      if (ReachablePoint(setup_.Combo3[i])) {
-        c.push_back({"setup: choose a kind", 1.2, [this, i] { setup_.Combo3[i]->setCurrentIndex(RandomKind()); }});
+      AddClick(c, "setup: Figurka", 0.5, setup_.figure_buttons[i]);
+      if (ReachablePoint(setup_.kind_boxes[i])) {
+        c.push_back({"setup: choose a kind", 1.2, [this, i] { setup_.kind_boxes[i]->setCurrentIndex(RandomKind()); }});
       }
-      if (ReachablePoint(setup_.Combo2[i])) {
-        c.push_back({"setup: type a name", 0.3, [this, i] { TypeInto(setup_.Combo2[i]->lineEdit(), RandomName()); }});
+      if (ReachablePoint(setup_.name_boxes[i])) {
+        c.push_back({"setup: type a name", 0.3, [this, i] { TypeInto(setup_.name_boxes[i]->lineEdit(), RandomName()); }});
         c.push_back({"setup: pick a name", 0.3, [this, i] {
-                       setup_.Combo2[i]->setCurrentIndex(Below(setup_.Combo2[i]->count()));
+                       setup_.name_boxes[i]->setCurrentIndex(Below(setup_.name_boxes[i]->count()));
                      }});
       }
     }
     c.push_back({"setup: click anywhere", 1, [this] { ClickAnywhereInSetup(); }});
-    MPlay& music = program_.music();
+    MusicWindow& music = program_.music();
     if (music.isVisible()) c.push_back({"music: close its window", 0.5, [&music] { music.close(); }});
     return Pick(std::move(c));
   }
 
   void ChooseBoard() {
-    QListWidget* list = setup_.Combo1;
+    QListWidget* list = setup_.board_list;
     const int row = Below(list->count());
     if (Uniform() < 0.5) {
       list->setCurrentRow(row);  // scrolled to it and clicked
@@ -390,7 +390,7 @@ class Monkey {
   void ClickAnywhereInSetup() {
     const QPoint at(Below(setup_.width()), Below(setup_.height()));
     // Never the close button: it ends the program.
-    if (setup_.Image5->geometry().adjusted(-2, -2, 2, 2).contains(at)) return;
+    if (setup_.close_button->geometry().adjusted(-2, -2, 2, 2).contains(at)) return;
     ClickAt(&setup_, at);
   }
 
@@ -430,13 +430,13 @@ class Monkey {
     } else if (modal) {
       Note("wind down: close a dialog");
       modal->close();
-    } else if (FrmEdit* editor = program_.editor(); editor && editor->isVisible()) {
+    } else if (BoardEditor* editor = program_.editor(); editor && editor->isVisible()) {
       Note("wind down: close the editor");
-      editor->ZPopMenu(kEdClose);
+      editor->RunMenuCommand(kEditorClose);
     } else if (game_.isVisible()) {
       Note("wind down: close the game");
-      game_.ZavriMain();
-    } else if (setup_.isVisible() && s_.EngineDepth == 0) {
+      game_.CloseGame();
+    } else if (setup_.isVisible() && s_.engine_depth == 0) {
       Note("wind down: done");
       done_ = true;
       loop_.quit();
@@ -444,8 +444,8 @@ class Monkey {
   }
 
   Program& program_;
-  FrmMain& game_;
-  FrmStart& setup_;
+  GameWindow& game_;
+  SetupWindow& setup_;
   GameState& s_;
   const Budget budget_;
   std::mt19937_64 rng_;

@@ -61,11 +61,11 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
     ASSERT_EQ(error, "");
 
     auto s = std::make_unique<GameState>();
-    FormLoad(*s);
-    s->Speed = 100;
-    MakeCells(*s, type);
+    InitialiseState(*s);
+    s->speed = 100;
+    BuildCellTables(*s, type);
     PlaceBoard(*s, *ReadBoard(kBoard));
-    SetRing(*s);
+    PlaceBlockedRing(*s);
     NullView v;
     std::string word;
     int moves = 0;
@@ -79,18 +79,18 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
         std::string from, to, kind, tookWord, slotWord;
         trace >> n >> slotWord >> slot >> from >> fx >> fy >> to >> tx >> ty >> kind >> tookWord >> took;
         ASSERT_EQ(n, ++moves);
-        s->CurPlr = static_cast<std::uint8_t>(slot);
-        ASSERT_EQ(s->Board(fx, fy), slot + 1);
-        MakeSelect(*s, v, fx, fy);
-        ASSERT_EQ(s->Marks(tx, ty), kind == "jump" ? 1 : 2);
+        s->current_player = static_cast<std::uint8_t>(slot);
+        ASSERT_EQ(s->board(fx, fy), slot + 1);
+        SelectPiece(*s, v, fx, fy);
+        ASSERT_EQ(s->targets(tx, ty), kind == "jump" ? 1 : 2);
         int before = 0;
-        for (int x = 0; x < s->BoardW; ++x) {
-          for (int y = 0; y < s->BoardH; ++y) before += s->Board(x, y) == slot + 1;
+        for (int x = 0; x < s->board_width; ++x) {
+          for (int y = 0; y < s->board_height; ++y) before += s->board(x, y) == slot + 1;
         }
-        MakeTurn(*s, v, tx, ty);
+        MakeMove(*s, v, tx, ty);
         int after = 0;
-        for (int x = 0; x < s->BoardW; ++x) {
-          for (int y = 0; y < s->BoardH; ++y) after += s->Board(x, y) == slot + 1;
+        for (int x = 0; x < s->board_width; ++x) {
+          for (int y = 0; y < s->board_height; ++y) after += s->board(x, y) == slot + 1;
         }
         ASSERT_EQ(after - before, took + (kind == "jump" ? 0 : 1));
       } else if (word == "out" || word == "auto") {
@@ -98,11 +98,11 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
         int slot;
         trace >> slotWord >> slot;
         if (word == "auto") continue;
-        for (int x = 0; x < s->BoardW; ++x) {
-          for (int y = 0; y < s->BoardH; ++y) {
-            if (s->Board(x, y) != slot + 1) continue;
-            s->Board(x, y) = kBlocked;
-            s->OutBoard(x, y) = static_cast<std::uint8_t>(slot + 1);
+        for (int x = 0; x < s->board_width; ++x) {
+          for (int y = 0; y < s->board_height; ++y) {
+            if (s->board(x, y) != slot + 1) continue;
+            s->board(x, y) = kBlocked;
+            s->knocked_out_cells(x, y) = static_cast<std::uint8_t>(slot + 1);
           }
         }
       } else if (word == "end") {
@@ -112,8 +112,8 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
         trace >> winnerWord >> winner >> scoresWord >> scores[0] >> scores[1] >> scores[2] >> scores[3];
         for (int i = 0; i < 3; ++i) {
           int count = 0;
-          for (int x = 0; x < s->BoardW; ++x) {
-            for (int y = 0; y < s->BoardH; ++y) count += s->OutBoard(x, y) == i + 1;
+          for (int x = 0; x < s->board_width; ++x) {
+            for (int y = 0; y < s->board_height; ++y) count += s->knocked_out_cells(x, y) == i + 1;
           }
           EXPECT_EQ(count, scores[i]);
           EXPECT_LE(scores[i], scores[winner]);

@@ -5,7 +5,7 @@
 
 #include "core/names_file.h"
 #include "tests/ui/setup_program_dir.h"
-#include "ui/setup/frm_start.h"
+#include "ui/setup/setup_window.h"
 
 namespace ulmir {
 namespace {
@@ -57,15 +57,15 @@ TEST_F(InstalledLayout, PortableBuildKeepsEverythingBesideItself) {
 TEST_F(InstalledLayout, BoardListShowsBothAndNamesGoToTheUsersFolder) {
   fs::create_directories(root_ / "xdg/ulmir/Boards");
   Spit(root_ / "xdg/ulmir/Boards/b.ulm", BoardBytes("Moje", "3", 3));
-  FrmStart w;
-  w.FormLoad(Q(root_ / "prefix/bin"));
-  ASSERT_EQ(w.Combo1->count(), 2);
-  EXPECT_TRUE(w.Combo1->item(0)->text().endsWith(QStringLiteral("Dodaná")));
-  EXPECT_TRUE(w.Combo1->item(1)->text().endsWith(QStringLiteral("Moje")));
-  w.Combo1->setCurrentRow(1);
-  EXPECT_EQ(w.FileName, (root_ / "xdg/ulmir/Boards/b.ulm").string());
-  RecordName(w.PlList, "Eva", 2);
-  w.SavePlayers();
+  SetupWindow w;
+  w.Load(Q(root_ / "prefix/bin"));
+  ASSERT_EQ(w.board_list->count(), 2);
+  EXPECT_TRUE(w.board_list->item(0)->text().endsWith(QStringLiteral("Dodaná")));
+  EXPECT_TRUE(w.board_list->item(1)->text().endsWith(QStringLiteral("Moje")));
+  w.board_list->setCurrentRow(1);
+  EXPECT_EQ(w.board_path, (root_ / "xdg/ulmir/Boards/b.ulm").string());
+  RecordName(w.player_names, "Eva", 2);
+  w.SaveNames();
   EXPECT_TRUE(fs::exists(root_ / "xdg/ulmir/Players/names.txt"));
   EXPECT_FALSE(fs::exists(root_ / "prefix/share/ulmir/Players"));
 }

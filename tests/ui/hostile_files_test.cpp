@@ -13,16 +13,16 @@
 
 #include "core/board_file.h"
 #include "core/game_state.h"
-#include "editor/ed_board.h"
-#include "editor/frm_edit.h"
+#include "editor/editor_board.h"
+#include "editor/board_editor.h"
 #include "music/fluid_device.h"
-#include "music/mplay.h"
+#include "music/music_window.h"
 #include "tests/music/fake_device.h"
 #include "tests/ui/setup_program_dir.h"
-#include "ui/game/frm_main.h"
+#include "ui/game/game_window.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
-#include "ui/setup/frm_start.h"
+#include "ui/setup/setup_window.h"
 #include "ui/setup/program.h"
 
 namespace ulmir {
@@ -78,10 +78,10 @@ std::vector<BoardCase> HostileBoards() {
   };
 }
 
-class HostileFiles : public testing::ProgramDir {
+class HostileFiles : public testing::ProgramFolderTest {
  protected:
   void SetUp() override {
-    ProgramDir::SetUp();
+    ProgramFolderTest::SetUp();
     fs::copy_file(fs::path(ULMIR_DATA_DIR) / "Boards" / "mala.ulm", dir_ / "Boards" / "mala.ulm");
     fs::copy_file(fs::path(ULMIR_DATA_DIR) / "Boards" / "pattern.ulmE", dir_ / "Boards" / "pattern.ulmE");
     fs::create_directories(dir_ / "Music");
@@ -94,7 +94,7 @@ class HostileFiles : public testing::ProgramDir {
   }
 
   int LineOf(const std::string& file) {
-    const auto& files = program_.setup().BoardFiles;
+    const auto& files = program_.setup().board_paths;
     for (std::size_t i = 0; i < files.size(); ++i) {
       if (fs::path(files[i]).filename() == file) return static_cast<int>(i);
     }
@@ -103,26 +103,26 @@ class HostileFiles : public testing::ProgramDir {
 
   // Chooses the board's line and presses the start symbol for a human against a computer.
   void StartOn(int line) {
-    FrmStart& setup = program_.setup();
-    if (setup.PanelState() == 0) Click(setup.Label3);
-    if (setup.PanelState() == 2) Click(setup.Label10);
-    setup.Combo1->setCurrentRow(line);
-    Click(setup.Label5);
-    setup.Combo3[0]->setCurrentIndex(kHuman);
-    setup.Combo3[1]->setCurrentIndex(kBeginner);
-    Click(setup.Label9);
+    SetupWindow& setup = program_.setup();
+    if (setup.PanelState() == 0) Click(setup.new_game_command);
+    if (setup.PanelState() == 2) Click(setup.previous_page_arrow);
+    setup.board_list->setCurrentRow(line);
+    Click(setup.next_page_arrow);
+    setup.kind_boxes[0]->setCurrentIndex(kHuman);
+    setup.kind_boxes[1]->setCurrentIndex(kBeginner);
+    Click(setup.start_check);
   }
 
   // A game on the shipped small board starts, and closing it brings the setup window back.
   void ExpectAGoodGameStarts() {
     messages_.clear();
-    const auto generation = program_.game().state().Generation;
+    const auto generation = program_.game().state().generation;
     StartOn(LineOf("mala.ulm"));
     EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(program_.game().state().Generation, generation + 1);
+    EXPECT_EQ(program_.game().state().generation, generation + 1);
     EXPECT_TRUE(program_.game().isVisible());
-    EXPECT_FALSE(program_.game().state().GameOff);
-    program_.game().ZavriMain();
+    EXPECT_FALSE(program_.game().state().game_over);
+    program_.game().CloseGame();
     EXPECT_TRUE(program_.setup().isVisible());
   }
 
@@ -141,7 +141,7 @@ TEST_F(HostileFiles, BoardsAreRefusedWithTheirReasonOrPlayedAndTheProgramGoesOn)
     }
   }
   Run();
-  FrmStart& setup = program_.setup();
+  SetupWindow& setup = program_.setup();
 
   for (const BoardCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -151,38 +151,38 @@ TEST_F(HostileFiles, BoardsAreRefusedWithTheirReasonOrPlayedAndTheProgramGoesOn)
       continue;
     }
     ASSERT_GE(line, 0);
-    const bool readable = setup.BoardReadable[static_cast<std::size_t>(line)];
+    const bool readable = setup.board_readable[static_cast<std::size_t>(line)];
     EXPECT_EQ(readable, c.outcome == Outcome::Plays);
     messages_.clear();
-    const auto generation = program_.game().state().Generation;
+    const auto generation = program_.game().state().generation;
     StartOn(line);
     if (c.outcome == Outcome::Refused) {
       ASSERT_EQ(messages_.size(), 1u);
       EXPECT_TRUE(messages_[0].contains(QString::fromUtf8(c.file))) << messages_[0].toStdString();
       EXPECT_TRUE(messages_[0].contains(QString::fromUtf8(c.reason))) << messages_[0].toStdString();
-      EXPECT_EQ(program_.game().state().Generation, generation);
+      EXPECT_EQ(program_.game().state().generation, generation);
       EXPECT_FALSE(program_.game().isVisible());
       EXPECT_TRUE(setup.isVisible());
       EXPECT_TRUE(Slurp(dir_ / "Boards" / c.file) == c.bytes);
     } else {
       EXPECT_TRUE(messages_.empty());
-      EXPECT_EQ(program_.game().state().Generation, generation + 1);
-      EXPECT_EQ(program_.game().state().BoardW, 6);
-      EXPECT_EQ(program_.game().state().Board(0, 0), 1);
-      EXPECT_EQ(program_.game().state().Board(5, 5), 2);
-      program_.game().ZavriMain();
+      EXPECT_EQ(program_.game().state().generation, generation + 1);
+      EXPECT_EQ(program_.game().state().board_width, 6);
+      EXPECT_EQ(program_.game().state().board(0, 0), 1);
+      EXPECT_EQ(program_.game().state().board(5, 5), 2);
+      program_.game().CloseGame();
     }
     ExpectAGoodGameStarts();
   }
   // The title of a board saved by a UTF-8 editor is shown as it was typed.
-  EXPECT_TRUE(setup.Combo1->item(LineOf("utf8.ulm"))->text().endsWith(QStringLiteral("Kříž v UTF-8")));
+  EXPECT_TRUE(setup.board_list->item(LineOf("utf8.ulm"))->text().endsWith(QStringLiteral("Kříž v UTF-8")));
 }
 
 TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
   const std::vector<BoardCase> cases = HostileBoards();
   Run();
-  Click(program_.setup().Label13);  // "Editor desek"
-  FrmEdit* editor = program_.editor();
+  Click(program_.setup().editor_command);  // "Editor desek"
+  BoardEditor* editor = program_.editor();
   ASSERT_NE(editor, nullptr);
   std::vector<QString> messages;
   editor->showMessage = [&](const QString& text) { messages.push_back(text); };
@@ -199,35 +199,35 @@ TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
     }
     // Something on the board first, so a refusal that cleared it would show.
     editor->ChooseTool(5);
-    editor->Ed.At(2, 3) = 5;
-    const EdBoard before = editor->Ed;
-    const QString title = editor->Text1->text();
+    editor->board.At(2, 3) = 5;
+    const EditorBoard before = editor->board;
+    const QString title = editor->title_edit->text();
     messages.clear();
     chosen = QString::fromStdString(path.string());
-    editor->ZPopMenu(kEdOpen);
+    editor->RunMenuCommand(kEditorOpen);
     if (c.outcome == Outcome::Plays) {
       EXPECT_TRUE(messages.empty());
-      EXPECT_EQ(editor->Ed.EdW, 6);
-      EXPECT_EQ(editor->Ed.At(0, 0), 1);
-      EXPECT_EQ(editor->Ed.At(2, 3), 0);
-      EXPECT_EQ(editor->fn, chosen);
+      EXPECT_EQ(editor->board.width, 6);
+      EXPECT_EQ(editor->board.At(0, 0), 1);
+      EXPECT_EQ(editor->board.At(2, 3), 0);
+      EXPECT_EQ(editor->file_path, chosen);
     } else {
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.file))) << messages[0].toStdString();
       EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.reason))) << messages[0].toStdString();
-      EXPECT_EQ(editor->Ed.EdGrid, before.EdGrid);
-      EXPECT_EQ(editor->Ed.EdW, before.EdW);
-      EXPECT_EQ(editor->Text1->text(), title);
+      EXPECT_EQ(editor->board.cells, before.cells);
+      EXPECT_EQ(editor->board.width, before.width);
+      EXPECT_EQ(editor->title_edit->text(), title);
     }
   }
   // The editor goes on: a good board opens, and closing brings the setup window back.
   messages.clear();
   chosen = Dir() + QStringLiteral("/Boards/mala.ulm");
-  editor->ZPopMenu(kEdOpen);
+  editor->RunMenuCommand(kEditorOpen);
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(editor->fn, chosen);
+  EXPECT_EQ(editor->file_path, chosen);
   editor->askSave = [](const QString&) { return QMessageBox::No; };
-  editor->ZPopMenu(kEdClose);
+  editor->RunMenuCommand(kEditorClose);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(program_.editor(), nullptr);
   ASSERT_TRUE(program_.setup().isVisible());
@@ -239,22 +239,22 @@ TEST_F(HostileFiles, ANamesFileOfAHundredThousandLinesIsOfferedAndKeptWhole) {
   for (int i = 0; i < 100000; ++i) names += std::to_string(i % 6) + "-Hr\xE1\xE8ka " + std::to_string(i) + "\r\n";
   SetNames(names);
   Run();
-  FrmStart& setup = program_.setup();
-  ASSERT_EQ(setup.Combo2[0]->count(), 100001);
-  EXPECT_EQ(setup.Combo2[3]->itemText(100000), QStringLiteral("Hráčka 99999"));
+  SetupWindow& setup = program_.setup();
+  ASSERT_EQ(setup.name_boxes[0]->count(), 100001);
+  EXPECT_EQ(setup.name_boxes[3]->itemText(100000), QStringLiteral("Hráčka 99999"));
 
-  setup.Combo2[0]->setEditText(QStringLiteral("Hráčka 99997"));  // a known name brings its figure
-  EXPECT_EQ(setup.PlrFig[0], 99997 % 6);
-  setup.PlrFig[1] = 0;
-  if (setup.PlrFig[0] == 0) setup.PlrFig[1] = 1;
-  setup.Combo2[1]->setEditText(QStringLiteral("Zuzana"));
+  setup.name_boxes[0]->setEditText(QStringLiteral("Hráčka 99997"));  // a known name brings its figure
+  EXPECT_EQ(setup.figures[0], 99997 % 6);
+  setup.figures[1] = 0;
+  if (setup.figures[0] == 0) setup.figures[1] = 1;
+  setup.name_boxes[1]->setEditText(QStringLiteral("Zuzana"));
   StartOn(LineOf("mala.ulm"));
   EXPECT_TRUE(messages_.empty());
   EXPECT_TRUE(program_.game().isVisible());
   // Every line is still there, and the new name after them. (Compared as a whole: a failing
   // comparison of texts this long would print for minutes.)
   const std::string saved = Slurp(NamesFile());
-  const std::string expected = names + std::to_string(setup.PlrFig[1]) + "-Zuzana\r\n";
+  const std::string expected = names + std::to_string(setup.figures[1]) + "-Zuzana\r\n";
   EXPECT_EQ(saved.size(), expected.size());
   EXPECT_TRUE(saved == expected);
 }
@@ -285,21 +285,21 @@ TEST_F(HostileFiles, NamesFilesInUtf8OrInPlaceOfAFolder) {
     std::vector<QString> messages;
     program.setup().showMessage = [&](const QString& text) { messages.push_back(text); };
     program.Start(Dir());
-    FrmStart& setup = program.setup();
+    SetupWindow& setup = program.setup();
     std::vector<QString> offered;
-    for (int i = 0; i < setup.Combo2[0]->count(); ++i) offered.push_back(setup.Combo2[0]->itemText(i));
+    for (int i = 0; i < setup.name_boxes[0]->count(); ++i) offered.push_back(setup.name_boxes[0]->itemText(i));
     EXPECT_EQ(offered, c.offered);
 
-    Click(setup.Label3);
-    setup.Combo1->setCurrentRow(0);
-    Click(setup.Label5);
-    setup.Combo3[0]->setCurrentIndex(kHuman);
-    setup.Combo3[1]->setCurrentIndex(kHuman);
-    setup.Combo2[0]->setEditText(QStringLiteral("Šárka"));
-    setup.PlrFig[1] = 1;
-    setup.Combo2[1]->setEditText(QStringLiteral("Zuzana"));
-    if (c.folder) setup.PlrFig[0] = 0;
-    Click(setup.Label9);
+    Click(setup.new_game_command);
+    setup.board_list->setCurrentRow(0);
+    Click(setup.next_page_arrow);
+    setup.kind_boxes[0]->setCurrentIndex(kHuman);
+    setup.kind_boxes[1]->setCurrentIndex(kHuman);
+    setup.name_boxes[0]->setEditText(QStringLiteral("Šárka"));
+    setup.figures[1] = 1;
+    setup.name_boxes[1]->setEditText(QStringLiteral("Zuzana"));
+    if (c.folder) setup.figures[0] = 0;
+    Click(setup.start_check);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(program.game().isVisible());
     if (c.folder) {
@@ -307,7 +307,7 @@ TEST_F(HostileFiles, NamesFilesInUtf8OrInPlaceOfAFolder) {
     } else {
       EXPECT_EQ(Slurp(NamesFile()), c.saved);
     }
-    program.game().ZavriMain();
+    program.game().CloseGame();
   }
 }
 
@@ -320,10 +320,10 @@ class HostileMusic : public ::testing::Test {
     auto device = std::make_unique<FluidDevice>(FluidDevice::Options{kDefaultSoundFont, false});
     device->WaitUntilStarted();
     device_ = device.get();
-    window_ = std::make_unique<MPlay>(std::move(device));
+    window_ = std::make_unique<MusicWindow>(std::move(device));
   }
   fs::path Folder() const { return fs::path(dir_.path().toStdString()); }
-  QListWidget* List() const { return window_->findChild<QListWidget*>(QStringLiteral("Combo1")); }
+  QListWidget* List() const { return window_->findChild<QListWidget*>(QStringLiteral("track_list")); }
   int EntryOf(const QString& name) const {
     for (int i = 0; i < List()->count(); ++i) {
       if (List()->item(i)->text() == name) return i;
@@ -335,13 +335,13 @@ class HostileMusic : public ::testing::Test {
     std::vector<float> left(4410), right(4410);
     for (int tick = 0; tick < 5; ++tick) {
       device_->Render(4410, left.data(), right.data());
-      window_->Timer1_Timer();
+      window_->Tick();
     }
   }
 
   QTemporaryDir dir_;
   FluidDevice* device_ = nullptr;
-  std::unique_ptr<MPlay> window_;
+  std::unique_ptr<MusicWindow> window_;
 };
 
 TEST_F(HostileMusic, AFileThatIsNotMidiStaysSilentAndAnotherTrackStillPlays) {
@@ -361,7 +361,7 @@ TEST_F(HostileMusic, AFileThatIsNotMidiStaysSilentAndAnotherTrackStillPlays) {
   for (const Case& c : cases) Spit(Folder() / c.file, c.bytes);
   fs::create_directory(Folder() / "slozka.mid");
   fs::copy_file(shipped, Folder() / "dobry.mid");
-  window_->Form_Load(dir_.path());
+  window_->Start(dir_.path());
   EXPECT_EQ(EntryOf(QStringLiteral("slozka")), -1);
 
   for (const Case& c : cases) {

@@ -14,17 +14,17 @@
 
 #include "core/board_file.h"
 #include "core/procedures.h"
-#include "editor/ed_board.h"
-#include "editor/ed_widgets.h"
-#include "editor/frm_edit.h"
-#include "music/mplay.h"
+#include "editor/editor_board.h"
+#include "editor/editor_widgets.h"
+#include "editor/board_editor.h"
+#include "music/music_window.h"
 #include "tests/music/fake_device.h"
 #include "tests/ui/setup_program_dir.h"
-#include "ui/game/frm_main.h"
+#include "ui/game/game_window.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
-#include "ui/setup/frm_start.h"
-#include "ui/setup/frm_work.h"
+#include "ui/setup/setup_window.h"
+#include "ui/setup/loading_window.h"
 
 namespace ulmir {
 namespace {
@@ -33,11 +33,11 @@ using testing::Click;
 
 // Runs `act` once, from an event pump inside a computer's move: the game window is shown and its
 // engine runs. A plain zero timer would fire earlier, in the loading window's pump at the start.
-void InsideAComputerMove(FrmMain& game, std::function<void()> act) {
+void InsideAComputerMove(GameWindow& game, std::function<void()> act) {
   auto* timer = new QTimer(&game);
   timer->setInterval(1);
   QObject::connect(timer, &QTimer::timeout, &game, [&game, timer, act] {
-    if (!game.isVisible() || game.state().EngineDepth == 0) return;
+    if (!game.isVisible() || game.state().engine_depth == 0) return;
     timer->stop();
     timer->deleteLater();
     act();
@@ -57,18 +57,18 @@ bool PumpUntil(const std::function<bool()>& done, int ms = 3000) {
 }
 
 // Through the panel: "Malá deska" (the second line), then two "PC Génius" in its two rows.
-void ChooseTwoGeniusesOnTheSmallBoard(FrmStart& setup) {
-  Click(setup.Label3);
-  setup.Combo1->setCurrentRow(1);
-  Click(setup.Label5);
-  setup.Combo3[0]->setCurrentIndex(kGenius);
-  setup.Combo3[1]->setCurrentIndex(kGenius);
+void ChooseTwoGeniusesOnTheSmallBoard(SetupWindow& setup) {
+  Click(setup.new_game_command);
+  setup.board_list->setCurrentRow(1);
+  Click(setup.next_page_arrow);
+  setup.kind_boxes[0]->setCurrentIndex(kGenius);
+  setup.kind_boxes[1]->setCurrentIndex(kGenius);
 }
 
-class ProgramTest : public testing::ProgramDir {
+class ProgramTest : public testing::ProgramFolderTest {
  protected:
   void SetUp() override {
-    ProgramDir::SetUp();
+    ProgramFolderTest::SetUp();
     for (const char* board : {"mala.ulm", "kriz.ulm"}) {
       std::filesystem::copy_file(std::filesystem::path(ULMIR_DATA_DIR) / "Boards" / board, dir_ / "Boards" / board);
     }
@@ -91,11 +91,11 @@ TEST_F(ProgramTest, AGameStartedAtOnceFindsTheGameWindowPrepared) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
   ChooseTwoGeniusesOnTheSmallBoard(program.setup());
-  program.setup().Combo3[0]->setCurrentIndex(kHuman);
-  program.setup().Combo3[1]->setCurrentIndex(kHuman);
-  Click(program.setup().Label9);  // before the event loop has run at all
+  program.setup().kind_boxes[0]->setCurrentIndex(kHuman);
+  program.setup().kind_boxes[1]->setCurrentIndex(kHuman);
+  Click(program.setup().start_check);  // before the event loop has run at all
   EXPECT_TRUE(program.game().isVisible());
-  program.game().ZavriMain();
+  program.game().CloseGame();
 }
 
 TEST_F(ProgramTest, TheCloseButtonTakesEveryWindowAwayAtOnceAndEndsTheProgram) {
@@ -121,73 +121,73 @@ TEST_F(ProgramTest, TheCloseButtonTakesEveryWindowAwayAtOnceAndEndsTheProgram) {
 TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
-  FrmStart& setup = program.setup();
+  SetupWindow& setup = program.setup();
   ASSERT_TRUE(setup.isVisible());
   EXPECT_FALSE(program.splash().isVisible());
 
   // "Nová hra", the second board ("Malá deska" sorts after "Kříž"), Dessavar, then the players.
-  Click(setup.Label3);
+  Click(setup.new_game_command);
   ASSERT_EQ(setup.PanelState(), 1);
-  setup.Combo1->setCurrentRow(1);
+  setup.board_list->setCurrentRow(1);
   ASSERT_EQ(setup.SelectedCount(), 2);
-  setup.Option2->click();
-  Click(setup.Label5);
+  setup.dessavar_option->click();
+  Click(setup.next_page_arrow);
   ASSERT_EQ(setup.PanelState(), 2);
-  setup.Combo3[0]->setCurrentIndex(kGenius);
-  setup.Combo3[1]->setCurrentIndex(kBeginner);
+  setup.kind_boxes[0]->setCurrentIndex(kGenius);
+  setup.kind_boxes[1]->setCurrentIndex(kBeginner);
   const SetupChoices before = setup.Choices();
 
-  program.game().state().Speed = 100;
-  Click(setup.Label9);
+  program.game().state().speed = 100;
+  Click(setup.start_check);
   const GameState& s = program.game().state();
-  EXPECT_TRUE(s.GameOff);  // two computers play the whole game inside the start
-  EXPECT_EQ(s.BoardW, 6);
-  EXPECT_EQ(s.CellShape(1, 0), 1);  // Dessavar
-  EXPECT_EQ(s.Plr[0].Name, "PC Génius");
+  EXPECT_TRUE(s.game_over);  // two computers play the whole game inside the start
+  EXPECT_EQ(s.board_width, 6);
+  EXPECT_EQ(s.cell_shape(1, 0), 1);  // Dessavar
+  EXPECT_EQ(s.players[0].name, "PC Génius");
   EXPECT_TRUE(program.game().isVisible());
   EXPECT_FALSE(setup.isVisible());
   EXPECT_FALSE(program.splash().isVisible());
 
-  program.game().ZavriMain();
+  program.game().CloseGame();
   EXPECT_FALSE(program.game().isVisible());
   ASSERT_TRUE(setup.isVisible());
   EXPECT_EQ(setup.PanelState(), 2);
   const SetupChoices after = setup.Choices();
-  EXPECT_EQ(after.FileName, before.FileName);
-  EXPECT_EQ(setup.Combo3[0]->currentIndex(), kGenius);
-  EXPECT_EQ(setup.Combo3[1]->currentIndex(), kBeginner);
-  EXPECT_EQ(after.PlrKind[0], kGenius);
-  EXPECT_EQ(after.Names, before.Names);
-  EXPECT_EQ(after.PlrFig, before.PlrFig);
-  EXPECT_EQ(after.Type, GameType::Dessavar);
+  EXPECT_EQ(after.board_path, before.board_path);
+  EXPECT_EQ(setup.kind_boxes[0]->currentIndex(), kGenius);
+  EXPECT_EQ(setup.kind_boxes[1]->currentIndex(), kBeginner);
+  EXPECT_EQ(after.kinds[0], kGenius);
+  EXPECT_EQ(after.names, before.names);
+  EXPECT_EQ(after.figures, before.figures);
+  EXPECT_EQ(after.type, GameType::Dessavar);
 }
 
 TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
-  FrmStart& setup = program.setup();
+  SetupWindow& setup = program.setup();
   ChooseTwoGeniusesOnTheSmallBoard(setup);
-  FrmMain& game = program.game();
-  game.state().Speed = 49;
+  GameWindow& game = program.game();
+  game.state().speed = 49;
 
   // Inside the first computer pause: close, then start again at once, from the pump.
   bool restarted = false;
   InsideAComputerMove(game, [&] {
-    game.ZavriMain();
-    setup.Combo3[0]->setCurrentIndex(kHuman);
-    Click(setup.Label9);
+    game.CloseGame();
+    setup.kind_boxes[0]->setCurrentIndex(kHuman);
+    Click(setup.start_check);
     restarted = true;
-    EXPECT_GT(game.state().EngineDepth, 0);  // the old engine is still on the stack
-    EXPECT_EQ(game.state().Generation, 1u);  // so the new game has not started yet
+    EXPECT_GT(game.state().engine_depth, 0);  // the old engine is still on the stack
+    EXPECT_EQ(game.state().generation, 1u);  // so the new game has not started yet
   });
-  Click(setup.Label9);
+  Click(setup.start_check);
   EXPECT_TRUE(restarted);
   // Back in the event loop the old engine has unwound and the new game starts.
-  PumpUntil([&] { return game.state().Generation >= 2; });
-  EXPECT_EQ(game.state().Generation, 2u);
-  EXPECT_FALSE(game.state().GameOff);
-  EXPECT_EQ(game.state().CurPlr, 0);
-  EXPECT_EQ(game.state().Plr[0].Kind, kHuman);
+  PumpUntil([&] { return game.state().generation >= 2; });
+  EXPECT_EQ(game.state().generation, 2u);
+  EXPECT_FALSE(game.state().game_over);
+  EXPECT_EQ(game.state().current_player, 0);
+  EXPECT_EQ(game.state().players[0].kind, kHuman);
   EXPECT_TRUE(game.isVisible());
 }
 
@@ -196,26 +196,26 @@ TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
 TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
-  FrmStart& setup = program.setup();
+  SetupWindow& setup = program.setup();
   ChooseTwoGeniusesOnTheSmallBoard(setup);
-  FrmMain& game = program.game();
-  game.state().Speed = 49;
+  GameWindow& game = program.game();
+  game.state().speed = 49;
 
   InsideAComputerMove(game, [&] {
-    game.ZavriMain();
-    setup.Combo3[0]->setCurrentIndex(kHuman);
-    Click(setup.Label9);
+    game.CloseGame();
+    setup.kind_boxes[0]->setCurrentIndex(kHuman);
+    Click(setup.start_check);
     EXPECT_TRUE(program.startPending());
     EXPECT_TRUE(program.splash().isVisible());
   });
-  Click(setup.Label9);
+  Click(setup.start_check);
   // The closed game's start has returned; the new one has not begun yet.
   ASSERT_TRUE(program.startPending());
   EXPECT_TRUE(program.splash().isVisible());
   EXPECT_FALSE(setup.isVisible());
   EXPECT_FALSE(game.isVisible());
   PumpUntil([&] { return !program.startPending(); });
-  EXPECT_EQ(game.state().Generation, 2u);
+  EXPECT_EQ(game.state().generation, 2u);
   EXPECT_TRUE(game.isVisible());
   EXPECT_FALSE(program.splash().isVisible());
 }
@@ -223,22 +223,22 @@ TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
 TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
-  FrmStart& setup = program.setup();
+  SetupWindow& setup = program.setup();
   QStringList messages;
   setup.showMessage = [&](const QString& text) { messages << text; };
   ChooseTwoGeniusesOnTheSmallBoard(setup);
-  FrmMain& game = program.game();
-  game.state().Speed = 49;
+  GameWindow& game = program.game();
+  game.state().speed = 49;
 
   InsideAComputerMove(game, [&] {
-    game.ZavriMain();
-    Click(setup.Label9);
-    std::filesystem::remove(setup.FileName);
+    game.CloseGame();
+    Click(setup.start_check);
+    std::filesystem::remove(setup.board_path);
   });
-  Click(setup.Label9);
+  Click(setup.start_check);
   PumpUntil([&] { return !program.startPending(); });
   EXPECT_FALSE(program.startPending());
-  EXPECT_EQ(game.state().Generation, 1u);
+  EXPECT_EQ(game.state().generation, 1u);
   EXPECT_TRUE(setup.isVisible());
   EXPECT_FALSE(game.isVisible());
   EXPECT_FALSE(program.splash().isVisible());
@@ -279,20 +279,20 @@ class WindowEvents : public QObject {
 TEST_F(ProgramTest, TheEditorOpensBehindTheLoadingWindow) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
-  FrmStart& setup = program.setup();
+  SetupWindow& setup = program.setup();
   for (int time = 1; time <= 2; ++time) {
     SCOPED_TRACE(time);
     WindowEvents events;
-    Click(setup.Label13);
-    FrmEdit* editor = program.editor();
+    Click(setup.editor_command);
+    BoardEditor* editor = program.editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(events.seen.join(QStringLiteral(", ")).toStdString(),
-              "show FrmWork, paint FrmWork, build FrmEdit, show FrmEdit, hide FrmStart, hide FrmWork");
+              "show LoadingWindow, paint LoadingWindow, build BoardEditor, show BoardEditor, hide SetupWindow, hide LoadingWindow");
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(setup.isVisible());
     EXPECT_FALSE(program.splash().isVisible());
 
-    editor->ZPopMenu(kEdClose);
+    editor->RunMenuCommand(kEditorClose);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(program.editor(), nullptr);
     EXPECT_TRUE(setup.isVisible());
@@ -303,9 +303,9 @@ TEST_F(ProgramTest, TheEditorOpensBehindTheLoadingWindow) {
 TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
-  FrmStart& setup = program.setup();
-  Click(setup.Label13);  // "Editor desek"
-  FrmEdit* editor = program.editor();
+  SetupWindow& setup = program.setup();
+  Click(setup.editor_command);  // "Editor desek"
+  BoardEditor* editor = program.editor();
   ASSERT_NE(editor, nullptr);
   EXPECT_TRUE(editor->isVisible());
   EXPECT_FALSE(setup.isVisible());
@@ -316,38 +316,38 @@ TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   } strokes[] = {{1, 0, 0}, {2, 9, 0}, {3, 9, 9}, {4, 0, 9}, {5, 4, 4}, {5, 5, 5}};
   for (const auto& st : strokes) {
     editor->ChooseTool(st.tool);
-    const EdRect r = TileRect(editor->Ed, st.x, st.y);
-    Click(editor->Picture1, QPoint(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2)));
+    const EditorRect r = TileRect(editor->board, st.x, st.y);
+    Click(editor->board_area, QPoint(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2)));
   }
-  editor->Text1->setText(QStringLiteral("Moje čtyřka"));
+  editor->title_edit->setText(QStringLiteral("Moje čtyřka"));
   const QString path = Dir() + QStringLiteral("/Boards/moje");
   editor->saveFileDlg = [&] { return path; };
-  editor->ZPopMenu(kEdSaveAs);
+  editor->RunMenuCommand(kEditorSaveAs);
   const auto saved = ReadBoard((path + QStringLiteral(".ulm")).toStdString());
   ASSERT_TRUE(saved) << saved.error();
-  EXPECT_EQ(saved->PlrCount, 4);
+  EXPECT_EQ(saved->player_count, 4);
   EXPECT_EQ(saved->At(5, 5), 5);
 
-  editor->ZPopMenu(kEdClose);
+  editor->RunMenuCommand(kEditorClose);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(program.editor(), nullptr);
   ASSERT_TRUE(setup.isVisible());
   int line = -1;
-  for (int i = 0; i < setup.Combo1->count(); ++i) {
-    if (setup.Combo1->item(i)->text().contains(QStringLiteral("Moje čtyřka"))) line = i;
+  for (int i = 0; i < setup.board_list->count(); ++i) {
+    if (setup.board_list->item(i)->text().contains(QStringLiteral("Moje čtyřka"))) line = i;
   }
   ASSERT_GE(line, 0);
 
-  Click(setup.Label3);
-  setup.Combo1->setCurrentRow(line);
+  Click(setup.new_game_command);
+  setup.board_list->setCurrentRow(line);
   EXPECT_EQ(setup.SelectedCount(), 4);
-  Click(setup.Label5);
-  for (int k = 0; k < 4; ++k) setup.Combo3[static_cast<std::size_t>(k)]->setCurrentIndex(kAdvanced);
-  program.game().state().Speed = 100;
-  Click(setup.Label9);
-  EXPECT_TRUE(program.game().state().GameOff);
-  EXPECT_EQ(program.game().state().PlrCount, 4);
-  EXPECT_EQ(program.game().state().OutBoard(5, 5), 0);  // a hole, not a piece
+  Click(setup.next_page_arrow);
+  for (int k = 0; k < 4; ++k) setup.kind_boxes[static_cast<std::size_t>(k)]->setCurrentIndex(kAdvanced);
+  program.game().state().speed = 100;
+  Click(setup.start_check);
+  EXPECT_TRUE(program.game().state().game_over);
+  EXPECT_EQ(program.game().state().player_count, 4);
+  EXPECT_EQ(program.game().state().knocked_out_cells(5, 5), 0);  // a hole, not a piece
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "assets/pictures.h"
-#include "editor/ed_widgets.h"
-#include "editor/frm_edit.h"
+#include "editor/editor_widgets.h"
+#include "editor/board_editor.h"
 #include "tests/ui/setup_program_dir.h"
 #include "tests/ui/sharp_checks.h"
 #include "ui/platform/image_button.h"
@@ -16,10 +16,10 @@
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/symbols.h"
 #include "ui/platform/text_label.h"
-#include "ui/platform/win_rgn.h"
-#include "ui/setup/frm_sel_figure.h"
-#include "ui/setup/frm_start.h"
-#include "ui/setup/frm_work.h"
+#include "ui/platform/window_outline.h"
+#include "ui/setup/figure_chooser.h"
+#include "ui/setup/setup_window.h"
+#include "ui/setup/loading_window.h"
 
 namespace ulmir {
 namespace {
@@ -31,10 +31,10 @@ using testing::Over;
 using testing::Shown;
 using testing::Times;
 
-class Scale2 : public testing::ProgramDir {
+class Scale2 : public testing::ProgramFolderTest {
  protected:
   void SetUp() override {
-    testing::ProgramDir::SetUp();
+    testing::ProgramFolderTest::SetUp();
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
   }
 };
@@ -46,8 +46,8 @@ QImage DevicePart(Pic kind, int index, QSize logical, const QRect& area) {
 }
 
 TEST_F(Scale2, SetupWindowPicturesAreDrawnAtDevicePixels) {
-  FrmStart w;
-  w.FormLoad(Dir());
+  SetupWindow w;
+  w.Load(Dir());
   w.show();
   EXPECT_EQ(w.grab().size(), QSize(1100, 1100));
   struct Case {
@@ -70,19 +70,19 @@ TEST_F(Scale2, SetupWindowPicturesAreDrawnAtDevicePixels) {
 }
 
 TEST_F(Scale2, PanelAndItsSymbolsAreDrawnAtDevicePixels) {
-  FrmStart w;
-  w.FormLoad(Dir());
+  SetupWindow w;
+  w.Load(Dir());
   w.show();
-  emit w.Label3->clicked();
-  ASSERT_TRUE(w.Picture2->isVisible());
+  emit w.new_game_command->clicked();
+  ASSERT_TRUE(w.new_game_panel->isVisible());
   // The panel's frame left of the board list, below the arrows.
   const QRect frame(5, 240, 55, 60);
-  EXPECT_LT(Mismatch(Shown(*w.Picture2, frame), DevicePart(Pic::PanelBackground, 0, {412, 412}, frame)), 0.01);
+  EXPECT_LT(Mismatch(Shown(*w.new_game_panel, frame), DevicePart(Pic::PanelBackground, 0, {412, 412}, frame)), 0.01);
   // The arrows are drawn, not blown up: their slanted edges run through single device pixels.
-  EXPECT_TRUE(DrawnAtDevicePixels(Shown(*w.Label8, w.Label8->rect())));
+  EXPECT_TRUE(DrawnAtDevicePixels(Shown(*w.close_panel_arrow, w.close_panel_arrow->rect())));
 
   // The kinds' list shows its symbols at the list's device pixels.
-  SymbolCombo* kinds = w.Combo3[0];
+  SymbolCombo* kinds = w.kind_boxes[0];
   const QIcon icon = kinds->itemIcon(1);
   const QPixmap shown = icon.pixmap(kinds->iconSize(), 2.0);
   EXPECT_EQ(shown.size(), kinds->iconSize() * 2);
@@ -91,30 +91,30 @@ TEST_F(Scale2, PanelAndItsSymbolsAreDrawnAtDevicePixels) {
 
 TEST_F(Scale2, ChooserAndLoadingWindowAreDrawnAtDevicePixels) {
   std::array<std::uint8_t, 4> figures{0, 1, 2, 3};
-  FrmSelFigure chooser(figures, 0);
+  FigureChooser chooser(figures, 0);
   chooser.show();
   // The plate of figure 5, away from the outline of the chosen figure.
   const QRect plate(220, 120, 90, 90);
   EXPECT_LT(Mismatch(Shown(chooser, plate), DevicePart(Pic::ChooserBackground, 0, {332, 232}, plate)), 0.01);
 
-  FrmWork loading;
-  SetWinRgn(loading);
+  LoadingWindow loading;
+  SetOctagonOutline(loading);
   loading.show();
   // The window shows the splash picture from (27, 23); its upper left has no text.
   const QRect corner(10, 10, 60, 60);
   EXPECT_LT(Mismatch(Shown(loading, corner), DevicePart(Pic::Splash, 0, {240, 241}, corner.translated(27, 23))), 0.01);
   // The text is drawn at device pixels too.
-  EXPECT_TRUE(DrawnAtDevicePixels(Shown(*loading.Label1, loading.Label1->rect())));
+  EXPECT_TRUE(DrawnAtDevicePixels(Shown(*loading.message_label, loading.message_label->rect())));
 }
 
 TEST_F(Scale2, EditorTilesAreDrawnAtDevicePixels) {
-  FrmEdit* w = new FrmEdit(Dir() + "/Boards");
+  BoardEditor* w = new BoardEditor(Dir() + "/Boards");
   w->show();
-  EXPECT_EQ(w->Picture1->image().size(), QSize(720, 720));
-  EXPECT_EQ(w->Picture1->image().devicePixelRatio(), 2.0);
+  EXPECT_EQ(w->board_area->image().size(), QSize(720, 720));
+  EXPECT_EQ(w->board_area->image().devicePixelRatio(), 2.0);
   // A palette tile, and the first tile of the new 10 x 10 board.
-  EXPECT_LT(Mismatch(Shown(*w->imO[1], w->imO[1]->rect()), OnBlack(Picture(Pic::EditorTile, 1, {40, 40}))), 0.01);
-  EXPECT_LT(Mismatch(Shown(*w->Picture1, QRect(0, 0, 35, 35)), OnBlack(Picture(Pic::EditorTile, 0, {70, 70}))), 0.01);
+  EXPECT_LT(Mismatch(Shown(*w->tile_boxes[1], w->tile_boxes[1]->rect()), OnBlack(Picture(Pic::EditorTile, 1, {40, 40}))), 0.01);
+  EXPECT_LT(Mismatch(Shown(*w->board_area, QRect(0, 0, 35, 35)), OnBlack(Picture(Pic::EditorTile, 0, {70, 70}))), 0.01);
   delete w;
 }
 
@@ -129,9 +129,9 @@ TEST(Scale2Picture, IsRenderedAnewForEachDensity) {
 
 TEST(Scale2Outline, StepsBySingleDevicePixels) {
   // The logical outline scaled up would step by two pixels along its diagonals.
-  const QRegion fine = WinRgnAt(550, 2);
-  const QRegion logical = WinRgnAt(550, 1);
-  EXPECT_EQ(logical, QRegion(WinRgnPoints(550), Qt::OddEvenFill));
+  const QRegion fine = OctagonOutlineRegion(550, 2);
+  const QRegion logical = OctagonOutlineRegion(550, 1);
+  EXPECT_EQ(logical, QRegion(OctagonOutlinePoints(550), Qt::OddEvenFill));
   auto firstInside = [&](int y) {
     for (int x = 0; x < 1100; ++x) {
       if (fine.contains(QPoint(x, y))) return x;

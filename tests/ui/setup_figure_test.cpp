@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/setup_program_dir.h"
-#include "ui/setup/frm_sel_figure.h"
+#include "ui/setup/figure_chooser.h"
 
 namespace ulmir {
 namespace {
@@ -46,14 +46,14 @@ class Chooser : public ::testing::Test {
 
 TEST_F(Chooser, HighlightFramesTheRowsFigure) {
   fig_[2] = 5;
-  FrmSelFigure w(fig_, 2);
+  FigureChooser w(fig_, 2);
   EXPECT_EQ(w.size(), QSize(332, 231));
   EXPECT_EQ(w.OuterHighlight(), QRect(216, 116, 100, 100));
   EXPECT_EQ(w.InnerHighlight(), QRect(219, 119, 94, 94));
 }
 
 TEST_F(Chooser, APickSetsTheFigureAndCloses) {
-  FrmSelFigure w(fig_, 1);
+  FigureChooser w(fig_, 1);
   w.show();
   testing::Click(&w, QPoint(170, 70));
   EXPECT_EQ(fig_, (std::array<std::uint8_t, 4>{0, 2, 2, 3}));  // the same figure twice is allowed here
@@ -63,7 +63,7 @@ TEST_F(Chooser, APickSetsTheFigureAndCloses) {
 }
 
 TEST_F(Chooser, APressBesideTheFiguresPicksNothing) {
-  FrmSelFigure w(fig_, 0);
+  FigureChooser w(fig_, 0);
   w.show();
   testing::Click(&w, QPoint(25, 60));
   EXPECT_TRUE(w.isVisible());
@@ -71,7 +71,7 @@ TEST_F(Chooser, APressBesideTheFiguresPicksNothing) {
 }
 
 TEST_F(Chooser, ClosingWithoutAPickKeepsTheFigure) {
-  FrmSelFigure w(fig_, 3);
+  FigureChooser w(fig_, 3);
   w.show();
   w.close();
   EXPECT_EQ(fig_, (std::array<std::uint8_t, 4>{0, 1, 2, 3}));

@@ -32,7 +32,7 @@ inline std::string BoardBytes(const std::string& title, const std::string& count
   return title + "\r\n" + count + "\r\n3\r\n2\r\n" + row1 + "\r\n" + row2 + "\r\n";
 }
 
-class ProgramDir : public ::testing::Test {
+class ProgramFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() / ("ulmir-setup-" + std::to_string(getpid()) + "-" +

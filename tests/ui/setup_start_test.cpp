@@ -5,7 +5,7 @@
 
 #include "tests/ui/setup_program_dir.h"
 #include "ui/platform/symbol_combo.h"
-#include "ui/setup/frm_start.h"
+#include "ui/setup/setup_window.h"
 
 namespace ulmir {
 namespace {
@@ -16,10 +16,10 @@ using testing::Slurp;
 const QString kFigureTwice = QStringLiteral("Dva hráči nemohou mít stejnou figurku.");
 const QString kTooFew = QStringLiteral("Ve hře musí být minimálně dva hráči");
 
-class StartCommand : public testing::ProgramDir {
+class StartCommand : public testing::ProgramFolderTest {
  protected:
   void SetUp() override {
-    ProgramDir::SetUp();
+    ProgramFolderTest::SetUp();
     AddBoard("1_jedna.ulm", BoardBytes("Jedna", "1", 1));
     AddBoard("2_dva.ulm", BoardBytes("Dva", "2", 2));
     AddBoard("3_tri.ulm", BoardBytes("Tri", "3", 3));
@@ -31,17 +31,17 @@ class StartCommand : public testing::ProgramDir {
       hiddenDuringStart_ = !w_.isVisible();
       return refusal_;
     };
-    w_.FormLoad(Dir());
+    w_.Load(Dir());
     w_.show();
   }
   // Board with `count` slots; kind and figure of each listed row.
   void Set(int count, std::vector<int> kinds, std::vector<int> figures) {
-    w_.Combo1->setCurrentRow(count - 1);
-    for (std::size_t k = 0; k < kinds.size(); ++k) w_.Combo3[k]->setCurrentIndex(kinds[k]);
-    for (std::size_t k = 0; k < figures.size(); ++k) w_.PlrFig[k] = static_cast<std::uint8_t>(figures[k]);
+    w_.board_list->setCurrentRow(count - 1);
+    for (std::size_t k = 0; k < kinds.size(); ++k) w_.kind_boxes[k]->setCurrentIndex(kinds[k]);
+    for (std::size_t k = 0; k < figures.size(); ++k) w_.figures[k] = static_cast<std::uint8_t>(figures[k]);
   }
 
-  FrmStart w_;
+  SetupWindow w_;
   std::vector<QString> messages_;
   std::vector<SetupChoices> started_;
   std::string refusal_;
@@ -68,7 +68,7 @@ TEST_F(StartCommand, Refusals) {
     messages_.clear();
     started_.clear();
     Set(c.count, c.kinds, c.figures);
-    w_.Label9_Click();
+    w_.PressStart();
     if (c.message.isEmpty()) {
       EXPECT_TRUE(messages_.empty()) << c.what;
       EXPECT_EQ(started_.size(), 1u) << c.what;
@@ -82,72 +82,72 @@ TEST_F(StartCommand, Refusals) {
 
 TEST_F(StartCommand, ARefusalChangesNothing) {
   Set(2, {1, 1}, {3, 3});
-  w_.Combo2[0]->setEditText(QStringLiteral("Karel"));
+  w_.name_boxes[0]->setEditText(QStringLiteral("Karel"));
   const auto before = Slurp(NamesFile());
-  w_.Label9_Click();
+  w_.PressStart();
   EXPECT_EQ(Slurp(NamesFile()), before);
-  EXPECT_EQ(w_.PlrKind, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
-  EXPECT_EQ(w_.PlList.Entries.size(), 3u);
+  EXPECT_EQ(w_.kinds, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(w_.player_names.entries.size(), 3u);
 }
 
 TEST_F(StartCommand, HandsOverTheChoicesAndRemembersTheNames) {
   Set(3, {1, 2, 0}, {4, 1, 2});
-  w_.Option2->setChecked(true);
-  w_.Combo2[0]->setEditText(QStringLiteral("Karel"));
-  w_.PlrFig[0] = 4;  // as if picked in the chooser
-  w_.Combo2[2]->setCurrentIndex(1);  // Eva, figure 2, in the nobody row
-  w_.Label9_Click();
+  w_.dessavar_option->setChecked(true);
+  w_.name_boxes[0]->setEditText(QStringLiteral("Karel"));
+  w_.figures[0] = 4;  // as if picked in the chooser
+  w_.name_boxes[2]->setCurrentIndex(1);  // Eva, figure 2, in the nobody row
+  w_.PressStart();
 
   ASSERT_EQ(started_.size(), 1u);
   EXPECT_TRUE(hiddenDuringStart_);
   const SetupChoices& c = started_[0];
-  EXPECT_EQ(c.FileName, (dir_ / "Boards" / "3_tri.ulm").string());
-  EXPECT_EQ(c.Type, GameType::Dessavar);
-  EXPECT_EQ(c.PlrKind, (std::array<std::int32_t, 4>{1, 2, 0, 0}));  // row 3 takes no part
-  EXPECT_EQ(c.PlrFig, (std::array<std::uint8_t, 4>{4, 1, 2, 3}));
-  EXPECT_EQ(c.Names, (std::array<std::string, 4>{"Karel", "Hráč", "Eva", "Hráč"}));
+  EXPECT_EQ(c.board_path, (dir_ / "Boards" / "3_tri.ulm").string());
+  EXPECT_EQ(c.type, GameType::Dessavar);
+  EXPECT_EQ(c.kinds, (std::array<std::int32_t, 4>{1, 2, 0, 0}));  // row 3 takes no part
+  EXPECT_EQ(c.figures, (std::array<std::uint8_t, 4>{4, 1, 2, 3}));
+  EXPECT_EQ(c.names, (std::array<std::string, 4>{"Karel", "Hráč", "Eva", "Hráč"}));
 
   // Every row that takes part is recorded, whatever its kind: Eva with the nobody row's figure,
   // and "Hráč" of the computer row changes the built-in entry, which is never written.
   EXPECT_EQ(Slurp(NamesFile()), "2-Eva\r\n5-Adam\r\n4-Karel\r\n");
-  w_.Combo2[3]->setCurrentIndex(1);
-  w_.Combo2[3]->setCurrentIndex(0);
-  EXPECT_EQ(w_.PlrFig[3], 1);
+  w_.name_boxes[3]->setCurrentIndex(1);
+  w_.name_boxes[3]->setCurrentIndex(0);
+  EXPECT_EQ(w_.figures[3], 1);
   // The new name is found at once, though the boxes list it only from the next start.
-  w_.Combo2[1]->setEditText(QStringLiteral("Karel"));
-  EXPECT_EQ(w_.PlrFig[1], 4);
-  EXPECT_EQ(w_.Combo2[1]->count(), 3);
+  w_.name_boxes[1]->setEditText(QStringLiteral("Karel"));
+  EXPECT_EQ(w_.figures[1], 4);
+  EXPECT_EQ(w_.name_boxes[1]->count(), 3);
 }
 
 TEST_F(StartCommand, NumberedDefaultNamesStayOutOfTheFile) {
   Set(2, {1, 1}, {0, 1});
-  w_.Combo2[0]->setEditText(QStringLiteral("hRÁČ 3"));
-  w_.Combo2[1]->setEditText(QStringLiteral("Hráčka"));
-  w_.Label9_Click();
+  w_.name_boxes[0]->setEditText(QStringLiteral("hRÁČ 3"));
+  w_.name_boxes[1]->setEditText(QStringLiteral("Hráčka"));
+  w_.PressStart();
   EXPECT_EQ(Slurp(NamesFile()), std::string("2-Eva\r\n5-Adam\r\n1-Hr\xE1\xE8ka\r\n"));
 }
 
 TEST_F(StartCommand, ARefusedBoardIsReportedAndTheSetupStays) {
   Set(2, {1, 2}, {0, 1});
   refusal_ = "Deska '2_dva.ulm' je poškozená: chybí řádek 5.";
-  w_.Label9_Click();
+  w_.PressStart();
   EXPECT_EQ(started_.size(), 1u);
   EXPECT_EQ(messages_, std::vector<QString>{QString::fromStdString(refusal_)});
   EXPECT_TRUE(w_.isVisible());
-  EXPECT_EQ(w_.Combo1->currentRow(), 1);
-  EXPECT_EQ(w_.Combo3[1]->currentIndex(), 2);
+  EXPECT_EQ(w_.board_list->currentRow(), 1);
+  EXPECT_EQ(w_.kind_boxes[1]->currentIndex(), 2);
 }
 
 TEST_F(StartCommand, AStartedGameLeavesTheSetupHiddenWithItsChoices) {
   Set(4, {5, 4, 3, 2}, {5, 4, 3, 2});
-  w_.Label9_Click();
+  w_.PressStart();
   EXPECT_FALSE(w_.isVisible());
   EXPECT_TRUE(messages_.empty());
   // The game window brings it back as it was.
   w_.show();
-  EXPECT_EQ(w_.Combo1->currentRow(), 3);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(w_.Combo3[k]->currentIndex(), 5 - k);
-  EXPECT_EQ(w_.PlrFig, (std::array<std::uint8_t, 4>{5, 4, 3, 2}));
+  EXPECT_EQ(w_.board_list->currentRow(), 3);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(w_.kind_boxes[k]->currentIndex(), 5 - k);
+  EXPECT_EQ(w_.figures, (std::array<std::uint8_t, 4>{5, 4, 3, 2}));
 }
 
 }  // namespace

@@ -5,28 +5,28 @@
 
 #include "tests/ui/setup_program_dir.h"
 #include "ui/platform/text_label.h"
-#include "ui/setup/frm_start.h"
-#include "ui/setup/frm_work.h"
+#include "ui/setup/setup_window.h"
+#include "ui/setup/loading_window.h"
 #include "ui/setup/start_up.h"
 
 namespace ulmir {
 namespace {
 
-using StartUp = testing::ProgramDir;
+using StartUp = testing::ProgramFolderTest;
 
 TEST_F(StartUp, TheSetupWindowFirstThenWhatItDoesNotShow) {
   AddBoard("a.ulm", testing::BoardBytes("Dva", "2", 2));
-  FrmWork splash;
-  FrmStart setup;
+  LoadingWindow splash;
+  SetupWindow setup;
   std::vector<std::string> steps;
   auto after = [&](const char* step) {
     steps.push_back(step);
     EXPECT_FALSE(splash.isVisible()) << step;
     EXPECT_TRUE(setup.isVisible()) << step;
-    EXPECT_EQ(setup.Combo1->count(), 1) << "the setup window is prepared first";
+    EXPECT_EQ(setup.board_list->count(), 1) << "the setup window is prepared first";
   };
   StartUpParts parts;
-  parts.gameFormLoad = [&] { after("game"); };
+  parts.prepareGameWindow = [&] { after("game"); };
   parts.musicStart = [&] { after("music"); };
   RunProgram(splash, setup, Dir(), parts);
   EXPECT_TRUE(steps.empty()) << "nothing the setup window does not show comes before it";
@@ -45,32 +45,32 @@ TEST_F(StartUp, TheSetupWindowFirstThenWhatItDoesNotShow) {
 
 TEST_F(StartUp, APressBeforeTheLoadingLoadsFirst) {
   AddBoard("a.ulm", testing::BoardBytes("Dva", "2", 2));
-  FrmWork splash;
-  FrmStart setup(nullptr, true);
+  LoadingWindow splash;
+  SetupWindow setup(nullptr, true);
   RunProgram(splash, setup, Dir(), {});
-  ASSERT_EQ(setup.Combo1, nullptr) << "the panel waits until the main page is on screen";
-  emit setup.Label3->clicked();
-  ASSERT_NE(setup.Combo1, nullptr);
-  EXPECT_EQ(setup.Combo1->count(), 1);
+  ASSERT_EQ(setup.board_list, nullptr) << "the panel waits until the main page is on screen";
+  emit setup.new_game_command->clicked();
+  ASSERT_NE(setup.board_list, nullptr);
+  EXPECT_EQ(setup.board_list->count(), 1);
   EXPECT_EQ(setup.PanelState(), 1);
   // The loading put off runs no second time.
   QCoreApplication::processEvents();
-  EXPECT_EQ(setup.Combo1->count(), 1);
+  EXPECT_EQ(setup.board_list->count(), 1);
 }
 
 TEST_F(StartUp, EmptyFoldersGiveAnEmptyBoardListAndTheDefaultName) {
-  FrmWork splash;
-  FrmStart setup;
+  LoadingWindow splash;
+  SetupWindow setup;
   bool loaded = false;
   StartUpParts parts;
-  parts.gameFormLoad = [&] { loaded = true; };
+  parts.prepareGameWindow = [&] { loaded = true; };
   RunProgram(splash, setup, Dir() + "/nic", parts);
   EXPECT_TRUE(setup.isVisible());
   QElapsedTimer waited;
   waited.start();
   while (!loaded && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  EXPECT_EQ(setup.Combo1->count(), 0);
-  EXPECT_EQ(setup.PlList.Entries.size(), 1u);
+  EXPECT_EQ(setup.board_list->count(), 0);
+  EXPECT_EQ(setup.player_names.entries.size(), 1u);
 }
 
 }  // namespace

@@ -14,11 +14,11 @@
 #include "tests/music/fake_device.h"
 #include "tests/ui/setup_program_dir.h"
 #include "tests/ui/x_session.h"
-#include "ui/game/frm_main.h"
+#include "ui/game/game_window.h"
 #include "ui/platform/image_button.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
-#include "ui/setup/frm_start.h"
+#include "ui/setup/setup_window.h"
 #include "ui/setup/program.h"
 
 namespace ulmir {
@@ -67,10 +67,10 @@ bool OnScreen(const XWindowLook& l) {
          l.height == kScreenH;
 }
 
-class WindowManagerTest : public testing::ProgramDir, public ::testing::WithParamInterface<Case> {
+class WindowManagerTest : public testing::ProgramFolderTest, public ::testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
-    ProgramDir::SetUp();
+    ProgramFolderTest::SetUp();
     const auto& status = testing::CurrentSession();
     if (!status.session) {
       if (status.broken) FAIL() << status.why;
@@ -101,7 +101,7 @@ class WindowManagerTest : public testing::ProgramDir, public ::testing::WithPara
     }
   }
 
-  void Do(Step step, FrmMain& game, FrmStart& setup) {
+  void Do(Step step, GameWindow& game, SetupWindow& setup) {
     const std::string id = Hex(window_);
     switch (step) {
       case Step::MinimiseButton:
@@ -155,15 +155,15 @@ class WindowManagerTest : public testing::ProgramDir, public ::testing::WithPara
 TEST_P(WindowManagerTest, TheNextGameStartsOnScreenFullScreenAndActive) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
-  FrmStart& setup = program.setup();
-  FrmMain& game = program.game();
+  SetupWindow& setup = program.setup();
+  GameWindow& game = program.game();
   // "Malá deska", a human against a beginner: the start returns with the human on turn.
-  Click(setup.Label3);
-  setup.Combo1->setCurrentRow(0);
-  Click(setup.Label5);
-  setup.Combo3[0]->setCurrentIndex(kHuman);
-  setup.Combo3[1]->setCurrentIndex(kBeginner);
-  Click(setup.Label9);
+  Click(setup.new_game_command);
+  setup.board_list->setCurrentRow(0);
+  Click(setup.next_page_arrow);
+  setup.kind_boxes[0]->setCurrentIndex(kHuman);
+  setup.kind_boxes[1]->setCurrentIndex(kBeginner);
+  Click(setup.start_check);
   window_ = game.winId();
   XWindowLook look = WaitFor(OnScreen);
   ASSERT_TRUE(OnScreen(look)) << "first game: " << look.Describe();
@@ -175,7 +175,7 @@ TEST_P(WindowManagerTest, TheNextGameStartsOnScreenFullScreenAndActive) {
       Do(step, game, setup);
       if (HasFatalFailure()) return;
     }
-    Click(setup.Label9);
+    Click(setup.start_check);
     EXPECT_FALSE(setup.isVisible());
     look = WaitFor(OnScreen);
     EXPECT_TRUE(OnScreen(look)) << look.Describe();

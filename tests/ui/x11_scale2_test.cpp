@@ -14,10 +14,10 @@
 #include "core/game_state.h"
 #include "tests/ui/sharp_checks.h"
 #include "ui/game/board_surface.h"
-#include "ui/game/frm_main.h"
-#include "ui/platform/win_rgn.h"
-#include "ui/setup/frm_start.h"
-#include "ui/setup/frm_work.h"
+#include "ui/game/game_window.h"
+#include "ui/platform/window_outline.h"
+#include "ui/setup/setup_window.h"
+#include "ui/setup/loading_window.h"
 
 // After every Qt header: Xlib's macros would clash with Qt's names.
 #include <X11/Xlib.h>
@@ -76,34 +76,34 @@ QImage OnScreen(const QWidget& w, const QRect& area) {
 
 TEST(X11Scale2, ShapedWindowsAreCutAtDevicePixels) {
   ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
-  FrmStart setup;
-  SetWinRgn(setup);
+  SetupWindow setup;
+  SetOctagonOutline(setup);
   ShowAndWait(setup);
-  EXPECT_EQ(Shape(setup), WinRgnAt(550, 2));
+  EXPECT_EQ(Shape(setup), OctagonOutlineRegion(550, 2));
   // A strip of the bevel and the plate at the left is the picture drawn for 1100 x 1100 pixels.
   const QRect strip(4, 400, 120, 300);
   EXPECT_LT(Mismatch(OnScreen(setup, strip), OnBlack(Picture(Pic::SetupBackground, 0, {1100, 1100})).copy(strip)),
             0.01);
   setup.hide();
 
-  FrmWork loading;
-  SetWinRgn(loading);
+  LoadingWindow loading;
+  SetOctagonOutline(loading);
   ShowAndWait(loading);
-  EXPECT_EQ(Shape(loading), WinRgnAt(189, 2));
+  EXPECT_EQ(Shape(loading), OctagonOutlineRegion(189, 2));
   // Shown again, it keeps the fine outline.
   loading.hide();
   ShowAndWait(loading);
-  EXPECT_EQ(Shape(loading), WinRgnAt(189, 2));
+  EXPECT_EQ(Shape(loading), OctagonOutlineRegion(189, 2));
 }
 
 TEST(X11Scale2, GameCursorPointsWithItsTip) {
-  FrmMain w;
-  w.FormLoad();
+  GameWindow w;
+  w.Load();
   SetupChoices s;
-  s.FileName = std::string(ULMIR_DATA_DIR) + "/Boards/mala.ulm";
-  s.PlrKind = {kHuman, kHuman, 0, 0};
-  s.Names = {"Eva", "Adam", "", ""};
-  s.PlrFig = {0, 1, 2, 3};
+  s.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/mala.ulm";
+  s.kinds = {kHuman, kHuman, 0, 0};
+  s.names = {"Eva", "Adam", "", ""};
+  s.figures = {0, 1, 2, 3};
   ASSERT_EQ(w.StartGame(s), "");
   Settle(300);
   // Move the pointer onto the board, where the player's arrow is the cursor.
@@ -117,7 +117,7 @@ TEST(X11Scale2, GameCursorPointsWithItsTip) {
   EXPECT_EQ(cursor->height, 64);
   EXPECT_EQ(QPoint(cursor->xhot, cursor->yhot), art::CursorHotSpotFor(0, QSize(64, 64)));
   XFree(cursor);
-  w.ZavriMain();
+  w.CloseGame();
 }
 
 }  // namespace

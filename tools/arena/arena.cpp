@@ -27,14 +27,14 @@ class TraceView : public NullView {
     ++moves;
     ++moveInGame;
     if (check_) {
-      if (outSlots_[m.Slot]) Break("knocked-out slot " + std::to_string(m.Slot) + " moved");
+      if (outSlots_[m.seat]) Break("knocked-out slot " + std::to_string(m.seat) + " moved");
       Break(CheckBoard(s_));
       // Every step fills a cell; a game that runs far longer than the board could hold is stuck.
       if (moveInGame > moveLimit) Break("the game does not end");
     }
     if (out_) {
-      *out_ << "move " << moveInGame << " slot " << m.Slot << " from " << m.FromX << ' ' << m.FromY << " to " << m.ToX
-            << ' ' << m.ToY << (m.Jump ? " jump" : " step") << " took " << m.Took << '\n';
+      *out_ << "move " << moveInGame << " slot " << m.seat << " from " << m.from_x << ' ' << m.from_y << " to " << m.to_x
+            << ' ' << m.to_y << (m.jump ? " jump" : " step") << " took " << m.taken << '\n';
     }
   }
   void KnockedOut(int slot) override {
@@ -59,7 +59,7 @@ class TraceView : public NullView {
   void Break(const std::string& what) {
     if (what.empty() || !broken.empty()) return;
     broken = "after move " + std::to_string(moveInGame) + ": " + what;
-    s_.GameOff = true;  // the engine returns at its next step
+    s_.game_over = true;  // the engine returns at its next step
   }
 
   std::ostream* out_;
@@ -84,8 +84,8 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     error = board.error();
     return result;
   }
-  result.slots = board->PlrCount;
-  result.title = board->Title;
+  result.slots = board->player_count;
+  result.title = board->title;
   if (result.slots < 2) {
     error = "the board has fewer than two player slots";
     return result;
@@ -103,29 +103,29 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     }
   }
 
-  Randomize(options.seed);
+  SeedRandom(options.seed);
   auto s = std::make_unique<GameState>();
-  FormLoad(*s);
-  s->Speed = 100;
+  InitialiseState(*s);
+  s->speed = 100;
   TraceView view(trace, *s, options.check);
   for (int g = 0; g < options.games; ++g) {
     SetupChoices setup;
-    setup.FileName = options.board;
-    setup.Type = options.type;
-    setup.PlrFig = {0, 1, 2, 3};
+    setup.board_path = options.board;
+    setup.type = options.type;
+    setup.figures = {0, 1, 2, 3};
     std::array<int, kSeats> entryOfSeat{};
     for (int i = 0; i < result.slots; ++i) {
       entryOfSeat[i] = options.rotate ? (i + g) % result.slots : i;
-      setup.PlrKind[i] = options.randomKinds ? kBeginner + Int(Rnd() * 4)
+      setup.kinds[i] = options.randomKinds ? kBeginner + FloorToInt(NextRandom() * 4)
                                              : kinds[static_cast<std::size_t>(entryOfSeat[i])];
     }
     if (trace) {
       *trace << "game " << g + 1 << " type " << (options.type == GameType::Ulmir ? "ulmir" : "dessavar") << " kinds";
-      for (int k : setup.PlrKind) *trace << ' ' << k;
+      for (int k : setup.kinds) *trace << ' ' << k;
       *trace << '\n';
     }
-    view.NewGame(20 * board->Width * board->Height);
-    const std::string failure = DRWField(*s, view, setup);
+    view.NewGame(20 * board->width * board->height);
+    const std::string failure = StartGame(*s, view, setup);
     if (!failure.empty()) {
       error = failure;
       return result;
@@ -137,7 +137,7 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     }
     if (trace) {
       *trace << "end winner " << view.winner << " scores";
-      for (int i = 0; i < kSeats; ++i) *trace << ' ' << (i < result.slots ? s->Plr[i].Score : 0);
+      for (int i = 0; i < kSeats; ++i) *trace << ' ' << (i < result.slots ? s->players[i].score : 0);
       *trace << '\n';
     }
     for (int i = 0; i < result.slots; ++i) {
@@ -146,8 +146,8 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
       const bool won = i == view.winner;
       seat.wins += won;
       entry.wins += won;
-      seat.scoreSum += s->Plr[i].Score;
-      entry.scoreSum += s->Plr[i].Score;
+      seat.scoreSum += s->players[i].score;
+      entry.scoreSum += s->players[i].score;
     }
     ++result.games;
   }

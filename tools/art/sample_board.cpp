@@ -30,7 +30,7 @@ QImage SampleBoard(GameType type, QSize cell) {
   const int w = static_cast<int>(kRows[0].size());
   const int h = static_cast<int>(kRows.size());
   auto s = std::make_unique<GameState>();
-  MakeCells(*s, type);
+  BuildCellTables(*s, type);
   const int cw = cell.width();
   const int ch = cell.height();
   QImage surface(cw * w + 2 * cw / 5, ch * h + 2 * ch / 5, QImage::Format_ARGB32_Premultiplied);
@@ -38,7 +38,7 @@ QImage SampleBoard(GameType type, QSize cell) {
   QPainter p(&surface);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const int shape = s->CellShape(x, y);
+      const int shape = s->cell_shape(x, y);
       const char c = kRows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
       QImage pic;
       if (c == '.') pic = Picture(Pic::Empty, shape, cell);

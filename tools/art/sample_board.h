@@ -9,7 +9,7 @@
 namespace ulmir::tools {
 
 // A 10 x 8 board with pieces of all six figures, holes, grey figures and one highlighted piece,
-// with cells of `cell` pixels (CellW x CellH).
+// with cells of `cell` pixels (cell_width x cell_height).
 QImage SampleBoard(GameType type, QSize cell);
 
 }  // namespace ulmir::tools

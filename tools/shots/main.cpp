@@ -12,14 +12,14 @@
 #include "core/procedures.h"
 #include "core/random.h"
 #include "tools/shots/windows.h"
-#include "ui/game/frm_main.h"
+#include "ui/game/game_window.h"
 
 namespace {
 
 using namespace ulmir;
 
 // A game window that takes its pictures as the game goes, and does not really wait.
-class ShotWindow : public FrmMain {
+class ShotWindow : public GameWindow {
  public:
   ShotWindow(QString dir, QString prefix) : dir_(std::move(dir)), prefix_(std::move(prefix)) {}
 
@@ -30,7 +30,7 @@ class ShotWindow : public FrmMain {
   }
 
   void PaintTakeOver(int x, int y, int picture) override {
-    FrmMain::PaintTakeOver(x, y, picture);
+    GameWindow::PaintTakeOver(x, y, picture);
     if (picture / 100 % 3 == 2) takeOverFrame_ = true;
   }
   void Wait(int) override {
@@ -42,7 +42,7 @@ class ShotWindow : public FrmMain {
     takeOverFrame_ = false;
   }
   void KnockedOut(int slot) override {
-    if (!tookOut_ && state().Plr[slot].Score > 0) {
+    if (!tookOut_ && state().players[slot].score > 0) {
       RefreshBoard();
       Shoot("knockout");
       tookOut_ = true;
@@ -61,7 +61,7 @@ class ShotWindow : public FrmMain {
 };
 
 // The folder with Boards/, Players/ and Music/: the build's, else the source tree's data.
-QString ProgramDir() {
+QString program_dir() {
   const QString build = QCoreApplication::applicationDirPath() + "/../..";
   return QFile::exists(build + "/Boards") ? build : QCoreApplication::applicationDirPath() + "/../../../data";
 }
@@ -69,17 +69,17 @@ QString ProgramDir() {
 SetupChoices Choices(const QString& board, std::array<int, 4> kinds, std::array<std::uint8_t, 4> figures,
                      GameType type) {
   SetupChoices s;
-  s.FileName = (ProgramDir() + "/Boards/" + board).toStdString();
-  s.PlrKind = kinds;
-  s.PlrFig = figures;
-  s.Names = {"Eva", "Adam", "Karel", "Jana"};
-  s.Type = type;
+  s.board_path = (program_dir() + "/Boards/" + board).toStdString();
+  s.kinds = kinds;
+  s.figures = figures;
+  s.names = {"Eva", "Adam", "Karel", "Jana"};
+  s.type = type;
   return s;
 }
 
 bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup) {
   ShotWindow w(dir, prefix);
-  w.FormLoad();
+  w.Load();
   const std::string failure = w.StartGame(setup);
   if (!failure.empty()) {
     std::fprintf(stderr, "ulmir-shots: %s\n", failure.c_str());
@@ -89,16 +89,16 @@ bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup) 
   // play the rest (the human's seat turned into a computer).
   GameState& s = w.state();
   w.Shoot("first-turn");
-  for (int y = 0; y < s.BoardH && !s.Selected; ++y) {
-    for (int x = 0; x < s.BoardW && !s.Selected; ++x) {
-      if (s.Board(x, y) == s.Plr[s.CurPlr].Code) MakeSelect(s, w, x, y);
+  for (int y = 0; y < s.board_height && !s.has_selection; ++y) {
+    for (int x = 0; x < s.board_width && !s.has_selection; ++x) {
+      if (s.board(x, y) == s.players[s.current_player].code) SelectPiece(s, w, x, y);
     }
   }
   w.RefreshBoard();
   w.Shoot("selection");
-  Unselect(s, w);
-  s.Plr[s.CurPlr].Kind = kGenius;
-  ChangePlr(s, w);
+  ClearSelection(s, w);
+  s.players[s.current_player].kind = kGenius;
+  PassTurn(s, w);
   return true;
 }
 
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ulmir-shots: cannot create '%s'\n", argv[1]);
     return 2;
   }
-  Randomize(2026);
+  SeedRandom(2026);
   bool ok = Play(dir, prefix + "ulmir-kriz", Choices("kriz.ulm", {kHuman, kGenius, kProfessional, kAdvanced}, {0, 1, 2, 5},
                                             GameType::Ulmir));
   ok = Play(dir, prefix + "dessavar-arena",
@@ -127,6 +127,6 @@ int main(int argc, char** argv) {
        ok;
   ok = Play(dir, prefix + "ulmir-diamant", Choices("diamant.ulm", {kHuman, kGenius, 0, 0}, {1, 0, 0, 0}, GameType::Ulmir)) &&
        ok;
-  ok = ShootWindows(dir, prefix, ProgramDir()) && ok;
+  ok = ShootWindows(dir, prefix, program_dir()) && ok;
   return ok ? 0 : 1;
 }

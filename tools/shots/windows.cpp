@@ -8,14 +8,14 @@
 #include <cstdio>
 #include <memory>
 
-#include "editor/frm_edit.h"
-#include "music/mplay.h"
+#include "editor/board_editor.h"
+#include "music/music_window.h"
 #include "music/music_device.h"
 #include "ui/platform/text_label.h"
-#include "ui/platform/win_rgn.h"
-#include "ui/setup/frm_sel_figure.h"
-#include "ui/setup/frm_start.h"
-#include "ui/setup/frm_work.h"
+#include "ui/platform/window_outline.h"
+#include "ui/setup/figure_chooser.h"
+#include "ui/setup/setup_window.h"
+#include "ui/setup/loading_window.h"
 
 namespace ulmir {
 namespace {
@@ -38,7 +38,7 @@ QImage Shot(QWidget& w, bool shaped) {
   QImage img = grab.toImage().convertToFormat(QImage::Format_ARGB32);
   img.setDevicePixelRatio(1);
   if (shaped) {
-    const QRegion keep = WinRgnAt(w.width(), grab.devicePixelRatio());
+    const QRegion keep = OctagonOutlineRegion(w.width(), grab.devicePixelRatio());
     QImage cut(img.size(), QImage::Format_ARGB32);
     cut.fill(Qt::transparent);
     QPainter p(&cut);
@@ -65,37 +65,37 @@ bool Save(const QString& dir, const QString& name, const QImage& img) {
 bool ShootWindows(const QString& dir, const QString& prefix, const QString& programDir) {
   bool ok = true;
 
-  FrmStart setup;
-  setup.FormLoad(programDir);
+  SetupWindow setup;
+  setup.Load(programDir);
   setup.show();
   ok = Save(dir, prefix + "setup", Shot(setup, true)) && ok;
-  emit setup.Label3->clicked();
+  emit setup.new_game_command->clicked();
   ok = Save(dir, prefix + "setup-board", Shot(setup, true)) && ok;
-  emit setup.Label5->clicked();
+  emit setup.next_page_arrow->clicked();
   ok = Save(dir, prefix + "setup-players", Shot(setup, true)) && ok;
 
-  FrmSelFigure chooser(setup.PlrFig, 1);
+  FigureChooser chooser(setup.figures, 1);
   chooser.show();
   ok = Save(dir, prefix + "chooser", Shot(chooser, false)) && ok;
   chooser.hide();
   setup.hide();
 
-  FrmWork splash;
-  SetWinRgn(splash);
+  LoadingWindow splash;
+  SetOctagonOutline(splash);
   splash.show();
   ok = Save(dir, prefix + "loading", Shot(splash, true)) && ok;
   splash.hide();
 
-  auto* editor = new FrmEdit(setup.Folders.userBoards, nullptr, setup.Folders.shippedBoards);
-  editor->OpenBoard(QDir(setup.Folders.shippedBoards).filePath(QStringLiteral("kriz.ulm")));
+  auto* editor = new BoardEditor(setup.folders.userBoards, nullptr, setup.folders.shippedBoards);
+  editor->OpenBoard(QDir(setup.folders.shippedBoards).filePath(QStringLiteral("kriz.ulm")));
   editor->ChooseTool(2);
   editor->show();
   ok = Save(dir, prefix + "editor", Shot(*editor, false)) && ok;
   delete editor;
 
-  MPlay music(std::make_unique<SilentDevice>());
-  music.Form_Load(setup.Folders.music);
-  music.Timer1_Timer();
+  MusicWindow music(std::make_unique<SilentDevice>());
+  music.Start(setup.folders.music);
+  music.Tick();
   music.show();
   ok = Save(dir, prefix + "music", Shot(music, false)) && ok;
   music.hide();

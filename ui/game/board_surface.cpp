@@ -59,7 +59,7 @@ QRectF BoardSurface::MarkerArea(const Marker& m) const {
 void BoardSurface::SetMarker(int n, const MarkerBox& box, int border, bool visible) {
   Marker& m = markers_[static_cast<std::size_t>(n)];
   if (m.visible) dirty_ |= MarkerArea(m).toAlignedRect();
-  m = {QRectF(box.Left, box.Top, box.Width, box.Height), border, visible};
+  m = {QRectF(box.left, box.top, box.width, box.height), border, visible};
   if (m.visible) dirty_ |= MarkerArea(m).toAlignedRect();
 }
 

@@ -28,8 +28,8 @@ int CellSize(double room, int cap) { return std::min(static_cast<int>(std::floor
 
 // What shapes a panel beyond the board it stands beside.
 struct PanelShape {
-  double cellW = 0;
-  double cellH = 0;
+  double cell_width = 0;
+  double cell_height = 0;
   double minNamePoint = 8;
   double maxTitleHeight = std::numeric_limits<double>::infinity();
   double minScoreHeight = 0;
@@ -41,10 +41,10 @@ bool TooTall(const MeasureText& measure, double pointSize, double boxHeight, con
   return shape.shortenNames && measure.lineHeight(pointSize) > boxHeight;
 }
 
-double PanelWidth(const BoardLayout& board) { return std::max(0.0, board.Hra.left - 2 * 4 - board.Hra.top / 2); }
+double PanelWidth(const BoardLayout& board) { return std::max(0.0, board.board.left - 2 * 4 - board.board.top / 2); }
 
 // Where a name box's text starts, and the room its text and glow band share.
-double NameLeft(double cellW, double marginX) { return cellW + marginX * 3 * cellW; }
+double NameLeft(double cell_width, double marginX) { return cell_width + marginX * 3 * cell_width; }
 
 // Drops whole characters (UTF-8 sequences) from the end of `text` until it fits `room` with "…".
 std::string Shortened(const std::string& text, double room, double pointSize, const MeasureText& measure) {
@@ -59,14 +59,14 @@ std::string Shortened(const std::string& text, double room, double pointSize, co
   return "…";
 }
 
-PanelLayout PlacePanel(const BoardLayout& board, int innerHeight, int plrCount,
+PanelLayout PlacePanel(const BoardLayout& board, int innerHeight, int player_count,
                        const std::array<std::string, 4>& names, const MeasureText& measure, const PanelShape& shape,
                        double marginX, double marginY) {
   PanelLayout p;
-  const double W = shape.cellW;
-  const double H = shape.cellH;
-  p.cellW = W;
-  p.cellH = H;
+  const double W = shape.cell_width;
+  const double H = shape.cell_height;
+  p.cell_width = W;
+  p.cell_height = H;
   p.players.left = 4;
   p.players.width = PanelWidth(board);
   const double titleHeight = std::min(p.players.width * kTitleAspect, shape.maxTitleHeight);
@@ -76,7 +76,7 @@ PanelLayout PlacePanel(const BoardLayout& board, int innerHeight, int plrCount,
   p.score.width = p.players.width;
 
   // The score box's inner width; a box without a border has the same.
-  const double columnWidth = plrCount > 0 ? p.score.width / plrCount : 0;
+  const double columnWidth = player_count > 0 ? p.score.width / player_count : 0;
   // The numbers are sized once for five digits, the same for every column.
   const double minScorePoint = std::max(8.0, shape.minNamePoint);
   double scoreSize = 48;
@@ -85,7 +85,7 @@ PanelLayout PlacePanel(const BoardLayout& board, int innerHeight, int plrCount,
   } while (measure.width(kScoreSample, scoreSize) > columnWidth && scoreSize > minScorePoint);
   p.scoreFontSize = std::max(scoreSize, minScorePoint);
 
-  for (int i = 0; i < plrCount; ++i) {
+  for (int i = 0; i < player_count; ++i) {
     NameEntry& e = p.names[i];
     e.box.width = p.players.width;
     e.box.height = H + marginY * 2 * H;
@@ -108,7 +108,7 @@ PanelLayout PlacePanel(const BoardLayout& board, int innerHeight, int plrCount,
     p.columns[i] = {i * columnWidth, 0, columnWidth, columnWidth / 2};
   }
 
-  p.players.height = plrCount > 0 ? p.names[plrCount - 1].box.bottom() : 0;
+  p.players.height = player_count > 0 ? p.names[player_count - 1].box.bottom() : 0;
   p.players.top = (innerHeight - p.players.height) / 2;
   // Room for the score box first, then the list below the window buttons rather than under them.
   p.players.top = std::min(p.players.top, innerHeight - 1.5 * shape.minScoreHeight - p.players.height);
@@ -125,29 +125,29 @@ PanelLayout PlacePanel(const BoardLayout& board, int innerHeight, int plrCount,
 BoardLayout LayoutBoard(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
                         double marginX, double marginY, int maxCellH) {
   BoardLayout l;
-  l.CellH = CellSize(std::floor(screenHeight / (boardH + 2 * marginY)), std::min(maxCellH, kMaxCell));
-  l.Hra.height = l.CellH * (boardH + 2 * marginY);
-  l.CellW = CellSize(std::floor(l.Hra.height / (boardW + 2 * marginX)), kMaxCell);
-  l.Hra.width = l.CellW * (boardW + 2 * marginX);
-  l.Hra.top = (innerHeight - l.Hra.height) / 2;
-  l.Hra.left = innerWidth - l.Hra.width - l.Hra.top / 2;
+  l.cell_height = CellSize(std::floor(screenHeight / (boardH + 2 * marginY)), std::min(maxCellH, kMaxCell));
+  l.board.height = l.cell_height * (boardH + 2 * marginY);
+  l.cell_width = CellSize(std::floor(l.board.height / (boardW + 2 * marginX)), kMaxCell);
+  l.board.width = l.cell_width * (boardW + 2 * marginX);
+  l.board.top = (innerHeight - l.board.height) / 2;
+  l.board.left = innerWidth - l.board.width - l.board.top / 2;
   return l;
 }
 
-PanelLayout LayoutPanel(const BoardLayout& board, int innerHeight, int plrCount,
+PanelLayout LayoutPanel(const BoardLayout& board, int innerHeight, int player_count,
                         const std::array<std::string, 4>& names, const MeasureText& measure, double marginX,
                         double marginY) {
   PanelShape shape;
-  shape.cellW = board.CellW;
-  shape.cellH = board.CellH;
-  return PlacePanel(board, innerHeight, plrCount, names, measure, shape, marginX, marginY);
+  shape.cell_width = board.cell_width;
+  shape.cell_height = board.cell_height;
+  return PlacePanel(board, innerHeight, player_count, names, measure, shape, marginX, marginY);
 }
 
-bool PanelIsReadable(const PanelLayout& p, const BoardLayout& board, int innerHeight, int plrCount,
+bool PanelIsReadable(const PanelLayout& p, const BoardLayout& board, int innerHeight, int player_count,
                      const std::array<std::string, 4>& names, const MeasureText& measure) {
   constexpr double kSlack = 1e-6;
-  if (p.players.width <= 0 || p.players.right() > board.Hra.left + kSlack) return false;
-  for (int i = 0; i < plrCount; ++i) {
+  if (p.players.width <= 0 || p.players.right() > board.board.left + kSlack) return false;
+  for (int i = 0; i < player_count; ++i) {
     const NameEntry& e = p.names[static_cast<std::size_t>(i)];
     if (e.text != names[static_cast<std::size_t>(i)] || e.fontSize < kMinReadablePoint - kSlack) return false;
     if (measure.width(e.text, e.fontSize) > e.box.width - e.nameLeft - 32) return false;
@@ -159,13 +159,13 @@ bool PanelIsReadable(const PanelLayout& p, const BoardLayout& board, int innerHe
 }
 
 WindowLayout LayoutGameWindow(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
-                              int plrCount, const std::array<std::string, 4>& names, const MeasureText& measure) {
+                              int player_count, const std::array<std::string, 4>& names, const MeasureText& measure) {
   constexpr double mx = 0.2;
   constexpr double my = 0.2;
   WindowLayout w;
   w.board = LayoutBoard(screenHeight, innerWidth, innerHeight, boardW, boardH);
-  w.panel = LayoutPanel(w.board, innerHeight, plrCount, names, measure);
-  if (plrCount <= 0 || PanelIsReadable(w.panel, w.board, innerHeight, plrCount, names, measure)) return w;
+  w.panel = LayoutPanel(w.board, innerHeight, player_count, names, measure);
+  if (player_count <= 0 || PanelIsReadable(w.panel, w.board, innerHeight, player_count, names, measure)) return w;
 
   w.fitted = true;
   PanelShape shape;
@@ -175,48 +175,48 @@ WindowLayout LayoutGameWindow(int screenHeight, int innerWidth, int innerHeight,
   shape.shortenNames = true;
   const double maxPanel = innerWidth * kMaxPanelShare;
   double widestName = 0;
-  for (int i = 0; i < plrCount; ++i) {
+  for (int i = 0; i < player_count; ++i) {
     widestName = std::max(widestName, measure.width(names[static_cast<std::size_t>(i)], kFittedNamePoint));
   }
-  const double minimum = std::max(2 * kButtonSize + 3 * 4, plrCount * measure.width(kScoreSample, kMinReadablePoint));
+  const double minimum = std::max(2 * kButtonSize + 3 * 4, player_count * measure.width(kScoreSample, kMinReadablePoint));
 
   // The figure cells give way first, to the list's height and, down to about half a board cell,
   // to the names' width; then the panel takes what the names still need from the board. The
   // panel's width and its figure cells depend on each other: a few rounds settle both.
   BoardLayout board = w.board;
-  double cellW = board.CellW;
-  double cellH = board.CellH;
+  double cell_width = board.cell_width;
+  double cell_height = board.cell_height;
   // Square figure cells: the board's own may be long and thin where the board is, which a name box
   // cannot spare.
   const double smallestBox = measure.lineHeight(kMinReadablePoint);
   const auto fitFigureCells = [&] {
-    const double base = std::min(board.CellW, board.CellH);
+    const double base = std::min(board.cell_width, board.cell_height);
     const double width = PanelWidth(board);
     const double buttonsBottom = std::min(width * kTitleAspect, shape.maxTitleHeight) + 4 + 8 + kButtonSize;
     const double listRoom = innerHeight - 1.5 * shape.minScoreHeight - buttonsBottom - 8;
-    const double byHeight = listRoom / (plrCount * (1 + 2 * my) * base);
+    const double byHeight = listRoom / (player_count * (1 + 2 * my) * base);
     const double byWidth = (width - 32 - widestName) / ((1 + 3 * mx) * base);
     const double smallest = std::max(kMinFigureShare, kMinFigureCell / base);
     const double scale = std::clamp(std::min(byHeight, std::max(byWidth, smallest)), 0.1, 1.0);
     // Never so small that the box cannot hold a line of the smallest readable type.
-    cellW = cellH = std::max(base * scale, smallestBox / (1 + 2 * my));
+    cell_width = cell_height = std::max(base * scale, smallestBox / (1 + 2 * my));
   };
   for (int round = 0; round < 4; ++round) {
     fitFigureCells();
-    const double need = std::min(maxPanel, std::max(minimum, NameLeft(cellW, mx) + 32 + widestName));
+    const double need = std::min(maxPanel, std::max(minimum, NameLeft(cell_width, mx) + 32 + widestName));
     board = w.board;
-    while (PanelWidth(board) < need && board.CellH - 5 >= kMinFittedCell) {
+    while (PanelWidth(board) < need && board.cell_height - 5 >= kMinFittedCell) {
       const BoardLayout smaller =
-          LayoutBoard(screenHeight, innerWidth, innerHeight, boardW, boardH, mx, my, board.CellH - 5);
-      if (smaller.CellW < kMinFittedCell) break;
+          LayoutBoard(screenHeight, innerWidth, innerHeight, boardW, boardH, mx, my, board.cell_height - 5);
+      if (smaller.cell_width < kMinFittedCell) break;
       board = smaller;
     }
   }
   fitFigureCells();
-  shape.cellW = cellW;
-  shape.cellH = cellH;
+  shape.cell_width = cell_width;
+  shape.cell_height = cell_height;
   w.board = board;
-  w.panel = PlacePanel(board, innerHeight, plrCount, names, measure, shape, mx, my);
+  w.panel = PlacePanel(board, innerHeight, player_count, names, measure, shape, mx, my);
   return w;
 }
 

@@ -18,9 +18,9 @@ struct RectD {
 };
 
 struct BoardLayout {
-  int CellW = 0;
-  int CellH = 0;
-  RectD Hra;  // the board surface with its frame
+  int cell_width = 0;
+  int cell_height = 0;
+  RectD board;  // the board surface with its frame
 };
 
 // Cells as large as the screen height allows (multiples of 5, at most 255, and at most
@@ -49,8 +49,8 @@ struct PanelLayout {
   RectD closeButton;
   RectD minimiseButton;
   RectD score;    // picScore
-  double cellW = 0;  // the figure cell of the name boxes
-  double cellH = 0;
+  double cell_width = 0;  // the figure cell of the name boxes
+  double cell_height = 0;
   std::array<NameEntry, 4> names;
   std::array<RectD, 4> columns;  // imgScore(i), in picScore
   double scoreFontSize = 0;
@@ -61,7 +61,7 @@ inline constexpr double kButtonSize = 54;
 inline constexpr double kMinReadablePoint = 9;
 
 // The panel beside `board`, its name boxes' figure cells as large as the board's cells.
-PanelLayout LayoutPanel(const BoardLayout& board, int innerHeight, int plrCount,
+PanelLayout LayoutPanel(const BoardLayout& board, int innerHeight, int player_count,
                         const std::array<std::string, 4>& names, const MeasureText& measure,
                         double marginX = 0.2, double marginY = 0.2);
 
@@ -73,13 +73,13 @@ struct WindowLayout {
 
 // Whether every name is whole and readable, the list clears the window buttons, and the score box
 // keeps a tenth of the window's height with readable numbers.
-bool PanelIsReadable(const PanelLayout& panel, const BoardLayout& board, int innerHeight, int plrCount,
+bool PanelIsReadable(const PanelLayout& panel, const BoardLayout& board, int innerHeight, int player_count,
                      const std::array<std::string, 4>& names, const MeasureText& measure);
 
 // The board as large as the screen allows with the panel beside it. Where that panel would fail
 // its players (names cut or tiny, a list off the screen, no room for the scores), the panel takes
 // the width it needs from the board and its figure cells shrink until everything fits.
 WindowLayout LayoutGameWindow(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
-                              int plrCount, const std::array<std::string, 4>& names, const MeasureText& measure);
+                              int player_count, const std::array<std::string, 4>& names, const MeasureText& measure);
 
 }  // namespace ulmir

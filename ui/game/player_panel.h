@@ -24,9 +24,9 @@ class NameBox : public QWidget {
   explicit NameBox(QWidget* parent = nullptr);
 
   // Draws the entry anew: frame, figure cell, name, and the glow band for the on-turn look. The
-  // figure cell is `cellW` x `cellH`; the board's pictures serve when its cells are that size.
+  // figure cell is `cell_width` x `cell_height`; the board's pictures serve when its cells are that size.
   void Draw(const NameEntry& entry, const GamePictures& boardPictures, int figure, const QString& name,
-            double cellW, double cellH);
+            double cell_width, double cell_height);
   // The figure cell: the seat's figure in colour, or grey once the seat is out.
   void PaintFigure(bool grey);
   void SetLook(bool onTurn, const QColor& colour);

@@ -22,7 +22,7 @@ double CapHeight(double columnWidth, double boxHeight) { return std::min(columnW
 
 ScoreBox::ScoreBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int plrCount, double fontSize,
+void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int player_count, double fontSize,
                       const std::array<std::uint8_t, 4>& figures, const std::array<int, 4>& hues) {
   setGeometry(ToQt(box).toRect());
   const qreal dpr = devicePixelRatioF();
@@ -30,14 +30,14 @@ void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int
   image_.setDevicePixelRatio(dpr);
   image_.fill(Qt::black);
   columns_ = columns;
-  plrCount_ = plrCount;
+  player_count_ = player_count;
   font_ = QFont(QStringLiteral("Liberation Sans"));
   font_.setBold(true);
   font_.setPointSizeF(fontSize);
   for (int i = 0; i < 4; ++i) {
-    numberShown_[static_cast<std::size_t>(i)] = i < plrCount;
+    numberShown_[static_cast<std::size_t>(i)] = i < player_count;
     numberRects_[static_cast<std::size_t>(i)] = QRectF();
-    if (i >= plrCount) continue;
+    if (i >= player_count) continue;
     const RectD& c = columns[static_cast<std::size_t>(i)];
     QImage bar = art::RenderBar(figures[static_cast<std::size_t>(i)],
                                 (QSizeF(c.width, CapHeight(c.width, box.height)) * dpr).toSize().expandedTo(QSize(2, 2)))
@@ -66,22 +66,22 @@ QString ScoreBox::scoreText(int slot) const {
 }
 
 void ScoreBox::Draw(const GameState& s) {
-  for (int i = 0; i < 4; ++i) scores_[static_cast<std::size_t>(i)] = i < s.PlrCount ? s.Plr[i].Score : 0;
+  for (int i = 0; i < 4; ++i) scores_[static_cast<std::size_t>(i)] = i < s.player_count ? s.players[i].score : 0;
 }
 
 void ScoreBox::RepaintIfChanged() {
   if (image_.isNull() || scores_ == shown_) return;
   shown_ = scores_;
   int total = 0;
-  for (int i = 0; i < plrCount_; ++i) total += scores_[static_cast<std::size_t>(i)];
+  for (int i = 0; i < player_count_; ++i) total += scores_[static_cast<std::size_t>(i)];
   double best = 0;
-  for (int i = 0; i < plrCount_; ++i) {
+  for (int i = 0; i < player_count_; ++i) {
     if (total > 0) best = std::max(best, static_cast<double>(scores_[static_cast<std::size_t>(i)]) / total);
   }
   const double boxH = height();
   const QFontMetricsF metrics(font_);
   QPainter p(&image_);
-  for (int i = plrCount_ - 1; i >= 0; --i) {
+  for (int i = player_count_ - 1; i >= 0; --i) {
     const std::size_t k = static_cast<std::size_t>(i);
     const RectD& c = columns_[k];
     const QImage& bar = bars_[k];
@@ -116,7 +116,7 @@ void ScoreBox::paintEvent(QPaintEvent*) {
   const QFontMetricsF metrics(font_);
   // A dark outline under the light number keeps it readable on the yellow and green bars too.
   const double outline = std::max(2.0, metrics.height() / 9);
-  for (int i = 0; i < plrCount_; ++i) {
+  for (int i = 0; i < player_count_; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
     const QString text = scoreText(i);
     if (text.isEmpty()) continue;

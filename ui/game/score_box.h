@@ -21,10 +21,10 @@ class ScoreBox : public QWidget {
   explicit ScoreBox(QWidget* parent = nullptr);
 
   // New size and columns for a game; clears the box and hides every score number.
-  void Layout(const RectD& box, const std::array<RectD, 4>& columns, int plrCount, double fontSize,
+  void Layout(const RectD& box, const std::array<RectD, 4>& columns, int player_count, double fontSize,
               const std::array<std::uint8_t, 4>& figures, const std::array<int, 4>& hues);
   void HideLabel(int slot);
-  // Takes the scores of the seats 0..PlrCount-1; the bars are drawn by the next RepaintIfChanged.
+  // Takes the scores of the seats 0..player_count-1; the bars are drawn by the next RepaintIfChanged.
   void Draw(const GameState& s);
   void RepaintIfChanged();
 
@@ -48,7 +48,7 @@ class ScoreBox : public QWidget {
   std::array<QImage, 4> bodies_;  // its bottom row, stretched once to the box's height
   std::array<int, 4> scores_{};   // scores to draw
   std::array<int, 4> shown_{};    // scores drawn last, to skip a redraw that changes nothing
-  int plrCount_ = 0;
+  int player_count_ = 0;
 };
 
 }  // namespace ulmir

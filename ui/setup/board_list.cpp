@@ -44,7 +44,7 @@ std::vector<BoardEntry> ListBoards(const std::string& folder) {
   for (const std::string& file : files) {
     const Result<BoardData> board = ReadBoard(folder + "/" + file, BoardReader::Game);
     if (board) {
-      boards.push_back({file, board->Title, board->PlrCount, true});
+      boards.push_back({file, board->title, board->player_count, true});
     } else {
       boards.push_back({file, file, 0, false});
     }

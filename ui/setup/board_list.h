@@ -8,10 +8,10 @@
 namespace ulmir {
 
 struct BoardEntry {
-  std::string File;   // the file name alone
-  std::string Title;  // the board's title; the file name when the board cannot be read
-  int Count = 0;      // its player count; 0 when it cannot be read
-  bool Readable = true;
+  std::string path;   // the file name alone
+  std::string title;  // the board's title; the file name when the board cannot be read
+  int player_count = 0;      // its player count; 0 when it cannot be read
+  bool readable = true;
 };
 
 // Reads the title and player count of every board in `folder`. A missing folder gives no boards.

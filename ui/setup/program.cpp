@@ -7,18 +7,18 @@
 #include <QTimer>
 
 #include "assets/pictures.h"
-#include "editor/frm_edit.h"
-#include "music/mplay.h"
+#include "editor/board_editor.h"
+#include "music/music_window.h"
 #include "music/music_device.h"
-#include "ui/game/frm_main.h"
-#include "ui/setup/frm_start.h"
-#include "ui/setup/frm_work.h"
+#include "ui/game/game_window.h"
+#include "ui/setup/setup_window.h"
+#include "ui/setup/loading_window.h"
 #include "ui/setup/start_up.h"
 
 namespace ulmir {
 
 Program::Program(std::unique_ptr<MusicDevice> music)
-    : splash_(new FrmWork), setup_(new FrmStart(nullptr, true)), game_(new FrmMain), music_(new MPlay(std::move(music))) {
+    : splash_(new LoadingWindow), setup_(new SetupWindow(nullptr, true)), game_(new GameWindow), music_(new MusicWindow(std::move(music))) {
   retry_ = new QTimer(this);
   retry_->setSingleShot(true);
   retry_->setInterval(5);
@@ -46,15 +46,15 @@ void Program::Start(const QString& programDir) {
   StartUpParts parts;
   // The task bar's icon can come a moment after the setup window.
   parts.desktopIcon = [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Picture(Pic::AppIcon)))); };
-  parts.gameFormLoad = [this] { PrepareGameWindow(); };
-  parts.musicStart = [this] { music_->Form_Load(setup_->Folders.music); };
+  parts.prepareGameWindow = [this] { PrepareGameWindow(); };
+  parts.musicStart = [this] { music_->Start(setup_->folders.music); };
   RunProgram(*splash_, *setup_, programDir, parts);
 }
 
 void Program::PrepareGameWindow() {
   if (gamePrepared_) return;
   gamePrepared_ = true;
-  game_->FormLoad();
+  game_->Load();
 }
 
 void Program::EndProgram() {
@@ -70,12 +70,12 @@ void Program::EndProgram() {
   });
 }
 
-FrmStart& Program::setup() {
+SetupWindow& Program::setup() {
   setup_->EnsureLoaded();
   return *setup_;
 }
 
-FrmEdit* Program::editor() const { return editor_; }
+BoardEditor* Program::editor() const { return editor_; }
 
 void Program::OpenEditor() {
   // Painting the loading window handles events: the editor opens once.
@@ -86,11 +86,11 @@ void Program::OpenEditor() {
   splash_->ShowNow();
   // The editor takes the setup window's place; it deletes itself when it closes.
   setup_->EnsureLoaded();
-  const DataFolders& folders = setup_->Folders;
-  editor_ = new FrmEdit(folders.userBoards, nullptr, folders.shippedBoards);
+  const DataFolders& folders = setup_->folders;
+  editor_ = new BoardEditor(folders.userBoards, nullptr, folders.shippedBoards);
   editor_->onClosed = [this] {
     setup_->show();
-    setup_->FindBoards();
+    setup_->RefreshBoardList();
   };
   editor_->show();
   setup_->hide();
@@ -100,7 +100,7 @@ void Program::OpenEditor() {
 
 std::string Program::StartGame(const SetupChoices& choices) {
   PrepareGameWindow();  // a start quicker than the end of the start-up
-  if (game_->state().EngineDepth == 0) return game_->StartGame(choices);
+  if (game_->state().engine_depth == 0) return game_->StartGame(choices);
   // The game closed during a computer's move is still unwinding its turn engine: the new game
   // starts once it has returned, never inside it. Until then the loading window stands in for the
   // setup window, which the start has hidden.
@@ -112,7 +112,7 @@ std::string Program::StartGame(const SetupChoices& choices) {
 
 void Program::StartPending() {
   if (!pending_) return;
-  if (game_->state().EngineDepth > 0) {
+  if (game_->state().engine_depth > 0) {
     retry_->start();
     return;
   }

@@ -18,11 +18,11 @@ class QTimer;
 
 namespace ulmir {
 
-class FrmEdit;
-class FrmMain;
-class FrmStart;
-class FrmWork;
-class MPlay;
+class BoardEditor;
+class GameWindow;
+class SetupWindow;
+class LoadingWindow;
+class MusicWindow;
 
 class Program : public QObject {
   Q_OBJECT
@@ -37,12 +37,12 @@ class Program : public QObject {
   void Start(const QString& programDir);
 
   // The setup window, loaded (its loading otherwise waits until it is on screen).
-  FrmStart& setup();
-  FrmMain& game() { return *game_; }
-  FrmWork& splash() { return *splash_; }
-  MPlay& music() { return *music_; }
+  SetupWindow& setup();
+  GameWindow& game() { return *game_; }
+  LoadingWindow& splash() { return *splash_; }
+  MusicWindow& music() { return *music_; }
   // The board editor while it is open, else null.
-  FrmEdit* editor() const;
+  BoardEditor* editor() const;
   // Ends the application's event loop once the windows are gone; replaceable for tests.
   std::function<void()> quit = [] { QCoreApplication::quit(); };
 
@@ -60,11 +60,11 @@ class Program : public QObject {
   std::string StartGame(const SetupChoices& choices);
   void StartPending();
 
-  std::unique_ptr<FrmWork> splash_;
-  std::unique_ptr<FrmStart> setup_;
-  std::unique_ptr<FrmMain> game_;
-  std::unique_ptr<MPlay> music_;
-  QPointer<FrmEdit> editor_;
+  std::unique_ptr<LoadingWindow> splash_;
+  std::unique_ptr<SetupWindow> setup_;
+  std::unique_ptr<GameWindow> game_;
+  std::unique_ptr<MusicWindow> music_;
+  QPointer<BoardEditor> editor_;
   QString programDir_;
   // A start asked for while a closed game's turn engine is still unwinding waits here.
   std::optional<SetupChoices> pending_;

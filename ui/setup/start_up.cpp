@@ -1,16 +1,16 @@
 #include "ui/setup/start_up.h"
 
 #include "ui/platform/on_screen.h"
-#include "ui/platform/win_rgn.h"
-#include "ui/setup/frm_start.h"
-#include "ui/setup/frm_work.h"
+#include "ui/platform/window_outline.h"
+#include "ui/setup/setup_window.h"
+#include "ui/setup/loading_window.h"
 #include "ui/setup/shown_stamp.h"
 
 namespace ulmir {
-void RunProgram(FrmWork& splash, FrmStart& setup, const QString& programDir, const StartUpParts& parts) {
+void RunProgram(LoadingWindow& splash, SetupWindow& setup, const QString& programDir, const StartUpParts& parts) {
   // The splash stands in as the loading window of games and the editor later. At start-up the
   // little loading there is (the board list, the names) takes less than showing it would.
-  SetWinRgn(splash);
+  SetOctagonOutline(splash);
   CentreOnScreen(splash);
   // The main page shows nothing of what the setup window loads (the board list and the names
   // live in the new-game panel): it loads once on screen, or at the first press that needs it.
@@ -18,7 +18,7 @@ void RunProgram(FrmWork& splash, FrmStart& setup, const QString& programDir, con
   WhenOnScreen(setup, [&setup, parts] {
     setup.EnsureLoaded();
     if (parts.desktopIcon) parts.desktopIcon();
-    if (parts.gameFormLoad) parts.gameFormLoad();
+    if (parts.prepareGameWindow) parts.prepareGameWindow();
     if (parts.musicStart) parts.musicStart();
   });
   // Watched after the work above (the last filter installed sees the expose first), so the stamp

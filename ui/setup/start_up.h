@@ -7,14 +7,14 @@
 
 namespace ulmir {
 
-class FrmStart;
-class FrmWork;
+class SetupWindow;
+class LoadingWindow;
 
 // The parts of the start that belong to windows built elsewhere. They run after the setup window
 // is on screen and has loaded, in this order, so that nothing it does not show delays it.
 struct StartUpParts {
   std::function<void()> desktopIcon;   // the program's icon for the task bar
-  std::function<void()> gameFormLoad;  // the game window prepares itself, hidden
+  std::function<void()> prepareGameWindow;  // the game window prepares itself, hidden
   std::function<void()> musicStart;    // the music player starts the background music, hidden
 };
 
@@ -22,6 +22,6 @@ struct StartUpParts {
 // has been exposed (or, on a window system that never says so, after a second) the setup window
 // loads from `programDir` and the parts run, from the event loop. From then on the program runs
 // on window events until the setup window's close button ends it.
-void RunProgram(FrmWork& splash, FrmStart& setup, const QString& programDir, const StartUpParts& parts);
+void RunProgram(LoadingWindow& splash, SetupWindow& setup, const QString& programDir, const StartUpParts& parts);
 
 }  // namespace ulmir

@@ -1,4 +1,4 @@
-#include "editor/frm_edit.h"
+#include "editor/board_editor.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -8,7 +8,7 @@
 
 #include <csignal>
 
-#include "editor/ed_widgets.h"
+#include "editor/editor_widgets.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace ulmir {
@@ -21,9 +21,9 @@ using testing::Spit;
 
 class Editor : public testing::EditorTest {
  protected:
-  std::uint8_t Cell(int x, int y) const { return w_->Ed.At(x, y); }
+  std::uint8_t Cell(int x, int y) const { return w_->board.At(x, y); }
   QRgb PixelAt(int x, int y) const {
-    const QImage& img = w_->Picture1->image();
+    const QImage& img = w_->board_area->image();
     const qreal dpr = img.devicePixelRatio();
     return img.pixel(static_cast<int>(x * dpr), static_cast<int>(y * dpr)) & 0xFFFFFF;
   }
@@ -32,18 +32,18 @@ class Editor : public testing::EditorTest {
 };
 
 TEST_F(Editor, StartsWithTheTemplateAndTheFirstPaletteEntry) {
-  FrmEdit& w = Open();
+  BoardEditor& w = Open();
   EXPECT_EQ(w.size(), QSize(484, 364));
   EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor hracích desek"));
-  EXPECT_EQ(w.Text1->text(), QStringLiteral("Nová deska"));
-  EXPECT_EQ(w.Ed.EdW, 10);
-  EXPECT_EQ(w.Ed.EdH, 10);
-  EXPECT_EQ(w.fn, QStringLiteral("*"));
-  EXPECT_FALSE(w.EdChanged);
-  EXPECT_EQ(w.EdTool, 0);
-  EXPECT_EQ(w.lblO[0]->ground(), kEdChosen);
-  for (int k = 1; k < kEdTiles; ++k) EXPECT_EQ(w.lblO[static_cast<std::size_t>(k)]->ground(), kEdGround);
+  EXPECT_EQ(w.title_edit->text(), QStringLiteral("Nová deska"));
+  EXPECT_EQ(w.board.width, 10);
+  EXPECT_EQ(w.board.height, 10);
+  EXPECT_EQ(w.file_path, QStringLiteral("*"));
+  EXPECT_FALSE(w.unsaved_changes);
+  EXPECT_EQ(w.tool, 0);
+  EXPECT_EQ(w.tile_labels[0]->ground(), kEditorChosen);
+  for (int k = 1; k < kEditorTiles; ++k) EXPECT_EQ(w.tile_labels[static_cast<std::size_t>(k)]->ground(), kEditorGround);
 }
 
 TEST_F(Editor, TemplateThatCannotBeReadGivesAnEmptyBoard) {
@@ -62,23 +62,23 @@ TEST_F(Editor, TemplateThatCannotBeReadGivesAnEmptyBoard) {
     testing::fs::remove(dir_ / "pattern.ulmE");
     if (!c.bytes.empty()) Spit(dir_ / "pattern.ulmE", c.bytes);
     delete w_.data();
-    FrmEdit& w = Open();
-    EXPECT_EQ(w.Text1->text(), c.title);
-    EXPECT_EQ(w.Ed.EdW, c.w);
-    EXPECT_EQ(w.Ed.EdH, c.h);
+    BoardEditor& w = Open();
+    EXPECT_EQ(w.title_edit->text(), c.title);
+    EXPECT_EQ(w.board.width, c.w);
+    EXPECT_EQ(w.board.height, c.h);
     EXPECT_EQ(Cell(c.w - 1, c.h - 1), c.corner);
     EXPECT_EQ(Cell(0, 0), c.corner == 2 ? 1 : 0);
-    EXPECT_FALSE(w.EdChanged);
-    EXPECT_EQ(w.fn, QStringLiteral("*"));
+    EXPECT_FALSE(w.unsaved_changes);
+    EXPECT_EQ(w.file_path, QStringLiteral("*"));
   }
 }
 
 TEST_F(Editor, TilesLeaveOnePixelGridLines) {
-  FrmEdit& w = Open();
-  w.ZPopMenu(kEdRemoveColumn);
-  w.ZPopMenu(kEdRemoveColumn);
-  w.ZPopMenu(kEdRemoveColumn);
-  ASSERT_EQ(w.Ed.EdW, 7);
+  BoardEditor& w = Open();
+  w.RunMenuCommand(kEditorRemoveColumn);
+  w.RunMenuCommand(kEditorRemoveColumn);
+  w.RunMenuCommand(kEditorRemoveColumn);
+  ASSERT_EQ(w.board.width, 7);
   // Column 3 spans 154.29 .. 204.71; the pixel column 205 before column 4 stays black.
   for (int x : {0, 49, 51, 154, 204, 206, 358}) EXPECT_NE(PixelAt(x, 10), 0u) << x;
   for (int x : {50, 205, 359}) EXPECT_EQ(PixelAt(x, 10), 0u) << x;
@@ -87,35 +87,35 @@ TEST_F(Editor, TilesLeaveOnePixelGridLines) {
 }
 
 TEST_F(Editor, DraggingBeyondTheRightEdgePaintsTheLastColumn) {
-  FrmEdit& w = Open();
+  BoardEditor& w = Open();
   w.ChooseTool(3);
   const QRgb before = PixelAt(9 * 36 + 17, 17);
-  Mouse(w.Picture1, QEvent::MouseButtonPress, {10, 10});
-  Mouse(w.Picture1, QEvent::MouseMove, {200, 10});
-  Mouse(w.Picture1, QEvent::MouseMove, {600, 10});
-  Mouse(w.Picture1, QEvent::MouseMove, {365, 80});
-  Mouse(w.Picture1, QEvent::MouseButtonRelease, {365, 80});
+  Mouse(w.board_area, QEvent::MouseButtonPress, {10, 10});
+  Mouse(w.board_area, QEvent::MouseMove, {200, 10});
+  Mouse(w.board_area, QEvent::MouseMove, {600, 10});
+  Mouse(w.board_area, QEvent::MouseMove, {365, 80});
+  Mouse(w.board_area, QEvent::MouseButtonRelease, {365, 80});
   // A move with no button held is not a drag.
-  Mouse(w.Picture1, QEvent::MouseMove, {10, 300}, Qt::NoButton);
+  Mouse(w.board_area, QEvent::MouseMove, {10, 300}, Qt::NoButton);
   EXPECT_EQ(Cell(0, 0), 3);
   EXPECT_EQ(Cell(5, 0), 3);
   EXPECT_EQ(Cell(9, 0), 3);
   EXPECT_EQ(Cell(9, 2), 3);
   EXPECT_EQ(Cell(8, 1), 0);
   EXPECT_EQ(Cell(0, 8), 0);
-  EXPECT_TRUE(w.EdChanged);
+  EXPECT_TRUE(w.unsaved_changes);
   EXPECT_NE(PixelAt(9 * 36 + 17, 17), before);
 }
 
 TEST_F(Editor, ResizingAloneChangesNothingToSaveAndClosesWithoutAsking) {
-  FrmEdit& w = Open();
-  w.ZPopMenu(kEdAddColumn);
-  w.ZPopMenu(kEdRemoveRow);
-  EXPECT_EQ(w.Ed.EdW, 11);
-  EXPECT_EQ(w.Ed.EdH, 9);
-  EXPECT_FALSE(w.EdChanged);
+  BoardEditor& w = Open();
+  w.RunMenuCommand(kEditorAddColumn);
+  w.RunMenuCommand(kEditorRemoveRow);
+  EXPECT_EQ(w.board.width, 11);
+  EXPECT_EQ(w.board.height, 9);
+  EXPECT_FALSE(w.unsaved_changes);
   w.show();
-  w.ZPopMenu(kEdClose);
+  w.RunMenuCommand(kEditorClose);
   EXPECT_TRUE(asked_.empty());
   EXPECT_EQ(closed_, 1);
   EXPECT_FALSE(w.isVisible());
@@ -133,13 +133,13 @@ TEST_F(Editor, AnswersToTheQuestionAboutChanges) {
     bool newBoard;
     std::vector<std::string> files;
   } cases[] = {
-      {"close, cancel", kEdClose, QMessageBox::Cancel, {}, false, false, {}},
-      {"close, no", kEdClose, QMessageBox::No, {}, true, false, {}},
-      {"close, yes, dialog cancelled", kEdClose, QMessageBox::Yes, {}, false, false, {}},
-      {"close, yes, saved", kEdClose, QMessageBox::Yes, QStringLiteral("moje"), true, false, {"moje.ulm"}},
-      {"new, no", kEdNew, QMessageBox::No, {}, false, true, {}},
-      {"new, yes, dialog cancelled", kEdNew, QMessageBox::Yes, {}, false, false, {}},
-      {"new, cancel", kEdNew, QMessageBox::Cancel, {}, false, false, {}},
+      {"close, cancel", kEditorClose, QMessageBox::Cancel, {}, false, false, {}},
+      {"close, no", kEditorClose, QMessageBox::No, {}, true, false, {}},
+      {"close, yes, dialog cancelled", kEditorClose, QMessageBox::Yes, {}, false, false, {}},
+      {"close, yes, saved", kEditorClose, QMessageBox::Yes, QStringLiteral("moje"), true, false, {"moje.ulm"}},
+      {"new, no", kEditorNew, QMessageBox::No, {}, false, true, {}},
+      {"new, yes, dialog cancelled", kEditorNew, QMessageBox::Yes, {}, false, false, {}},
+      {"new, cancel", kEditorNew, QMessageBox::Cancel, {}, false, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,11 +148,11 @@ TEST_F(Editor, AnswersToTheQuestionAboutChanges) {
     asked_.clear();
     closed_ = 0;
     saveDialogs_ = 0;
-    FrmEdit& w = Open();
+    BoardEditor& w = Open();
     PaintCell(4, 4, 5);
     answers_ = {c.answer};
     if (!c.saveAs.isEmpty()) saveAnswers_ = {Path(c.saveAs.toStdString())};
-    w.ZPopMenu(c.command);
+    w.RunMenuCommand(c.command);
 
     ASSERT_EQ(asked_.size(), 1u);
     EXPECT_EQ(asked_[0], QStringLiteral("V hrací desce 'Nová deska' byly provedeny změny, uložit?"));
@@ -161,22 +161,22 @@ TEST_F(Editor, AnswersToTheQuestionAboutChanges) {
     EXPECT_EQ(Files(), c.files);
     if (!c.closes) {
       EXPECT_EQ(Cell(4, 4), c.newBoard ? 0 : 5);
-      EXPECT_EQ(w.EdChanged, !c.newBoard);
+      EXPECT_EQ(w.unsaved_changes, !c.newBoard);
     }
     saveAnswers_.clear();
   }
 }
 
 TEST_F(Editor, YesSavesAnAlreadyNamedBoardWithoutADialog) {
-  FrmEdit& w = Open();
+  BoardEditor& w = Open();
   saveAnswers_ = {Path("moje")};
-  w.ZPopMenu(kEdSaveAs);
+  w.RunMenuCommand(kEditorSaveAs);
   PaintCell(0, 0, 1);
   answers_ = {QMessageBox::Yes};
-  w.ZPopMenu(kEdNew);
+  w.RunMenuCommand(kEditorNew);
   EXPECT_EQ(saveDialogs_, 1);
   EXPECT_EQ(Slurp(dir_ / "moje.ulm").substr(0, 33), "Nov\xE1 deska\r\n1\r\n10\r\n10\r\n1000000000");
-  EXPECT_EQ(w.fn, QStringLiteral("*"));
+  EXPECT_EQ(w.file_path, QStringLiteral("*"));
   EXPECT_EQ(Cell(0, 0), 0);
 }
 
@@ -189,15 +189,15 @@ TEST_F(Editor, SaveNamesGetTheExtensionOnceAndAreKeptAsGiven) {
     SCOPED_TRACE(c.typed);
     for (const auto& f : Files()) testing::fs::remove(dir_ / f);
     delete w_.data();
-    FrmEdit& w = Open();
+    BoardEditor& w = Open();
     saveAnswers_ = {Path(c.typed)};
-    w.ZPopMenu(kEdSave);  // never saved: asks for a name
+    w.RunMenuCommand(kEditorSave);  // never saved: asks for a name
     EXPECT_EQ(Files(), std::vector<std::string>{c.written});
-    EXPECT_EQ(w.fn, Path(c.typed));
-    EXPECT_FALSE(w.EdChanged);
+    EXPECT_EQ(w.file_path, Path(c.typed));
+    EXPECT_FALSE(w.unsaved_changes);
     // Saving again writes the same file.
     PaintCell(1, 0, 2);
-    w.ZPopMenu(kEdSave);
+    w.RunMenuCommand(kEditorSave);
     EXPECT_EQ(saveDialogs_, 1);
     EXPECT_EQ(Files(), std::vector<std::string>{c.written});
     EXPECT_EQ(Slurp(dir_ / c.written).substr(23, 10), "0200000000");
@@ -212,7 +212,7 @@ TEST_F(Editor, PlayerCountIsTheHighestPieceOnTheBoard) {
   } cases[] = {{{1, 3}, "3"}, {{1, 2, 4, 5}, "4"}, {{5, 0}, ""}, {{1, 5}, "1"}};
   for (const Case& c : cases) {
     delete w_.data();
-    FrmEdit& w = Open();
+    BoardEditor& w = Open();
     for (std::size_t i = 0; i < c.tools.size(); ++i) PaintCell(static_cast<int>(i), 3, c.tools[i]);
     ASSERT_TRUE(w.SaveBoard(Path("pocet")));
     const std::string bytes = Slurp(dir_ / "pocet.ulm");
@@ -224,13 +224,13 @@ TEST_F(Editor, PlayerCountIsTheHighestPieceOnTheBoard) {
 TEST_F(Editor, TitleWithCommaAndQuotesIsReadWhole) {
   const std::string title = "Deska, kter\xE1 m\xE1 \"uvozovky\", 12";
   Spit(dir_ / "carka.ulm", title + "\r\n2\r\n6\r\n6\r\n1\r\n\r\n\r\n\r\n\r\n000002\r\n");
-  FrmEdit& w = Open();
+  BoardEditor& w = Open();
   ASSERT_TRUE(w.OpenBoard(Path("carka.ulm")));
-  EXPECT_EQ(w.Text1->text(), QStringLiteral("Deska, která má \"uvozovky\", 12"));
-  EXPECT_EQ(w.Ed.EdW, 6);
+  EXPECT_EQ(w.title_edit->text(), QStringLiteral("Deska, která má \"uvozovky\", 12"));
+  EXPECT_EQ(w.board.width, 6);
   EXPECT_EQ(Cell(5, 5), 2);
-  EXPECT_FALSE(w.EdChanged);
-  EXPECT_EQ(w.fn, Path("carka.ulm"));
+  EXPECT_FALSE(w.unsaved_changes);
+  EXPECT_EQ(w.file_path, Path("carka.ulm"));
   // And it goes back to the file unchanged.
   ASSERT_TRUE(w.SaveBoard(Path("carka2")));
   EXPECT_EQ(Slurp(dir_ / "carka2.ulm").substr(0, title.size() + 2), title + "\r\n");
@@ -252,27 +252,27 @@ TEST_F(Editor, RefusedFileOrCancelledDialogKeepsTheBoardAndItsChanges) {
     SCOPED_TRACE(c.name);
     delete w_.data();
     messages_.clear();
-    FrmEdit& w = Open();
-    w.ZPopMenu(kEdAddColumn);
+    BoardEditor& w = Open();
+    w.RunMenuCommand(kEditorAddColumn);
     PaintCell(10, 9, 4);
-    w.Text1->setText(QStringLiteral("Moje"));
-    const EdBoard before = w.Ed;
+    w.title_edit->setText(QStringLiteral("Moje"));
+    const EditorBoard before = w.board;
     if (!c.bytes.empty()) {
       Spit(dir_ / "vadna.ulm", c.bytes);
       openAnswers_ = {Path("vadna.ulm")};
     }
     answers_ = {QMessageBox::No};  // do not save the changes; but the board is not replaced either
-    w.ZPopMenu(kEdOpen);
+    w.RunMenuCommand(kEditorOpen);
 
     EXPECT_EQ(messages_.size(), c.bytes.empty() ? 0u : 1u);
     if (!messages_.empty()) {
       EXPECT_TRUE(messages_[0].contains(QStringLiteral("vadna.ulm"))) << messages_[0].toStdString();
     }
-    EXPECT_EQ(w.Ed.EdGrid, before.EdGrid);
-    EXPECT_EQ(w.Ed.EdW, 11);
-    EXPECT_EQ(w.Text1->text(), QStringLiteral("Moje"));
-    EXPECT_TRUE(w.EdChanged);
-    EXPECT_EQ(w.fn, QStringLiteral("*"));
+    EXPECT_EQ(w.board.cells, before.cells);
+    EXPECT_EQ(w.board.width, 11);
+    EXPECT_EQ(w.title_edit->text(), QStringLiteral("Moje"));
+    EXPECT_TRUE(w.unsaved_changes);
+    EXPECT_EQ(w.file_path, QStringLiteral("*"));
     EXPECT_NE(PixelAt(10 * 360 / 11 + 5, 9 * 36 + 5), 0u);  // the board is still drawn
   }
 }
@@ -298,18 +298,18 @@ class FileSizeLimit {
 };
 
 TEST_F(Editor, FailedSaveKeepsTheChangesAndTheOldFile) {
-  FrmEdit& w = Open();
+  BoardEditor& w = Open();
   saveAnswers_ = {Path("moje")};
-  w.ZPopMenu(kEdSaveAs);
+  w.RunMenuCommand(kEditorSaveAs);
   const std::string saved = Slurp(dir_ / "moje.ulm");
   PaintCell(2, 2, 1);
   {
     FileSizeLimit limit(16);
-    w.ZPopMenu(kEdSave);
+    w.RunMenuCommand(kEditorSave);
   }
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Desku 'moje.ulm' nelze uložit"))) << messages_[0].toStdString();
-  EXPECT_TRUE(w.EdChanged);
+  EXPECT_TRUE(w.unsaved_changes);
   EXPECT_EQ(Slurp(dir_ / "moje.ulm"), saved);
   EXPECT_EQ(Files(), std::vector<std::string>{"moje.ulm"});  // no temporary file left behind
 
@@ -317,100 +317,100 @@ TEST_F(Editor, FailedSaveKeepsTheChangesAndTheOldFile) {
   answers_ = {QMessageBox::Yes};
   {
     FileSizeLimit limit(16);
-    w.ZPopMenu(kEdClose);
+    w.RunMenuCommand(kEditorClose);
   }
   EXPECT_EQ(asked_.size(), 1u);
   EXPECT_EQ(messages_.size(), 2u);
   EXPECT_EQ(closed_, 0);
-  EXPECT_TRUE(w.EdChanged);
+  EXPECT_TRUE(w.unsaved_changes);
   EXPECT_EQ(Slurp(dir_ / "moje.ulm"), saved);
 }
 
 TEST_F(Editor, SavingToAFolderOrIntoAMissingFolderIsRefused) {
   testing::fs::create_directories(dir_ / "slozka.ulm");
   for (const char* name : {"slozka.ulm", "slozka", "chybi/moje", ""}) {
-    FrmEdit& w = w_ ? *w_ : Open();
+    BoardEditor& w = w_ ? *w_ : Open();
     messages_.clear();
     PaintCell(1, 1, 2);
     saveAnswers_ = {name[0] ? Path(name) : QString()};
-    w.ZPopMenu(kEdSaveAs);
+    w.RunMenuCommand(kEditorSaveAs);
     EXPECT_EQ(messages_.size(), name[0] ? 1u : 0u) << name;
-    EXPECT_TRUE(w.EdChanged) << name;
-    EXPECT_EQ(w.fn, QStringLiteral("*")) << name;
+    EXPECT_TRUE(w.unsaved_changes) << name;
+    EXPECT_EQ(w.file_path, QStringLiteral("*")) << name;
   }
   EXPECT_FALSE(testing::fs::exists(dir_ / "slozka.ulm.ulm"));
   EXPECT_TRUE(testing::fs::is_directory(dir_ / "slozka.ulm"));
 }
 
 TEST_F(Editor, TitleBoxTakesOnlyWhatTheFileCanHold) {
-  FrmEdit& w = Open();
-  w.Text1->clear();
-  w.EdChanged = false;
+  BoardEditor& w = Open();
+  w.title_edit->clear();
+  w.unsaved_changes = false;
   // Typed one character at a time, as the keyboard delivers them.
   for (const QChar c : QStringLiteral("Šach 中 €")) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(w.Text1, &press);
+    QCoreApplication::sendEvent(w.title_edit, &press);
   }
-  EXPECT_EQ(w.Text1->text(), QStringLiteral("Šach  €"));
-  EXPECT_TRUE(w.EdChanged);
-  w.Text1->insert(QStringLiteral("a\nb"));
-  EXPECT_EQ(w.Text1->text(), QStringLiteral("Šach  €"));
+  EXPECT_EQ(w.title_edit->text(), QStringLiteral("Šach  €"));
+  EXPECT_TRUE(w.unsaved_changes);
+  w.title_edit->insert(QStringLiteral("a\nb"));
+  EXPECT_EQ(w.title_edit->text(), QStringLiteral("Šach  €"));
 }
 
 TEST_F(Editor, MenuButtonOpensTheMenuOnlyFromItsLowerLeftHalf) {
-  FrmEdit& w = Open();
+  BoardEditor& w = Open();
   w.show();
-  Mouse(w.Label1, QEvent::MouseButtonPress, {30, 5});
-  Mouse(w.Label1, QEvent::MouseButtonRelease, {30, 5});
-  EXPECT_FALSE(w.mnuP->isVisible());
-  Mouse(w.Label1, QEvent::MouseButtonPress, {5, 30});
-  EXPECT_TRUE(w.mnuP->isVisible());
-  EXPECT_EQ(w.mnuP->pos(), w.mapToGlobal(QPoint(10, 354)));
-  w.mnuP->hide();
-  Mouse(w.Label1, QEvent::MouseButtonPress, {20, 20});  // on the diagonal
-  EXPECT_TRUE(w.mnuP->isVisible());
-  w.mnuP->hide();
+  Mouse(w.menu_button, QEvent::MouseButtonPress, {30, 5});
+  Mouse(w.menu_button, QEvent::MouseButtonRelease, {30, 5});
+  EXPECT_FALSE(w.menu->isVisible());
+  Mouse(w.menu_button, QEvent::MouseButtonPress, {5, 30});
+  EXPECT_TRUE(w.menu->isVisible());
+  EXPECT_EQ(w.menu->pos(), w.mapToGlobal(QPoint(10, 354)));
+  w.menu->hide();
+  Mouse(w.menu_button, QEvent::MouseButtonPress, {20, 20});  // on the diagonal
+  EXPECT_TRUE(w.menu->isVisible());
+  w.menu->hide();
 }
 
 TEST_F(Editor, MenuEntriesInOrderRunTheirCommands) {
-  FrmEdit& w = Open();
+  BoardEditor& w = Open();
   QStringList top;
-  for (QAction* a : w.mnuP->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  for (QAction* a : w.menu->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(top, QStringList({"Nová deska", "Otevřít desku", "Uložit desku", "Uložit desku jako", "Zavřít editor", "-",
                               "Upravit"}));
-  EXPECT_EQ(w.mnuP->actions().last()->menu(), w.mnuPU);
+  EXPECT_EQ(w.menu->actions().last()->menu(), w.resize_menu);
   QStringList sub;
-  for (QAction* a : w.mnuPU->actions()) sub << a->text();
+  for (QAction* a : w.resize_menu->actions()) sub << a->text();
   EXPECT_EQ(sub, QStringList({"Přidat řadu", "Přidat sloupec", "Ubrat řadu", "Ubrat sloupec"}));
 
-  w.mnuPU->actions()[1]->trigger();
-  w.mnuPU->actions()[2]->trigger();
-  EXPECT_EQ(w.Ed.EdW, 11);
-  EXPECT_EQ(w.Ed.EdH, 9);
+  w.resize_menu->actions()[1]->trigger();
+  w.resize_menu->actions()[2]->trigger();
+  EXPECT_EQ(w.board.width, 11);
+  EXPECT_EQ(w.board.height, 9);
   saveAnswers_ = {Path("menu")};
-  w.mnuP->actions()[3]->trigger();
+  w.menu->actions()[3]->trigger();
   EXPECT_EQ(Files(), std::vector<std::string>{"menu.ulm"});
-  w.mnuP->actions()[4]->trigger();
+  w.menu->actions()[4]->trigger();
   EXPECT_EQ(closed_, 1);
 }
 
 TEST_F(Editor, PaletteChoosesTheToolAndGivesTheBoardTheFocus) {
-  FrmEdit& w = Open();
+  BoardEditor& w = Open();
   w.show();
-  w.Text1->setFocus();
-  Click(w.lblO[4]);
-  EXPECT_EQ(w.EdTool, 4);
-  EXPECT_EQ(w.lblO[4]->ground(), kEdChosen);
-  EXPECT_EQ(w.lblO[0]->ground(), kEdGround);
-  EXPECT_EQ(w.focusWidget(), w.Picture1);
-  Click(w.imO[5]);
-  EXPECT_EQ(w.EdTool, 5);
-  EXPECT_EQ(w.lblO[5]->ground(), kEdChosen);
-  EXPECT_EQ(w.lblO[4]->ground(), kEdGround);
+  w.title_edit->setFocus();
+  Click(w.tile_labels[4]);
+  EXPECT_EQ(w.tool, 4);
+  EXPECT_EQ(w.tile_labels[4]->ground(), kEditorChosen);
+  EXPECT_EQ(w.tile_labels[0]->ground(), kEditorGround);
+  EXPECT_EQ(w.focusWidget(), w.board_area);
+  Click(w.tile_boxes[5]);
+  EXPECT_EQ(w.tool, 5);
+  EXPECT_EQ(w.tile_labels[5]->ground(), kEditorChosen);
+  EXPECT_EQ(w.tile_labels[4]->ground(), kEditorGround);
 }
 
 TEST_F(Editor, CloseRequestFromOutsideAsksLikeTheMenu) {
-  FrmEdit& w = Open();
+  BoardEditor& w = Open();
   w.show();
   PaintCell(0, 0, 1);
   answers_ = {QMessageBox::Cancel, QMessageBox::No};

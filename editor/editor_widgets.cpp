@@ -1,46 +1,46 @@
-#include "editor/ed_widgets.h"
+#include "editor/editor_widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace ulmir {
 
-void EdSurface::mousePressEvent(QMouseEvent* e) {
+void EditorSurface::mousePressEvent(QMouseEvent* e) {
   if (onPaintAt) onPaintAt(e->position().x(), e->position().y());
 }
 
-void EdSurface::mouseMoveEvent(QMouseEvent* e) {
+void EditorSurface::mouseMoveEvent(QMouseEvent* e) {
   if (e->buttons() != Qt::NoButton && onPaintAt) onPaintAt(e->position().x(), e->position().y());
 }
 
-EdBox::EdBox(QWidget* parent, const QRect& box) : QWidget(parent) {
+EditorBox::EditorBox(QWidget* parent, const QRect& box) : QWidget(parent) {
   setGeometry(box);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void EdBox::setText(const QString& text) {
+void EditorBox::setText(const QString& text) {
   text_ = text;
   update();
 }
 
-void EdBox::setImage(const QImage& image) {
+void EditorBox::setImage(const QImage& image) {
   image_ = image;
   update();
 }
 
-void EdBox::setGround(const QColor& ground) {
+void EditorBox::setGround(const QColor& ground) {
   ground_ = ground;
   update();
 }
 
-void EdBox::setTextFont(const QFont& font, Qt::Alignment alignment, int indent) {
+void EditorBox::setTextFont(const QFont& font, Qt::Alignment alignment, int indent) {
   setFont(font);
   alignment_ = alignment;
   indent_ = indent;
   update();
 }
 
-void EdBox::paintEvent(QPaintEvent*) {
+void EditorBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), ground_);
   if (!image_.isNull()) p.drawImage(QRectF(rect()), image_);
@@ -51,12 +51,12 @@ void EdBox::paintEvent(QPaintEvent*) {
   }
 }
 
-void EdBox::mousePressEvent(QMouseEvent* e) {
+void EditorBox::mousePressEvent(QMouseEvent* e) {
   pressed_ = e->button() == Qt::LeftButton;
   if (onPress) onPress(e->position().x(), e->position().y());
 }
 
-void EdBox::mouseReleaseEvent(QMouseEvent* e) {
+void EditorBox::mouseReleaseEvent(QMouseEvent* e) {
   const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   pressed_ = false;
   if (click && onClick) onClick();

@@ -1,4 +1,4 @@
-#include "ui/game/frm_main.h"
+#include "ui/game/game_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ constexpr int kFrameMs = 16;
 
 }  // namespace
 
-FrmMain::FrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(new GameState) {
+GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(new GameState) {
   setWindowTitle(QStringLiteral("Ulmir"));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -47,8 +47,8 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
 
-  hra_ = new BoardSurface(this);
-  hra_->onPress = [this](double x, double y) { Hra_MouseDown(*state_, *this, x, y); };
+  board_ = new BoardSurface(this);
+  board_->onPress = [this](double x, double y) { PressBoard(*state_, *this, x, y); };
   players_ = new QWidget(this);
   players_->setAutoFillBackground(true);
   for (auto& n : names_) {
@@ -57,9 +57,9 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   }
   score_ = new ScoreBox(this);
   title_ = new QLabel(this);
-  // Pictures and places come with FormLoad and the layout of each game.
+  // Pictures and places come with Load and the layout of each game.
   close_ = new ImageButton(this, QRect(), QImage(), QImage());
-  connect(close_, &ImageButton::clicked, this, [this] { ZavriMain(); });
+  connect(close_, &ImageButton::clicked, this, [this] { CloseGame(); });
   minimise_ = new ImageButton(this, QRect(), QImage(), QImage());
   connect(minimise_, &ImageButton::clicked, this, [this] { showMinimized(); });
   presentTimer_ = new QTimer(this);
@@ -69,12 +69,12 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWi
   clock_.start();
 }
 
-void FrmMain::Changed() {
+void GameWindow::Changed() {
   pending_ = true;
   if (!presentTimer_->isActive()) presentTimer_->start(kFrameMs);
 }
 
-void FrmMain::Present(bool now) {
+void GameWindow::Present(bool now) {
   if (!now && sincePresent_.elapsed() < kFrameMs) {
     Changed();
     return;
@@ -82,15 +82,15 @@ void FrmMain::Present(bool now) {
   pending_ = false;
   presentTimer_->stop();
   sincePresent_.restart();
-  hra_->Refresh();
+  board_->Refresh();
   for (NameBox* n : names_) n->RepaintIfChanged();
   score_->RepaintIfChanged();
 }
 
-FrmMain::~FrmMain() = default;
+GameWindow::~GameWindow() = default;
 
-void FrmMain::FormLoad() {
-  ulmir::FormLoad(*state_);
+void GameWindow::Load() {
+  ulmir::InitialiseState(*state_);
   const QSize button(static_cast<int>(kButtonSize), static_cast<int>(kButtonSize));
   const qreal dpr = devicePixelRatioF();
   auto picture = [&](int i) {
@@ -112,107 +112,104 @@ void FrmMain::FormLoad() {
   }
 }
 
-std::string FrmMain::StartGame(const SetupChoices& setup) { return DRWField(*state_, *this, setup); }
+std::string GameWindow::StartGame(const SetupChoices& setup) { return ulmir::StartGame(*state_, *this, setup); }
 
-void FrmMain::ZavriMain() { ulmir::ZavriMain(*state_, *this); }
+void GameWindow::CloseGame() { ulmir::CloseGame(*state_, *this); }
 
-QRect FrmMain::CellRect(int x, int y) const {
-  const int w = state_->CellW;
-  const int h = state_->CellH;
-  return QRect(x * w + CLng(w * state_->MarginX), y * h + CLng(h * state_->MarginY), w, h);
+QRect GameWindow::CellRect(int x, int y) const {
+  const int w = state_->cell_width;
+  const int h = state_->cell_height;
+  return QRect(x * w + RoundHalfEven(w * state_->margin_x), y * h + RoundHalfEven(h * state_->margin_y), w, h);
 }
 
-void FrmMain::PaintCell(int x, int y, int picture) {
-  hra_->Paint(CellRect(x, y), pictures_.Cell(picture));
+void GameWindow::PaintCell(int x, int y, int picture) {
+  board_->Paint(CellRect(x, y), pictures_.Cell(picture));
   Changed();
 }
 
-void FrmMain::PaintHighlight(int x, int y, int tile) {
-  hra_->Paint(CellRect(x, y), pictures_.Highlight(tile));
+void GameWindow::PaintHighlight(int x, int y, int tile) {
+  board_->Paint(CellRect(x, y), pictures_.Highlight(tile));
   Changed();
 }
 
-void FrmMain::PaintTakeOver(int x, int y, int picture) {
-  if (const QImage* frame = pictures_.TakeOver(picture)) hra_->Paint(CellRect(x, y), *frame);
+void GameWindow::PaintTakeOver(int x, int y, int picture) {
+  if (const QImage* frame = pictures_.TakeOver(picture)) board_->Paint(CellRect(x, y), *frame);
   Changed();
 }
 
-void FrmMain::DRWOkraj(double x, double y, int c) {
-  const int w = state_->CellW;
-  const int h = state_->CellH;
-  hra_->Paint(QRectF(x * w, y * h, w, h), pictures_.FramePiece(c));
+void GameWindow::PaintFramePiece(double x, double y, int c) {
+  const int w = state_->cell_width;
+  const int h = state_->cell_height;
+  board_->Paint(QRectF(x * w, y * h, w, h), pictures_.FramePiece(c));
   Changed();
 }
 
-void FrmMain::SetBlockedLook(int figure) { pictures_.SetBlockedLook(figure); }
+void GameWindow::SetBlockedLook(int figure) { pictures_.SetBlockedLook(figure); }
 
-void FrmMain::RefreshBoard() { Present(false); }
+void GameWindow::RefreshBoard() { Present(false); }
 
-void FrmMain::PlaceMarker(int n, const MarkerBox& box, int borderWidth, bool visible) {
-  hra_->SetMarker(n, box, borderWidth, visible);
+void GameWindow::PlaceMarker(int n, const MarkerBox& box, int borderWidth, bool visible) {
+  board_->SetMarker(n, box, borderWidth, visible);
   Changed();
 }
 
-void FrmMain::HideMarker(int n) {
-  hra_->SetMarker(n, MarkerBox{-10.0 * state_->CellW, 0, 0, 0}, 1, false);
+void GameWindow::HideMarker(int n) {
+  board_->SetMarker(n, MarkerBox{-10.0 * state_->cell_width, 0, 0, 0}, 1, false);
   Changed();
 }
 
-void FrmMain::SetMarkerColour(int hue) { hra_->SetMarkerColour(ToQColor(HueColor(hue, 255, 127))); }
+void GameWindow::SetMarkerColour(int hue) { board_->SetMarkerColour(ToQColor(HueColor(hue, 255, 127))); }
 
-void FrmMain::DrawScores() {
+void GameWindow::DrawScores() {
   score_->Draw(*state_);
   Present(false);
 }
 
-void FrmMain::SetPlayerLook(int slot, bool onTurn) {
+void GameWindow::SetPlayerLook(int slot, bool onTurn) {
   names_[static_cast<std::size_t>(slot)]->SetLook(onTurn,
-                                                  ToQColor(HueColor(state_->Plr[slot].Hue, 255, onTurn ? 223 : 127)));
+                                                  ToQColor(HueColor(state_->players[slot].hue, 255, onTurn ? 223 : 127)));
   Changed();
 }
 
-void FrmMain::PaintNameFigure(int slot, bool grey) {
+void GameWindow::PaintNameFigure(int slot, bool grey) {
   names_[static_cast<std::size_t>(slot)]->PaintFigure(grey);
   Changed();
 }
 
-void FrmMain::SetBoardCursor(int figure, bool computer) {
+void GameWindow::SetBoardCursor(int figure, bool computer) {
   const int index = figure + (computer ? 6 : 0);
   if (index == cursor_) return;
   cursor_ = index;
-  hra_->setCursor(cursors_[static_cast<std::size_t>(index)]);
+  board_->setCursor(cursors_[static_cast<std::size_t>(index)]);
 }
 
-void FrmMain::RefreshPlayerList() { Present(false); }
+void GameWindow::RefreshPlayerList() { Present(false); }
 
-void FrmMain::ShowLoading(bool shown) {
+void GameWindow::ShowLoading(bool shown) {
   if (onLoading) onLoading(shown);
 }
 
-void FrmMain::ClearBoard() { hra_->Reset(hra_->size()); }
+void GameWindow::ClearBoard() { board_->Reset(board_->size()); }
 
-void FrmMain::HideScoreLabel(int slot) { score_->HideLabel(slot); }
+void GameWindow::HideScoreLabel(int slot) { score_->HideLabel(slot); }
 
-// The pictures are prepared once the cell size is known, in LayoutWindow.
-void FrmMain::SetTvar() {}
-
-void FrmMain::LayoutWindow() {
+void GameWindow::LayoutWindow() {
   GameState& s = *state_;
   const QRect screenRect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
   const int innerW = screenRect.width();
   const int innerH = screenRect.height();
   std::array<std::string, 4> names;
-  for (int i = 0; i < 4; ++i) names[static_cast<std::size_t>(i)] = s.Plr[i].Name;
+  for (int i = 0; i < 4; ++i) names[static_cast<std::size_t>(i)] = s.players[i].name;
   const WindowLayout layout =
-      LayoutGameWindow(screenRect.height(), innerW, innerH, s.BoardW, s.BoardH, s.PlrCount, names, PanelType());
+      LayoutGameWindow(screenRect.height(), innerW, innerH, s.board_width, s.board_height, s.player_count, names, PanelType());
   const BoardLayout& board = layout.board;
   const PanelLayout& panel = layout.panel;
-  s.CellW = static_cast<std::uint8_t>(board.CellW);
-  s.CellH = static_cast<std::uint8_t>(board.CellH);
-  hra_->move(static_cast<int>(board.Hra.left), static_cast<int>(board.Hra.top));
-  hra_->Reset(QSize(static_cast<int>(board.Hra.width), static_cast<int>(board.Hra.height)));
+  s.cell_width = static_cast<std::uint8_t>(board.cell_width);
+  s.cell_height = static_cast<std::uint8_t>(board.cell_height);
+  board_->move(static_cast<int>(board.board.left), static_cast<int>(board.board.top));
+  board_->Reset(QSize(static_cast<int>(board.board.width), static_cast<int>(board.board.height)));
   const qreal dpr = devicePixelRatioF();
-  pictures_.Prepare(QSize(CLng(s.CellW * dpr), CLng(s.CellH * dpr)), s.PlrFig, s.PlrCount);
+  pictures_.Prepare(QSize(RoundHalfEven(s.cell_width * dpr), RoundHalfEven(s.cell_height * dpr)), s.figures, s.player_count);
 
   const QSize titleSize(static_cast<int>(panel.title.width), static_cast<int>(panel.title.height));
   QImage titleImage = art::RenderTitle((titleSize * dpr).expandedTo(QSize(1, 1)));
@@ -225,21 +222,21 @@ void FrmMain::LayoutWindow() {
   players_->setGeometry(ToQt(panel.players).toRect());
   for (int i = 0; i < 4; ++i) {
     NameBox* n = names_[static_cast<std::size_t>(i)];
-    if (i >= s.PlrCount) {
+    if (i >= s.player_count) {
       n->hide();
       continue;
     }
-    n->Draw(panel.names[static_cast<std::size_t>(i)], pictures_, s.PlrFig[i], QString::fromStdString(s.Plr[i].Name),
-            panel.cellW, panel.cellH);
+    n->Draw(panel.names[static_cast<std::size_t>(i)], pictures_, s.figures[i], QString::fromStdString(s.players[i].name),
+            panel.cell_width, panel.cell_height);
     n->SetLook(false, Qt::white);
     n->show();
   }
   std::array<int, 4> hues{};
-  for (int i = 0; i < 4; ++i) hues[static_cast<std::size_t>(i)] = s.Plr[i].Hue;
-  score_->Layout(panel.score, panel.columns, s.PlrCount, panel.scoreFontSize, s.PlrFig, hues);
+  for (int i = 0; i < 4; ++i) hues[static_cast<std::size_t>(i)] = s.players[i].hue;
+  score_->Layout(panel.score, panel.columns, s.player_count, panel.scoreFontSize, s.figures, hues);
 }
 
-void FrmMain::ShowGameWindow() {
+void GameWindow::ShowGameWindow() {
   Present(true);
   if (!isVisible()) {
     // The last game's window may have been minimised, then restored by a task bar or taken out
@@ -257,13 +254,13 @@ void FrmMain::ShowGameWindow() {
   setFocus();
 }
 
-void FrmMain::CloseGameWindow() {
+void GameWindow::CloseGameWindow() {
   Present(true);
   hide();
   if (onClosed) onClosed();
 }
 
-void FrmMain::Wait(int milliseconds) {
+void GameWindow::Wait(int milliseconds) {
   // Nothing is painted during a sleep: what is due by its end is shown before it.
   if (pending_ && sincePresent_.elapsed() + milliseconds >= kFrameMs) Present(true);
   // Back-to-back waits pace the frames of an animation: each one ends its length after the end
@@ -275,26 +272,26 @@ void FrmMain::Wait(int milliseconds) {
   if (deadline_ > now) QThread::usleep(static_cast<unsigned long>((deadline_ - now) / 1000));
 }
 
-void FrmMain::ProcessEvents() {
+void GameWindow::ProcessEvents() {
   if (pending_ && sincePresent_.elapsed() >= kFrameMs) Present(true);
   QCoreApplication::processEvents();
 }
 
-void FrmMain::keyPressEvent(QKeyEvent* e) {
+void GameWindow::keyPressEvent(QKeyEvent* e) {
   // The numeric keypad's plus and minus, and the same keys of the main keyboard.
   if (e->key() == Qt::Key_Plus) {
-    state_->Speed = SpeedAfterKey(state_->Speed, kKeyPlus);
+    state_->speed = SpeedAfterKey(state_->speed, kKeyPlus);
   } else if (e->key() == Qt::Key_Minus) {
-    state_->Speed = SpeedAfterKey(state_->Speed, kKeyMinus);
+    state_->speed = SpeedAfterKey(state_->speed, kKeyMinus);
   } else {
     QWidget::keyPressEvent(e);
   }
 }
 
-void FrmMain::closeEvent(QCloseEvent* e) {
+void GameWindow::closeEvent(QCloseEvent* e) {
   // Closed by the desktop (a shortcut, the task bar): the same as the close button.
   e->ignore();
-  if (isVisible()) ZavriMain();
+  if (isVisible()) CloseGame();
 }
 
 }  // namespace ulmir

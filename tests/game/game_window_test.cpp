@@ -1,5 +1,5 @@
 // The game window driven as the program drives it, on the offscreen platform.
-#include "ui/game/frm_main.h"
+#include "ui/game/game_window.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,19 +19,19 @@ namespace {
 
 SetupChoices Choices(const std::string& board, std::array<int, 4> kinds, GameType type = GameType::Ulmir) {
   SetupChoices s;
-  s.FileName = std::string(ULMIR_DATA_DIR) + "/Boards/" + board;
-  s.PlrKind = kinds;
-  s.Names = {"Eva", "Adam", "Karel", "Jana"};
-  s.PlrFig = {0, 1, 2, 3};
-  s.Type = type;
+  s.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/" + board;
+  s.kinds = kinds;
+  s.names = {"Eva", "Adam", "Karel", "Jana"};
+  s.figures = {0, 1, 2, 3};
+  s.type = type;
   return s;
 }
 
 // The part of the board image that shows cell (x, y).
-QImage CellImage(const FrmMain& w, int x, int y) {
-  const QImage& img = const_cast<FrmMain&>(w).board()->image();
+QImage CellImage(const GameWindow& w, int x, int y) {
+  const QImage& img = const_cast<GameWindow&>(w).board()->image();
   const qreal dpr = img.devicePixelRatio();
-  const QRect r = const_cast<FrmMain&>(w).CellRect(x, y);
+  const QRect r = const_cast<GameWindow&>(w).CellRect(x, y);
   return img.copy(QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr).toRect());
 }
 
@@ -40,42 +40,42 @@ QImage Plain(QImage i) {
   return i.convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(FrmMain, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
-  Randomize(5);
-  FrmMain w;
-  w.FormLoad();
-  w.state().Speed = 100;
+TEST(GameWindow, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
+  SeedRandom(5);
+  GameWindow w;
+  w.Load();
+  w.state().speed = 100;
   bool closed = false;
   w.onClosed = [&] { closed = true; };
   ASSERT_EQ(w.StartGame(Choices("trojice.ulm", {kGenius, kProfessional, kBeginner, 0})), "");
   const GameState& s = w.state();
-  ASSERT_TRUE(s.GameOff);
+  ASSERT_TRUE(s.game_over);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Ulmir"));
   EXPECT_TRUE(w.isVisible());
 
   // Find the winner: its pieces are lit, every other cell shows its code's picture as it was
   // painted: the holes of the board, and each knocked-out player's grey figure.
   int winner = 0;
-  for (int p = 0; p < s.PlrCount; ++p) {
-    if (s.Plr[p].Score > s.Plr[winner].Score) winner = p;
+  for (int p = 0; p < s.player_count; ++p) {
+    if (s.players[p].score > s.players[winner].score) winner = p;
   }
-  for (int y = 0; y < s.BoardH; ++y) {
-    for (int x = 0; x < s.BoardW; ++x) {
-      const int shape = s.CellShape(x, y);
-      const int out = s.OutBoard(x, y);
+  for (int y = 0; y < s.board_height; ++y) {
+    for (int x = 0; x < s.board_width; ++x) {
+      const int shape = s.cell_shape(x, y);
+      const int out = s.knocked_out_cells(x, y);
       QImage expected;
-      if (out == s.Plr[winner].Code) {
-        expected = w.pictures().Highlight(s.PlrFig[winner] * 2 + shape);
+      if (out == s.players[winner].code) {
+        expected = w.pictures().Highlight(s.figures[winner] * 2 + shape);
       } else if (out != 0) {
-        expected = w.pictures().FigureCell(s.PlrFig[out - 1], true);
+        expected = w.pictures().FigureCell(s.figures[out - 1], true);
         // The grey figure on this cell's shape.
         GamePictures probe = w.pictures();
-        probe.SetBlockedLook(s.PlrFig[out - 1]);
+        probe.SetBlockedLook(s.figures[out - 1]);
         expected = probe.Cell(10 + shape);
       } else {
         GamePictures probe = w.pictures();
         probe.SetBlockedLook(-1);
-        expected = probe.Cell(s.Board(x, y) * 2 + shape);
+        expected = probe.Cell(s.board(x, y) * 2 + shape);
       }
       ASSERT_EQ(Plain(CellImage(w, x, y)), Plain(expected)) << x << "," << y;
     }
@@ -93,37 +93,37 @@ TEST(FrmMain, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
   w.show();
   EXPECT_EQ(w.board()->grab().toImage(), before);
 
-  w.ZavriMain();
+  w.CloseGame();
   EXPECT_TRUE(closed);
   EXPECT_FALSE(w.isVisible());
 }
 
-TEST(FrmMain, ClosingDuringTheComputersPauseMakesNoMoveAndReturns) {
-  Randomize(9);
-  FrmMain w;
-  w.FormLoad();
-  w.state().Speed = 49;
+TEST(GameWindow, ClosingDuringTheComputersPauseMakesNoMoveAndReturns) {
+  SeedRandom(9);
+  GameWindow w;
+  w.Load();
+  w.state().speed = 49;
   // Close as soon as the first pause lets events through.
-  QTimer::singleShot(0, &w, [&] { w.ZavriMain(); });
+  QTimer::singleShot(0, &w, [&] { w.CloseGame(); });
   ASSERT_EQ(w.StartGame(Choices("mala.ulm", {kGenius, kGenius, 0, 0})), "");
   const GameState& s = w.state();
-  EXPECT_TRUE(s.GameOff);
+  EXPECT_TRUE(s.game_over);
   EXPECT_FALSE(w.isVisible());
   int pieces = 0;
   for (int y = 0; y < 6; ++y) {
-    for (int x = 0; x < 6; ++x) pieces += s.Board(x, y) == 1 || s.Board(x, y) == 2;
+    for (int x = 0; x < 6; ++x) pieces += s.board(x, y) == 1 || s.board(x, y) == 2;
   }
   EXPECT_EQ(pieces, 4);
   // A new game starts cleanly afterwards.
-  w.state().Speed = 100;
+  w.state().speed = 100;
   ASSERT_EQ(w.StartGame(Choices("mala.ulm", {kHuman, kAdvanced, 0, 0})), "");
-  EXPECT_FALSE(w.state().GameOff);
-  EXPECT_EQ(w.state().CurPlr, 0);
+  EXPECT_FALSE(w.state().game_over);
+  EXPECT_EQ(w.state().current_player, 0);
 }
 
-TEST(FrmMain, PanelShowsThePlayersAndTheOneOnTurn) {
-  FrmMain w;
-  w.FormLoad();
+TEST(GameWindow, PanelShowsThePlayersAndTheOneOnTurn) {
+  GameWindow w;
+  w.Load();
   ASSERT_EQ(w.StartGame(Choices("ctverec.ulm", {kHuman, 0, kHuman, kHuman})), "");
   EXPECT_TRUE(w.nameBox(0)->onTurn());
   EXPECT_FALSE(w.nameBox(2)->onTurn());
@@ -134,7 +134,7 @@ TEST(FrmMain, PanelShowsThePlayersAndTheOneOnTurn) {
   // Slot 1 plays nobody: it is out at once and its score label reads 0 at the bottom.
   EXPECT_EQ(w.scoreBox()->scoreText(1), QStringLiteral("0"));
   EXPECT_EQ(w.scoreBox()->scoreText(0), QStringLiteral("1"));
-  EXPECT_EQ(w.state().Plr[1].Kind, kNobody);
+  EXPECT_EQ(w.state().players[1].kind, kNobody);
   // The best scores' bars reach the top of the box: the first row of each column is lit.
   const QImage box = w.scoreBox()->image();
   const int columnMid = static_cast<int>(box.width() / 8.0);
@@ -145,26 +145,26 @@ TEST(FrmMain, PanelShowsThePlayersAndTheOneOnTurn) {
   EXPECT_NE(box.pixelColor(columnMid * 3, box.height() - 2), QColor(Qt::black));
 }
 
-TEST(FrmMain, SpeedKeysAndBoardPresses) {
-  FrmMain w;
-  w.FormLoad();
+TEST(GameWindow, SpeedKeysAndBoardPresses) {
+  GameWindow w;
+  w.Load();
   ASSERT_EQ(w.StartGame(Choices("mala.ulm", {kHuman, kHuman, 0, 0})), "");
   QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier);
   QCoreApplication::sendEvent(&w, &plus);
-  EXPECT_EQ(w.state().Speed, 54);
-  w.state().Speed = 100;
+  EXPECT_EQ(w.state().speed, 54);
+  w.state().speed = 100;
   // A press in the middle of slot 0's piece selects it; a press on the next cell moves there.
   const QRect piece = w.CellRect(0, 0);
   const QRect target = w.CellRect(1, 1);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(piece.center()), QPointF(piece.center()), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w.board(), &press);
-  EXPECT_TRUE(w.state().Selected);
+  EXPECT_TRUE(w.state().has_selection);
   QMouseEvent move(QEvent::MouseButtonPress, QPointF(target.center()), QPointF(target.center()), Qt::LeftButton,
                    Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w.board(), &move);
-  EXPECT_EQ(w.state().Board(1, 1), 1);
-  EXPECT_EQ(w.state().CurPlr, 1);
+  EXPECT_EQ(w.state().board(1, 1), 1);
+  EXPECT_EQ(w.state().current_player, 1);
 }
 
 }  // namespace

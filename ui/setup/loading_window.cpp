@@ -1,4 +1,4 @@
-#include "ui/setup/frm_work.h"
+#include "ui/setup/loading_window.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,17 +20,17 @@ void CentreOnScreen(QWidget& w) {
   w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
 }
 
-FrmWork::FrmWork(QWidget* parent)
+LoadingWindow::LoadingWindow(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(Pic::Splash, 0, QSize(240, 241)) {
   setWindowTitle(QStringLiteral("Ulmir"));
   setFixedSize(189, 189);
-  Label1 = new TextLabel(this, QRect(47, 84, 95, 22), QStringLiteral("Nahrávám"));
-  Label1->setFont(UiFont(14.25));
-  Label1->setAlignment(Qt::AlignCenter);
+  message_label = new TextLabel(this, QRect(47, 84, 95, 22), QStringLiteral("Nahrávám"));
+  message_label->setFont(UiFont(14.25));
+  message_label->setAlignment(Qt::AlignCenter);
   CentreOnScreen(*this);
 }
 
-void FrmWork::ShowNow() {
+void LoadingWindow::ShowNow() {
   show();
   raise();
   // A new window can be painted only once the window system has mapped it; wait briefly for that.
@@ -42,7 +42,7 @@ void FrmWork::ShowNow() {
   repaint();
 }
 
-void FrmWork::paintEvent(QPaintEvent*) {
+void LoadingWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor(128, 128, 128));
   picture_.Draw(p, QPointF(-27, -23));

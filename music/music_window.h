@@ -20,26 +20,26 @@ namespace ulmir {
 // every track 1 .. count-1 equally likely, or 0 when there is no track.
 int RandomEntry(int count, double x);
 
-class MPlay : public QWidget {
+class MusicWindow : public QWidget {
   Q_OBJECT
 
  public:
   // Plays through FluidSynth when no device is given.
-  explicit MPlay(std::unique_ptr<MusicDevice> device = nullptr, QWidget* parent = nullptr);
-  ~MPlay() override;
+  explicit MusicWindow(std::unique_ptr<MusicDevice> device = nullptr, QWidget* parent = nullptr);
+  ~MusicWindow() override;
 
   // The start routine, run once at start-up while the window stays hidden: seeds the program's random
   // generator from the clock, lists the "*.mid" files of `music_folder` and starts a random one.
-  void Form_Load(const QString& music_folder);
+  void Start(const QString& music_folder);
   // Acts on the chosen entry of the track list: plays it from the beginning, or stops the music for
   // "(Ticho)". Runs when the user chooses an entry, also the one already chosen, and when the
   // program chooses one.
-  void Combo1_Click();
+  void PlayChosenEntry();
   // Starts the chosen entry's file.
   void Play();
   // Every 100 ms while a track is chosen: moves the knob and, once the position has not moved for
   // 50 ticks, starts another random track.
-  void Timer1_Timer();
+  void Tick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,14 +49,14 @@ class MPlay : public QWidget {
  private:
   void ChooseEntry(int entry);
 
-  QFrame* picture1_ = nullptr;
-  QFrame* picture2_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QListWidget* combo1_ = nullptr;
-  QTimer* timer1_ = nullptr;
-  QStringList file1_;  // the music folder's MIDI files, by name
+  QFrame* progress_track_ = nullptr;
+  QFrame* progress_bar_ = nullptr;
+  QPushButton* knob_ = nullptr;
+  QListWidget* track_list_ = nullptr;
+  QTimer* tick_timer_ = nullptr;
+  QStringList track_files_;  // the music folder's MIDI files, by name
   QString music_folder_;
-  std::unique_ptr<MusicDevice> mmControl1_;
+  std::unique_ptr<MusicDevice> device_;
 
   long last_position_ = 0;
   int stall_count_ = 0;

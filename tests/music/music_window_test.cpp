@@ -1,4 +1,4 @@
-#include "music/mplay.h"
+#include "music/music_window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +16,7 @@
 namespace ulmir {
 namespace {
 
-class MPlayTest : public ::testing::Test {
+class MusicWindowTest : public ::testing::Test {
  protected:
   // Files are created empty: the fake device never reads them.
   void AddFiles(const QStringList& names) {
@@ -26,16 +26,16 @@ class MPlayTest : public ::testing::Test {
     }
   }
   std::string PathOf(const QString& name) const { return QFile::encodeName(dir_.filePath(name)).toStdString(); }
-  void Load() { window_.Form_Load(dir_.path()); }
+  void Load() { window_.Start(dir_.path()); }
 
   QStringList Entries() const {
     QStringList texts;
     for (int i = 0; i < list()->count(); ++i) texts << list()->item(i)->text();
     return texts;
   }
-  QListWidget* list() const { return window_.findChild<QListWidget*>(QStringLiteral("Combo1")); }
-  QPushButton* knob() const { return window_.findChild<QPushButton*>(QStringLiteral("Command2")); }
-  QTimer* timer() const { return window_.findChild<QTimer*>(QStringLiteral("Timer1")); }
+  QListWidget* list() const { return window_.findChild<QListWidget*>(QStringLiteral("track_list")); }
+  QPushButton* knob() const { return window_.findChild<QPushButton*>(QStringLiteral("knob")); }
+  QTimer* timer() const { return window_.findChild<QTimer*>(QStringLiteral("tick_timer")); }
   // A user's click on an entry: the left button goes down and up on it.
   void ClickEntry(int entry) {
     QWidget* viewport = list()->viewport();
@@ -48,12 +48,12 @@ class MPlayTest : public ::testing::Test {
     QCoreApplication::sendEvent(viewport, &release);
   }
   void Tick(int times) {
-    for (int i = 0; i < times; ++i) window_.Timer1_Timer();
+    for (int i = 0; i < times; ++i) window_.Tick();
   }
 
   QTemporaryDir dir_;
   FakeDeviceState device_;
-  MPlay window_{std::make_unique<FakeDevice>(device_)};
+  MusicWindow window_{std::make_unique<FakeDevice>(device_)};
 };
 
 TEST(RandomEntry, PicksEveryTrackAlikeAndSilenceOnlyWithoutTracks) {
@@ -69,7 +69,7 @@ TEST(RandomEntry, PicksEveryTrackAlikeAndSilenceOnlyWithoutTracks) {
   }
 }
 
-TEST_F(MPlayTest, IsAFixedToolWindowCalledHudbaKUlmiru) {
+TEST_F(MusicWindowTest, IsAFixedToolWindowCalledHudbaKUlmiru) {
   EXPECT_EQ(window_.windowTitle(), QStringLiteral("Hudba k Ulmiru"));
   EXPECT_EQ(window_.size(), QSize(161, 148));
   EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
@@ -80,7 +80,7 @@ TEST_F(MPlayTest, IsAFixedToolWindowCalledHudbaKUlmiru) {
   EXPECT_TRUE(list()->font().bold());
 }
 
-TEST_F(MPlayTest, WithoutMidiFilesOnlySilenceIsListedAndNothingPlays) {
+TEST_F(MusicWindowTest, WithoutMidiFilesOnlySilenceIsListedAndNothingPlays) {
   struct Case {
     const char* what;
     QStringList files;
@@ -90,28 +90,28 @@ TEST_F(MPlayTest, WithoutMidiFilesOnlySilenceIsListedAndNothingPlays) {
                         Case{"no MIDI file", {"notes.txt", "song.midi", "mid"}, false}}) {
     SCOPED_TRACE(c.what);
     FakeDeviceState device;
-    MPlay window(std::make_unique<FakeDevice>(device));
+    MusicWindow window(std::make_unique<FakeDevice>(device));
     QTemporaryDir dir;
     for (const QString& name : c.files) {
       QFile f(dir.filePath(name));
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     if (c.remove_folder) dir.remove();
-    window.Form_Load(dir.path());
+    window.Start(dir.path());
 
-    const auto* combo = window.findChild<QListWidget*>(QStringLiteral("Combo1"));
+    const auto* combo = window.findChild<QListWidget*>(QStringLiteral("track_list"));
     ASSERT_EQ(combo->count(), 1);
     EXPECT_EQ(combo->item(0)->text(), QStringLiteral("(Ticho)"));
     EXPECT_EQ(combo->currentRow(), 0);
-    EXPECT_FALSE(window.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("Command2"))->isHidden());
+    EXPECT_FALSE(window.findChild<QTimer*>(QStringLiteral("tick_timer"))->isActive());
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("knob"))->isHidden());
     EXPECT_TRUE(device.Opened().empty());
     EXPECT_EQ(device.Count("Play"), 0);
     EXPECT_FALSE(device.playing);
   }
 }
 
-TEST_F(MPlayTest, ListsMidiFilesByNameWithoutExtensionAndEachEntryOpensItsOwnFile) {
+TEST_F(MusicWindowTest, ListsMidiFilesByNameWithoutExtensionAndEachEntryOpensItsOwnFile) {
   AddFiles({"c.Mid", "Žluťoučký kůň.mid", "a.mid", "B.MID", "readme.txt", "x.midi"});
   QDir(dir_.path()).mkdir(QStringLiteral("folder.mid"));
   Load();
@@ -127,7 +127,7 @@ TEST_F(MPlayTest, ListsMidiFilesByNameWithoutExtensionAndEachEntryOpensItsOwnFil
   }
 }
 
-TEST_F(MPlayTest, StartsARandomTrackAtOnceAndReopensBeforePlaying) {
+TEST_F(MusicWindowTest, StartsARandomTrackAtOnceAndReopensBeforePlaying) {
   AddFiles({"one.mid", "two.mid", "three.mid"});
   Load();
 
@@ -143,7 +143,7 @@ TEST_F(MPlayTest, StartsARandomTrackAtOnceAndReopensBeforePlaying) {
   EXPECT_TRUE(device_.playing);
 }
 
-TEST_F(MPlayTest, OneTrackIsChosenAtStartAndAgainAfterEachEnd) {
+TEST_F(MusicWindowTest, OneTrackIsChosenAtStartAndAgainAfterEachEnd) {
   AddFiles({"Jediná.mid"});
   Load();
   ASSERT_EQ(list()->currentRow(), 1);
@@ -164,7 +164,7 @@ TEST_F(MPlayTest, OneTrackIsChosenAtStartAndAgainAfterEachEnd) {
   }
 }
 
-TEST_F(MPlayTest, AStalledTrackIsFollowedByARandomOne) {
+TEST_F(MusicWindowTest, AStalledTrackIsFollowedByARandomOne) {
   AddFiles({"one.mid", "two.mid", "three.mid"});
   Load();
   for (int end = 0; end < 20; ++end) {
@@ -179,7 +179,7 @@ TEST_F(MPlayTest, AStalledTrackIsFollowedByARandomOne) {
   }
 }
 
-TEST_F(MPlayTest, KnobFollowsThePositionAlongTheTrack) {
+TEST_F(MusicWindowTest, KnobFollowsThePositionAlongTheTrack) {
   AddFiles({"one.mid"});
   Load();
   struct Case {
@@ -195,7 +195,7 @@ TEST_F(MPlayTest, KnobFollowsThePositionAlongTheTrack) {
   }
 }
 
-TEST_F(MPlayTest, AClickOnAnEntryPlaysItFromTheBeginningAlsoWhenItIsAlreadyChosen) {
+TEST_F(MusicWindowTest, AClickOnAnEntryPlaysItFromTheBeginningAlsoWhenItIsAlreadyChosen) {
   AddFiles({"one.mid", "two.mid"});
   Load();
   window_.show();
@@ -229,7 +229,7 @@ TEST_F(MPlayTest, AClickOnAnEntryPlaysItFromTheBeginningAlsoWhenItIsAlreadyChose
             (std::vector<std::string>{"Stop", "Close"}));
 }
 
-TEST_F(MPlayTest, ChoosingSilenceStopsAtOnceAndHidesTheKnob) {
+TEST_F(MusicWindowTest, ChoosingSilenceStopsAtOnceAndHidesTheKnob) {
   AddFiles({"one.mid"});
   Load();
   ASSERT_TRUE(device_.playing);
@@ -243,7 +243,7 @@ TEST_F(MPlayTest, ChoosingSilenceStopsAtOnceAndHidesTheKnob) {
   EXPECT_TRUE(knob()->isHidden());
 }
 
-TEST_F(MPlayTest, ATrackThatCannotBeOpenedStaysSilentAndLeavesTheKnob) {
+TEST_F(MusicWindowTest, ATrackThatCannotBeOpenedStaysSilentAndLeavesTheKnob) {
   AddFiles({"rozbitá.mid"});
   device_.broken.insert(PathOf("rozbitá.mid"));
   Load();
@@ -256,7 +256,7 @@ TEST_F(MPlayTest, ATrackThatCannotBeOpenedStaysSilentAndLeavesTheKnob) {
   EXPECT_TRUE(timer()->isActive());
 }
 
-TEST_F(MPlayTest, ClosingTheWindowHidesItAndTheMusicGoesOn) {
+TEST_F(MusicWindowTest, ClosingTheWindowHidesItAndTheMusicGoesOn) {
   AddFiles({"one.mid"});
   Load();
   window_.show();

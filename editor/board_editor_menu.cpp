@@ -5,78 +5,78 @@
 
 #include "assets/pictures.h"
 #include "core/board_file.h"
-#include "editor/ed_widgets.h"
-#include "editor/frm_edit.h"
+#include "editor/editor_widgets.h"
+#include "editor/board_editor.h"
 
 namespace ulmir {
 
-void FrmEdit::ZPopMenu(int n) {
+void BoardEditor::RunMenuCommand(int n) {
   // Whether the board on screen still has changes that no file holds, should the command leave
   // it on screen after all.
-  bool unsaved = EdChanged;
-  if ((n == kEdNew || n == kEdOpen || n == kEdClose) && EdChanged) {
-    const QString text = QStringLiteral("V hrací desce '") + Text1->text() + QStringLiteral("' byly provedeny změny, uložit?");
+  bool unsaved = unsaved_changes;
+  if ((n == kEditorNew || n == kEditorOpen || n == kEditorClose) && unsaved_changes) {
+    const QString text = QStringLiteral("V hrací desce '") + title_edit->text() + QStringLiteral("' byly provedeny změny, uložit?");
     switch (askSave(text)) {
       case QMessageBox::Yes:
         // The user asked to keep the board: unless it is saved, it stays, also when the save
         // dialog is cancelled.
-        if (SaveCommand(fn == QStringLiteral("*")) != Saved::Yes) return;
-        unsaved = EdChanged;
+        if (SaveCommand(file_path == QStringLiteral("*")) != Saved::Yes) return;
+        unsaved = unsaved_changes;
         break;
       case QMessageBox::No:
-        EdChanged = false;
+        unsaved_changes = false;
         break;
       default:
         return;
     }
   }
   switch (n) {
-    case kEdNew:
+    case kEditorNew:
       NewBoard();
       break;
-    case kEdOpen:
+    case kEditorOpen:
       // A cancelled dialog or a refused file leaves the board, and so its changes, as they were.
-      if (!OpenBoard(openFileDlg())) EdChanged = unsaved;
+      if (!OpenBoard(openFileDlg())) unsaved_changes = unsaved;
       break;
-    case kEdSave:
-      SaveCommand(fn == QStringLiteral("*"));
+    case kEditorSave:
+      SaveCommand(file_path == QStringLiteral("*"));
       break;
-    case kEdSaveAs:
+    case kEditorSaveAs:
       SaveCommand(true);
       break;
-    case kEdClose:
+    case kEditorClose:
       Close();
       break;
-    case kEdAddRow:
-    case kEdAddColumn:
-    case kEdRemoveRow:
-    case kEdRemoveColumn:
-      if (ResizeBoard(Ed, n)) Redraw();
+    case kEditorAddRow:
+    case kEditorAddColumn:
+    case kEditorRemoveRow:
+    case kEditorRemoveColumn:
+      if (ResizeBoard(board, n)) Redraw();
       break;
     default:
       break;
   }
 }
 
-FrmEdit::Saved FrmEdit::SaveCommand(bool askName) {
-  const QString path = askName ? saveFileDlg() : fn;
+BoardEditor::Saved BoardEditor::SaveCommand(bool askName) {
+  const QString path = askName ? saveFileDlg() : file_path;
   if (path.isEmpty()) return Saved::Cancelled;
   return SaveBoard(path) ? Saved::Yes : Saved::Failed;
 }
 
-bool FrmEdit::SaveBoard(const QString& path) {
+bool BoardEditor::SaveBoard(const QString& path) {
   if (path.isEmpty()) return false;
-  const auto written = ulmir::SaveBoard(path.toStdString(), ToBoardData(Ed, Text1->text().toStdString()));
+  const auto written = ulmir::SaveBoard(path.toStdString(), ToBoardData(board, title_edit->text().toStdString()));
   if (!written) {
     showMessage(QString::fromStdString(written.error()));
     return false;
   }
-  EdChanged = false;
-  fn = path;
+  unsaved_changes = false;
+  file_path = path;
   return true;
 }
 
-bool FrmEdit::OpenBoard(const QString& path) {
+bool BoardEditor::OpenBoard(const QString& path) {
   if (path.isEmpty()) return false;
   // The file is read and checked whole before anything on screen is cleared.
   const auto data = ReadBoard(path.toStdString(), BoardReader::Editor);
@@ -85,44 +85,44 @@ bool FrmEdit::OpenBoard(const QString& path) {
     return false;
   }
   ShowBoard(*data);
-  fn = path;
+  file_path = path;
   return true;
 }
 
-void FrmEdit::NewBoard() {
+void BoardEditor::NewBoard() {
   auto data = ReadBoard((templateDir_ + QStringLiteral("/pattern.ulmE")).toStdString(), BoardReader::Editor);
   ShowBoard(data ? *data : EmptyBoard());
-  fn = QStringLiteral("*");
+  file_path = QStringLiteral("*");
 }
 
-void FrmEdit::ShowBoard(const BoardData& data) {
+void BoardEditor::ShowBoard(const BoardData& data) {
   // Lets the menu disappear before the board is drawn; user input waits until the board is in.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  LoadBoard(Ed, data);
-  Text1->setText(QString::fromStdString(data.Title));
+  LoadBoard(board, data);
+  title_edit->setText(QString::fromStdString(data.title));
   Redraw();
-  EdChanged = false;
+  unsaved_changes = false;
 }
 
-void FrmEdit::Redraw() {
-  Picture1->Reset(QSize(360, 360));
-  for (int y = 0; y < Ed.EdH; ++y) {
-    for (int x = 0; x < Ed.EdW; ++x) DRWP(x, y);
-    Picture1->Refresh();
+void BoardEditor::Redraw() {
+  board_area->Reset(QSize(360, 360));
+  for (int y = 0; y < board.height; ++y) {
+    for (int x = 0; x < board.width; ++x) PaintCell(x, y);
+    board_area->Refresh();
   }
 }
 
-void FrmEdit::DRWP(int x, int y) {
+void BoardEditor::PaintCell(int x, int y) {
   // The tile's edges go to whole pixels, so every tile is sharp and the grid lines are exactly
   // one pixel wide: the right edge of a tile is always one less than the left edge of the next.
-  const EdRect r = TileRect(Ed, x, y);
+  const EditorRect r = TileRect(board, x, y);
   const auto px = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
   const QRect target(QPoint(px(r.x), px(r.y)), QPoint(px(r.x + r.w) - 1, px(r.y + r.h) - 1));
-  const qreal dpr = Picture1->image().devicePixelRatio();
-  Picture1->Paint(QRectF(target), Tile(Ed.At(x, y), target.size() * dpr));
+  const qreal dpr = board_area->image().devicePixelRatio();
+  board_area->Paint(QRectF(target), Tile(board.At(x, y), target.size() * dpr));
 }
 
-const QImage& FrmEdit::Tile(int code, QSize size) {
+const QImage& BoardEditor::Tile(int code, QSize size) {
   const auto key = std::make_tuple(code, size.width(), size.height());
   auto it = tiles_.find(key);
   if (it == tiles_.end()) {
@@ -131,7 +131,7 @@ const QImage& FrmEdit::Tile(int code, QSize size) {
   return it->second;
 }
 
-void FrmEdit::Close() {
+void BoardEditor::Close() {
   closing_ = true;
   close();
   if (onClosed) onClosed();

@@ -33,31 +33,31 @@ inline constexpr char kMailLink[] = "mailto:ulmir@example.org";
 inline constexpr char kWebHost[] = "ulmir.example.org";
 inline constexpr char kWebLink[] = "https://ulmir.example.org/ulmir";
 
-class FrmStart : public QWidget {
+class SetupWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // With `panelLater` the new-game panel, hidden at first, is built by the first FormLoad, so the
+  // With `panelLater` the new-game panel, hidden at first, is built by the first Load, so the
   // main page can show sooner.
-  explicit FrmStart(QWidget* parent = nullptr, bool panelLater = false);
+  explicit SetupWindow(QWidget* parent = nullptr, bool panelLater = false);
 
   // Fills the window from the program's folder (its "Boards" and "Players" folders, or those of
   // an installed program) without showing it: figures, outline, kinds, names, boards.
-  void FormLoad(const QString& programDir);
-  // Gives the window its outline and place now, and leaves the rest of FormLoad to EnsureLoaded:
-  // the main page shows nothing that FormLoad fills.
+  void Load(const QString& programDir);
+  // Gives the window its outline and place now, and leaves the rest of Load to EnsureLoaded:
+  // the main page shows nothing that Load fills.
   void LoadLater(const QString& programDir);
-  // Runs the FormLoad that LoadLater put off, if it has not run; harmless when it has.
+  // Runs the Load that LoadLater put off, if it has not run; harmless when it has.
   void EnsureLoaded();
   // Refills the board list from the board folder and selects its first line.
-  void FindBoards();
+  void RefreshBoardList();
   // Reads the names file and fills the four name boxes.
-  void FindPlayers();
+  void LoadNames();
   // Writes the names file; a failure is not reported (it must not keep a game from starting).
-  void SavePlayers();
+  void SaveNames();
 
   // The start symbol: checks the rows, records the names and hands over to startGame.
-  void Label9_Click();
+  void PressStart();
 
   // What a game started now would get.
   SetupChoices Choices() const;
@@ -76,41 +76,41 @@ class FrmStart : public QWidget {
   std::function<void(const QString&)> showMessage;  // by default a message box "Ulmir"
 
   // State shared with the game start.
-  QString ProgramDir;
-  DataFolders Folders;  // where the boards and the names file are, found from ProgramDir
-  std::string FileName;
-  std::vector<int> BoardPlrs;  // the player count of each line of the board list
-  std::vector<std::string> BoardFiles;  // the path of each line's file
-  std::vector<bool> BoardReadable;      // whether the board reader took each line's file
-  PlayerNames PlList;
-  std::array<std::uint8_t, kSeats> PlrFig{0, 1, 2, 3};
-  std::array<std::int32_t, kSeats> PlrKind{};
+  QString program_dir;
+  DataFolders folders;  // where the boards and the names file are, found from program_dir
+  std::string board_path;
+  std::vector<int> board_player_counts;  // the player count of each line of the board list
+  std::vector<std::string> board_paths;  // the path of each line's file
+  std::vector<bool> board_readable;      // whether the board reader took each line's file
+  PlayerNames player_names;
+  std::array<std::uint8_t, kSeats> figures{0, 1, 2, 3};
+  std::array<std::int32_t, kSeats> kinds{};
 
   // Main page.
-  TextLabel* Label1 = nullptr;   // version
-  TextLabel* Label11 = nullptr;  // credit, mail link
-  TextLabel* Label12 = nullptr;  // web link
-  TextLabel* Label3 = nullptr;   // "Nová hra"
-  TextLabel* Label13 = nullptr;  // "Editor desek"
-  TextLabel* Label16 = nullptr;  // bell
-  ImageButton* Image5 = nullptr;  // close
+  TextLabel* version_label = nullptr;   // version
+  TextLabel* credit_link = nullptr;  // credit, mail link
+  TextLabel* web_link = nullptr;  // web link
+  TextLabel* new_game_command = nullptr;   // "Nová hra"
+  TextLabel* editor_command = nullptr;  // "Editor desek"
+  TextLabel* music_bell = nullptr;  // bell
+  ImageButton* close_button = nullptr;  // close
   // New-game panel.
-  QWidget* Picture2 = nullptr;
-  TextLabel* Label7 = nullptr;   // "Nová hra"
-  TextLabel* Label8 = nullptr;   // arrow up-left: close the panel
-  TextLabel* Label10 = nullptr;  // arrow left: page 1
-  TextLabel* Label5 = nullptr;   // arrow right: page 2
-  std::array<TextLabel*, 2> Label4{};  // "Hrací deska :", "Typ hry :"
-  QListWidget* Combo1 = nullptr;       // the boards
-  QRadioButton* Option1 = nullptr;     // "Ulmir"
-  QRadioButton* Option2 = nullptr;     // "Dessavar"
-  QWidget* Picture1 = nullptr;         // page 2
-  std::array<QWidget*, kSeats> Picture6{};  // player rows
-  std::array<TextLabel*, kSeats> Label6{};
-  std::array<QComboBox*, kSeats> Combo2{};  // names
-  std::array<QPushButton*, kSeats> Command1{};  // "Figurka"
-  std::array<SymbolCombo*, kSeats> Combo3{};  // kinds
-  TextLabel* Label9 = nullptr;  // start
+  QWidget* new_game_panel = nullptr;
+  TextLabel* panel_title = nullptr;   // "Nová hra"
+  TextLabel* close_panel_arrow = nullptr;   // arrow up-left: close the panel
+  TextLabel* previous_page_arrow = nullptr;  // arrow left: page 1
+  TextLabel* next_page_arrow = nullptr;   // arrow right: page 2
+  std::array<TextLabel*, 2> page_one_captions{};  // "Hrací deska :", "Typ hry :"
+  QListWidget* board_list = nullptr;       // the boards
+  QRadioButton* ulmir_option = nullptr;     // "Ulmir"
+  QRadioButton* dessavar_option = nullptr;     // "Dessavar"
+  QWidget* players_page = nullptr;         // page 2
+  std::array<QWidget*, kSeats> player_rows{};  // player rows
+  std::array<TextLabel*, kSeats> seat_captions{};
+  std::array<QComboBox*, kSeats> name_boxes{};  // names
+  std::array<QPushButton*, kSeats> figure_buttons{};  // "Figurka"
+  std::array<SymbolCombo*, kSeats> kind_boxes{};  // kinds
+  TextLabel* start_check = nullptr;  // start
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -121,14 +121,14 @@ class FrmStart : public QWidget {
   void BuildPanel();
   void BuildPlayerRow(int k);
 
-  void Combo1_Click(int line);
-  void Combo3_Click(int k);
-  void Combo2_Change(int k, const QString& text);
-  void Command1_Click(int k);
-  void ShowPage1();
-  void ShowPage2();
+  void ChooseBoard(int line);
+  void ChooseKind(int k);
+  void EditName(int k, const QString& text);
+  void ChooseFigure(int k);
+  void ShowBoardPage();
+  void ShowPlayersPage();
 
-  QString loadLater_;  // the program folder of a FormLoad put off; empty once loaded
+  QString loadLater_;  // the program folder of a Load put off; empty once loaded
   SharpPicture background_;
   SharpPicture title_;
 };

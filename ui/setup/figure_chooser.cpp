@@ -1,4 +1,4 @@
-#include "ui/setup/frm_sel_figure.h"
+#include "ui/setup/figure_chooser.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "assets/pictures.h"
-#include "ui/setup/frm_work.h"
+#include "ui/setup/loading_window.h"
 
 namespace ulmir {
 namespace {
@@ -54,21 +54,21 @@ int FigureAt(double x, double y) {
   return 2 * column + row;
 }
 
-FrmSelFigure::FrmSelFigure(std::array<std::uint8_t, 4>& plrFig, int cisloFig, QWidget* parent)
+FigureChooser::FigureChooser(std::array<std::uint8_t, 4>& figures, int seat, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      CisloFig(cisloFig),
-      plrFig_(plrFig),
+      seat_(seat),
+      figures_(figures),
       background_(Pic::ChooserBackground, 0, QSize(332, 232)) {
   setModal(true);
   setFixedSize(332, 231);
   setCursor(Qt::PointingHandCursor);
   CentreOnScreen(*this);
-  ShowSell();
+  ShowChoice();
 }
 
-void FrmSelFigure::ShowSell() {
-  const int f = plrFig_[static_cast<std::size_t>(CisloFig)];
+void FigureChooser::ShowChoice() {
+  const int f = figures_[static_cast<std::size_t>(seat_)];
   const int column = f / 2;
   const int row = f % 2;
   outer_ = QRect(16 + 100 * column, 16 + 100 * row, 100, 100);
@@ -76,7 +76,7 @@ void FrmSelFigure::ShowSell() {
   update();
 }
 
-void FrmSelFigure::paintEvent(QPaintEvent*) {
+void FigureChooser::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
   background_.Draw(p, QPointF(0, 0));
@@ -89,12 +89,12 @@ void FrmSelFigure::paintEvent(QPaintEvent*) {
   p.drawPolygon(OctagonIn(QRectF(inner_).adjusted(0.5, 0.5, -0.5, -0.5)));
 }
 
-void FrmSelFigure::mousePressEvent(QMouseEvent* e) {
+void FigureChooser::mousePressEvent(QMouseEvent* e) {
   const QPointF at = e->position();
   const int figure = FigureAt(at.x(), at.y());
   if (figure < 0) return;
-  plrFig_[static_cast<std::size_t>(CisloFig)] = static_cast<std::uint8_t>(figure);
-  ShowSell();
+  figures_[static_cast<std::size_t>(seat_)] = static_cast<std::uint8_t>(figure);
+  ShowChoice();
   repaint();
   // Long enough to see the highlight move before the window goes.
   QThread::msleep(125);

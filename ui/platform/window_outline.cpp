@@ -1,4 +1,4 @@
-#include "ui/platform/win_rgn.h"
+#include "ui/platform/window_outline.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -33,23 +33,23 @@ class DeviceOutline : public QObject {
 
 }  // namespace
 
-QPolygon WinRgnPoints(int side) {
+QPolygon OctagonOutlinePoints(int side) {
   const int s = side;
-  const int a = CLng(s / 4.0 + 3);
-  const int b = CLng(3.0 * s / 4 - 3);
+  const int a = RoundHalfEven(s / 4.0 + 3);
+  const int b = RoundHalfEven(3.0 * s / 4 - 3);
   return QPolygon({{0, a}, {a, 0}, {b, 0}, {s, a}, {s, b}, {b, s}, {a, s}, {0, b}});
 }
 
-QRegion WinRgnAt(int side, qreal dpr) {
-  QPolygon points = WinRgnPoints(side);
+QRegion OctagonOutlineRegion(int side, qreal dpr) {
+  QPolygon points = OctagonOutlinePoints(side);
   for (QPoint& p : points) {
     p = QPoint(static_cast<int>(std::lround(p.x() * dpr)), static_cast<int>(std::lround(p.y() * dpr)));
   }
   return QRegion(points, Qt::OddEvenFill);
 }
 
-void SetWinRgn(QWidget& w) {
-  w.setMask(WinRgnAt(w.width(), 1));
+void SetOctagonOutline(QWidget& w) {
+  w.setMask(OctagonOutlineRegion(w.width(), 1));
   if (!w.findChild<QObject*>(QLatin1String(DeviceOutline::kName), Qt::FindDirectChildrenOnly)) {
     w.installEventFilter(new DeviceOutline(&w));
   }
@@ -62,7 +62,7 @@ bool ApplyNativeOutline(QWidget& w) {
   if (!x11 || !x11->display() || !w.isWindow() || !w.testAttribute(Qt::WA_WState_Created) || w.mask().isEmpty()) {
     return false;
   }
-  const QRegion outline = WinRgnAt(w.width(), w.devicePixelRatioF());
+  const QRegion outline = OctagonOutlineRegion(w.width(), w.devicePixelRatioF());
   std::vector<XRectangle> rects;
   for (const QRect& r : outline) {
     rects.push_back({static_cast<short>(r.x()), static_cast<short>(r.y()), static_cast<unsigned short>(r.width()),

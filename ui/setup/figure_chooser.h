@@ -15,28 +15,28 @@ namespace ulmir {
 // eight-sided plates beside them, parted like the board's rims.
 int FigureAt(double x, double y);
 
-class FrmSelFigure : public QDialog {
+class FigureChooser : public QDialog {
   Q_OBJECT
 
  public:
-  // `plrFig` is the setup window's figures of the four rows; the chooser writes row `cisloFig`.
-  FrmSelFigure(std::array<std::uint8_t, 4>& plrFig, int cisloFig, QWidget* parent = nullptr);
+  // `figures` is the setup window's figures of the four rows; the chooser writes row `seat`.
+  FigureChooser(std::array<std::uint8_t, 4>& figures, int seat, QWidget* parent = nullptr);
 
-  // Moves the highlight to the figure of row CisloFig.
-  void ShowSell();
+  // Moves the highlight to the figure of row seat_.
+  void ShowChoice();
 
   // Where the two highlight outlines are: outer 100 x 100, inner 94 x 94.
   QRect OuterHighlight() const { return outer_; }
   QRect InnerHighlight() const { return inner_; }
 
-  const int CisloFig;
+  const int seat_;
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
-  std::array<std::uint8_t, 4>& plrFig_;
+  std::array<std::uint8_t, 4>& figures_;
   SharpPicture background_;
   QRect outer_;
   QRect inner_;

@@ -25,25 +25,25 @@ class NameBox;
 class ImageButton;
 class ScoreBox;
 
-class FrmMain : public QWidget, public GameView {
+class GameWindow : public QWidget, public GameView {
   Q_OBJECT
 
  public:
-  explicit FrmMain(QWidget* parent = nullptr);
-  ~FrmMain() override;
+  explicit GameWindow(QWidget* parent = nullptr);
+  ~GameWindow() override;
 
   // Once at program start.
-  void FormLoad();
+  void Load();
   // Starts a game; returns the message of a board that cannot be played (nothing changed then).
   std::string StartGame(const SetupChoices& setup);
   // The close button: stops the game, hides the window and hands back to the setup window.
-  void ZavriMain();
+  void CloseGame();
 
   std::function<void(bool shown)> onLoading;  // the loading window
   std::function<void()> onClosed;             // the setup window comes back
 
   GameState& state() { return *state_; }
-  BoardSurface* board() const { return hra_; }
+  BoardSurface* board() const { return board_; }
   ScoreBox* scoreBox() const { return score_; }
   NameBox* nameBox(int slot) const { return names_[static_cast<std::size_t>(slot)]; }
   const GamePictures& pictures() const { return pictures_; }
@@ -60,7 +60,7 @@ class FrmMain : public QWidget, public GameView {
   void PaintCell(int x, int y, int picture) override;
   void PaintHighlight(int x, int y, int tile) override;
   void PaintTakeOver(int x, int y, int picture) override;
-  void DRWOkraj(double x, double y, int c) override;
+  void PaintFramePiece(double x, double y, int c) override;
   void SetBlockedLook(int figure) override;
   void RefreshBoard() override;
   void PlaceMarker(int n, const MarkerBox& box, int borderWidth, bool visible) override;
@@ -74,7 +74,6 @@ class FrmMain : public QWidget, public GameView {
   void ShowLoading(bool shown) override;
   void ClearBoard() override;
   void HideScoreLabel(int slot) override;
-  void SetTvar() override;
   void LayoutWindow() override;
   void ShowGameWindow() override;
   void CloseGameWindow() override;
@@ -100,7 +99,7 @@ class FrmMain : public QWidget, public GameView {
   QTimer* presentTimer_ = nullptr;
   bool pending_ = false;
   GamePictures pictures_;
-  BoardSurface* hra_ = nullptr;
+  BoardSurface* board_ = nullptr;
   QWidget* players_ = nullptr;  // picPlrs
   std::array<NameBox*, 4> names_{};
   ScoreBox* score_ = nullptr;

@@ -1,5 +1,5 @@
 // The splash window "Nahrávám", shown while the program or a board loads: 189 x 189, frameless,
-// grey, eight-sided once SetWinRgn has been applied, centred on the screen.
+// grey, eight-sided once SetOctagonOutline has been applied, centred on the screen.
 #pragma once
 
 #include <QWidget>
@@ -10,17 +10,17 @@ namespace ulmir {
 
 class TextLabel;
 
-class FrmWork : public QWidget {
+class LoadingWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FrmWork(QWidget* parent = nullptr);
+  explicit LoadingWindow(QWidget* parent = nullptr);
 
   // Shows the window and paints it before returning, for callers that go on loading without
   // handling events.
   void ShowNow();
 
-  TextLabel* Label1 = nullptr;  // "Nahrávám"
+  TextLabel* message_label = nullptr;  // "Nahrávám"
 
  protected:
   void paintEvent(QPaintEvent*) override;

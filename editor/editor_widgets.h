@@ -15,7 +15,7 @@ namespace ulmir {
 
 // Keeps what is painted on it like the game's board surface. Reports presses, and moves while
 // any button is held (also beyond its edges, where the press keeps the mouse).
-class EdSurface : public BoardSurface {
+class EditorSurface : public BoardSurface {
  public:
   using BoardSurface::BoardSurface;
 
@@ -26,9 +26,9 @@ class EdSurface : public BoardSurface {
   void mouseMoveEvent(QMouseEvent* e) override;
 };
 
-class EdBox : public QWidget {
+class EditorBox : public QWidget {
  public:
-  EdBox(QWidget* parent, const QRect& box);
+  EditorBox(QWidget* parent, const QRect& box);
 
   void setText(const QString& text);
   QString text() const { return text_; }

@@ -15,37 +15,37 @@
 #include <map>
 #include <tuple>
 
-#include "editor/ed_board.h"
+#include "editor/editor_board.h"
 
 class QLineEdit;
 class QMenu;
 
 namespace ulmir {
 
-class EdBox;
-class EdSurface;
+class EditorBox;
+class EditorSurface;
 
-inline const QColor kEdGround{64, 64, 64};
-inline const QColor kEdChosen{32, 64, 128};
+inline const QColor kEditorGround{64, 64, 64};
+inline const QColor kEditorChosen{32, 64, 128};
 
-class FrmEdit : public QWidget {
+class BoardEditor : public QWidget {
   Q_OBJECT
 
  public:
   // `boardsDir` is the folder of the user's board files, where the file dialogs start; the
   // template "pattern.ulmE" is read from `templateDir` (by default the same folder).
-  explicit FrmEdit(const QString& boardsDir, QWidget* parent = nullptr, const QString& templateDir = {});
+  explicit BoardEditor(const QString& boardsDir, QWidget* parent = nullptr, const QString& templateDir = {});
 
-  // Commands 0..8 of the popup menu (EdCommand); 0, 1 and 4 first ask about unsaved changes.
-  void ZPopMenu(int n);
+  // Commands 0..8 of the popup menu (EditorCommand); 0, 1 and 4 first ask about unsaved changes.
+  void RunMenuCommand(int n);
   // Loads a board file. A file the editor cannot hold is refused with a message and the board
   // shown stays as it was. Returns whether the board was replaced; an empty path does nothing.
   bool OpenBoard(const QString& path);
   // Saves the board under `path` (".ulm" added unless it ends in it). A failure is shown and
-  // leaves EdChanged set, `fn` unchanged and the old file intact. An empty path does nothing.
+  // leaves unsaved_changes set, `file_path` unchanged and the old file intact. An empty path does nothing.
   bool SaveBoard(const QString& path);
-  // Paints one cell from EdGrid.
-  void DRWP(int x, int y);
+  // Paints one cell from cells.
+  void PaintCell(int x, int y);
   // A palette entry was clicked.
   void ChooseTool(int k);
 
@@ -59,18 +59,18 @@ class FrmEdit : public QWidget {
   std::function<QMessageBox::StandardButton(const QString& text)> askSave;
   std::function<void(const QString& text)> showMessage;
 
-  EdBoard Ed;
-  int EdTool = 0;
-  bool EdChanged = false;
-  QString fn = QStringLiteral("*");  // "*": never saved
+  EditorBoard board;
+  int tool = 0;
+  bool unsaved_changes = false;
+  QString file_path = QStringLiteral("*");  // "*": never saved
 
-  QLineEdit* Text1 = nullptr;
-  EdSurface* Picture1 = nullptr;
-  EdBox* Label1 = nullptr;  // menu button "e"
-  std::array<EdBox*, kEdTiles> imO{};
-  std::array<EdBox*, kEdTiles> lblO{};
-  QMenu* mnuP = nullptr;
-  QMenu* mnuPU = nullptr;  // "Upravit"
+  QLineEdit* title_edit = nullptr;
+  EditorSurface* board_area = nullptr;
+  EditorBox* menu_button = nullptr;  // menu button "e"
+  std::array<EditorBox*, kEditorTiles> tile_boxes{};
+  std::array<EditorBox*, kEditorTiles> tile_labels{};
+  QMenu* menu = nullptr;
+  QMenu* resize_menu = nullptr;  // "Upravit"
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -80,8 +80,8 @@ class FrmEdit : public QWidget {
   enum class Saved { Yes, Cancelled, Failed };
 
   void BuildMenu();
-  void Label1_MouseDown(double x, double y);
-  void Picture1_Paint(double x, double y);
+  void PressMenuButton(double x, double y);
+  void PaintAt(double x, double y);
   Saved SaveCommand(bool askName);
   void NewBoard();
   void ShowBoard(const BoardData& data);

@@ -1,0 +1,164 @@
+#include "editor/board_editor.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "assets/pictures.h"
+#include "editor/editor_widgets.h"
+#include "editor/file_dialogs.h"
+#include "editor/questions.h"
+#include "ui/platform/cp1250_validator.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/message_box.h"
+
+namespace ulmir {
+namespace {
+
+constexpr const char* kToolNames[kEditorTiles] = {"Volno", "Hráč 1", "Hráč 2", "Hráč 3", "Hráč 4", "Díra"};
+
+}  // namespace
+
+BoardEditor::BoardEditor(const QString& boardsDir, QWidget* parent, const QString& templateDir)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      boardsDir_(boardsDir),
+      templateDir_(templateDir.isEmpty() ? boardsDir : templateDir) {
+  // An installed program's user board folder may not exist yet.
+  QDir().mkpath(boardsDir_);
+  setWindowTitle(QStringLiteral("Editor hracích desek"));
+  setFixedSize(484, 364);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    move(s->availableGeometry().center() - rect().center());
+  }
+
+  title_edit = new QLineEdit(this);
+  title_edit->setGeometry(7, 7, 115, 14);
+  title_edit->setFrame(false);
+  title_edit->setFont(UiFont(8.25));
+  title_edit->setTextMargins(2, 0, 2, 0);
+  title_edit->setStyleSheet(QStringLiteral(
+      "QLineEdit { background: rgb(128, 128, 128); color: white; border: none; padding: 0px;"
+      " selection-background-color: white; selection-color: rgb(32, 64, 128); }"
+      "QLineEdit:focus { background: rgb(32, 64, 128); }"));
+  // What the box holds can always be saved and read back: Windows-1250 and no line breaks.
+  title_edit->setValidator(new Cp1250Validator(title_edit));
+  connect(title_edit, &QLineEdit::textChanged, this, [this] { unsaved_changes = true; });
+
+  board_area = new EditorSurface(this);
+  board_area->setGeometry(122, 2, 360, 360);
+  board_area->setFocusPolicy(Qt::ClickFocus);
+  board_area->Reset(QSize(360, 360));
+  board_area->onPaintAt = [this](double x, double y) { PaintAt(x, y); };
+
+  menu_button = new EditorBox(this, QRect(10, 313, 41, 41));
+  menu_button->setText(QStringLiteral("e"));
+  menu_button->setTextFont(UiFont(33), Qt::AlignCenter);
+  menu_button->onPress = [this](double x, double y) { PressMenuButton(x, y); };
+
+  for (int k = 0; k < kEditorTiles; ++k) {
+    const std::size_t i = static_cast<std::size_t>(k);
+    tile_labels[i] = new EditorBox(this, QRect(48, 104 + 28 * k, 62, 16));
+    tile_labels[i]->setText(QString::fromUtf8(kToolNames[i]));
+    tile_labels[i]->setTextFont(UiFont(8.25), Qt::AlignLeft | Qt::AlignVCenter, 6);
+    tile_labels[i]->onClick = [this, k] { ChooseTool(k); };
+    // The picture lies over the label's first pixel column.
+    tile_boxes[i] = new EditorBox(this, QRect(29, 102 + 28 * k, 20, 20));
+    const qreal dpr = devicePixelRatioF();
+    QImage tile = Picture(Pic::EditorTile, k, QSize(20, 20) * dpr);
+    tile_boxes[i]->setImage(tile);
+    tile_boxes[i]->onClick = [this, k] { ChooseTool(k); };
+  }
+
+  BuildMenu();
+
+  openFileDlg = [this] { return OpenFileDlg(this, QStringLiteral("Otevřít desku"), QString::fromUtf8(kBoardFilter), boardsDir_); };
+  saveFileDlg = [this] {
+    return SaveFileDlg(this, QStringLiteral("Uložit desku jako"), QString::fromUtf8(kBoardFilter), boardsDir_);
+  };
+  askSave = [this](const QString& text) { return AskYesNoCancel(this, QStringLiteral("Důležitý dotaz"), text); };
+  showMessage = [this](const QString& text) { ShowMessage(this, text); };
+
+  RunMenuCommand(kEditorNew);
+  ChooseTool(0);
+}
+
+void BoardEditor::BuildMenu() {
+  menu = new QMenu(this);
+  menu->setFont(UiFont(8.25, false));
+  // In the editor's own colours: white on its grey, the chosen entry as the chosen palette entry.
+  menu->setStyleSheet(QStringLiteral(
+      "QMenu { background: rgb(64, 64, 64); color: white; border: 1px solid white; padding: 2px; }"
+      "QMenu::item { padding: 3px 20px 3px 12px; }"
+      "QMenu::item:selected { background: rgb(32, 64, 128); }"
+      "QMenu::separator { height: 1px; background: rgb(160, 160, 160); margin: 3px 6px; }"
+      "QMenu::right-arrow { width: 8px; height: 8px; }"));
+  const auto add = [this](QMenu* menu, const char* text, int command) {
+    menu->addAction(QString::fromUtf8(text), this, [this, command] { RunMenuCommand(command); });
+  };
+  add(menu, "Nová deska", kEditorNew);
+  add(menu, "Otevřít desku", kEditorOpen);
+  add(menu, "Uložit desku", kEditorSave);
+  add(menu, "Uložit desku jako", kEditorSaveAs);
+  add(menu, "Zavřít editor", kEditorClose);
+  menu->addSeparator();
+  resize_menu = menu->addMenu(QStringLiteral("Upravit"));
+  resize_menu->setFont(menu->font());
+  resize_menu->setStyleSheet(menu->styleSheet());
+  add(resize_menu, "Přidat řadu", kEditorAddRow);
+  add(resize_menu, "Přidat sloupec", kEditorAddColumn);
+  add(resize_menu, "Ubrat řadu", kEditorRemoveRow);
+  add(resize_menu, "Ubrat sloupec", kEditorRemoveColumn);
+}
+
+void BoardEditor::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kEditorGround);
+  p.setPen(QPen(Qt::white, 1));
+  p.drawRect(1, 1, 481, 361);  // the one-pixel frame, 482 x 362 at (1, 1)
+  p.drawLine(121, 1, 121, 362);  // the board's left edge
+  // Thin lines that set the title, the palette and the menu button apart.
+  p.setPen(QPen(QColor(160, 160, 160), 1));
+  p.drawLine(7, 27, 114, 27);
+  p.drawLine(7, 88, 114, 88);
+  p.drawLine(7, 276, 114, 276);
+}
+
+void BoardEditor::closeEvent(QCloseEvent* e) {
+  if (closing_) {
+    e->accept();
+    return;
+  }
+  // A close request from outside goes through the menu's command, which asks about changes.
+  e->ignore();
+  QTimer::singleShot(0, this, [this] { RunMenuCommand(kEditorClose); });
+}
+
+void BoardEditor::ChooseTool(int k) {
+  if (k < 0 || k >= kEditorTiles) return;
+  tile_labels[static_cast<std::size_t>(tool)]->setGround(kEditorGround);
+  tool = k;
+  tile_labels[static_cast<std::size_t>(k)]->setGround(kEditorChosen);
+  board_area->setFocus();
+}
+
+void BoardEditor::PressMenuButton(double x, double y) {
+  // Only the lower-left half of the button opens the menu.
+  if (x > y) return;
+  menu->popup(menu_button->mapToGlobal(QPoint(0, menu_button->height())));
+}
+
+void BoardEditor::PaintAt(double x, double y) {
+  const EditorCell c = CellAt(board, x, y);
+  board.At(c.x, c.y) = static_cast<std::uint8_t>(tool);
+  PaintCell(c.x, c.y);
+  board_area->Refresh();
+  unsaved_changes = true;
+}
+
+}  // namespace ulmir

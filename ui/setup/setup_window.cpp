@@ -1,0 +1,236 @@
+// The setup window's controls: where each sits and how it looks.
+#include "ui/setup/setup_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "assets/pictures.h"
+#include "ui/platform/cp1250_validator.h"
+#include "ui/platform/dark_look.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/image_button.h"
+#include "ui/platform/open_link.h"
+#include "ui/platform/symbol_combo.h"
+#include "ui/platform/text_label.h"
+
+namespace ulmir {
+namespace {
+
+const QColor kShadowGrey{40, 40, 40};
+const QColor kFrameGrey{224, 224, 224};
+
+// A surface that shows one picture over its whole box.
+class PictureSurface : public QWidget {
+ public:
+  PictureSurface(QWidget* parent, const QRect& box, Pic kind) : QWidget(parent), picture_(kind, 0, box.size()) {
+    setGeometry(box);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    picture_.Draw(p, QPointF(0, 0));
+  }
+
+ private:
+  SharpPicture picture_;
+};
+
+TextLabel* Text(QWidget* parent, const QRect& box, const QString& text, double points) {
+  auto* l = new TextLabel(parent, box, text);
+  l->setFont(UiFont(points));
+  return l;
+}
+
+// A clickable symbol of the symbol font's 36 pt size, with its shadow.
+TextLabel* SymbolButton(QWidget* parent, const QRect& box, Symbol symbol) {
+  auto* l = new TextLabel(parent, box);
+  l->setSymbol(symbol, 38);
+  l->setClickable(true);
+  l->addShadow(kShadowGrey, 2);
+  return l;
+}
+
+// A combo box drawn without its frame: it sits `frame` pixels up and to the left inside a box of
+// the visible size, which clips the frame away on every side.
+template <typename Combo>
+QWidget* Clipped(QWidget* parent, const QRect& visible, Combo* combo, int frame) {
+  auto* clip = new QWidget(parent);
+  clip->setGeometry(visible);
+  combo->setParent(clip);
+  combo->setGeometry(-frame, -frame, visible.width() + 2 * frame, visible.height() + 2 * frame);
+  return clip;
+}
+
+}  // namespace
+
+SetupWindow::SetupWindow(QWidget* parent, bool panelLater)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      background_(Pic::SetupBackground, 0, QSize(550, 550)),
+      title_(Pic::Title, 0, QSize(288, 85)) {
+  setWindowTitle(QStringLiteral("Ulmir"));
+  setFixedSize(550, 550);
+  setFont(UiFont(8.25));
+  openLink = [](const QString& link) { OpenLink(link); };
+  showMessage = [this](const QString& text) { ShowMessage(this, text); };
+  endProgram = [] { QCoreApplication::quit(); };
+  BuildMainPage();
+  if (!panelLater) BuildPanel();
+}
+
+void SetupWindow::BuildMainPage() {
+  version_label = Text(this, QRect(216, 79, 123, 15), QStringLiteral("verze 1.0 - 18.11.2001"), 9);
+  version_label->setInk(QColor(255, 192, 0));
+  version_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  credit_link = new TextLabel(this, QRect(198, 198, 152, 24), QString::fromUtf8(kCredit));
+  credit_link->setFont(UiFont(15.75, true, true));
+  credit_link->setInk(QColor(255, 255, 0));
+  credit_link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  credit_link->setClickable(true);
+  credit_link->addShadow(QColor(128, 64, 64), 2);
+  connect(credit_link, &TextLabel::clicked, this, [this] { openLink(QString::fromUtf8(kMailLink)); });
+
+  web_link = Text(this, QRect(216, 223, 118, 14), QString::fromUtf8(kWebHost), 8.25);
+  web_link->setInk(QColor(255, 234, 170));
+  web_link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  web_link->setClickable(true);
+  web_link->addShadow(QColor(112, 96, 64), 1);
+  connect(web_link, &TextLabel::clicked, this, [this] { openLink(QString::fromUtf8(kWebLink)); });
+
+  new_game_command = Text(this, QRect(207, 258, 136, 30), QStringLiteral("Nová hra"), 20.25);
+  new_game_command->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  new_game_command->setClickable(true);
+  new_game_command->addShadow(kShadowGrey, 2);
+  connect(new_game_command, &TextLabel::clicked, this, [this] {
+    EnsureLoaded();
+    new_game_panel->show();
+    ShowBoardPage();
+  });
+
+  editor_command = Text(this, QRect(207, 320, 136, 22), QStringLiteral("Editor desek"), 15.75);
+  editor_command->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  editor_command->setClickable(true);
+  editor_command->addShadow(kShadowGrey, 2);
+  connect(editor_command, &TextLabel::clicked, this, [this] {
+    if (openEditor) openEditor();
+  });
+
+  music_bell = SymbolButton(this, QRect(253, 4, 44, 53), Symbol::Bell);
+  connect(music_bell, &TextLabel::clicked, this, [this] {
+    if (toggleMusic) toggleMusic();
+  });
+
+  close_button = new ImageButton(this, QRect(382, 17, 27, 27), Pic::SetupClose, 0, 1);
+  connect(close_button, &ImageButton::clicked, this, [this] {
+    if (endProgram) endProgram();
+  });
+}
+
+void SetupWindow::BuildPanel() {
+  if (new_game_panel != nullptr) return;
+  new_game_panel = new PictureSurface(this, QRect(69, 69, 412, 412), Pic::PanelBackground);
+  new_game_panel->hide();
+
+  panel_title = Text(new_game_panel, QRect(106, 16, 200, 38), QStringLiteral("Nová hra"), 27.75);
+  panel_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  close_panel_arrow = SymbolButton(new_game_panel, QRect(22, 116, 40, 53), Symbol::ArrowUpLeft);
+  connect(close_panel_arrow, &TextLabel::clicked, new_game_panel, &QWidget::hide);
+  previous_page_arrow = SymbolButton(new_game_panel, QRect(17, 179, 45, 53), Symbol::ArrowLeft);
+  connect(previous_page_arrow, &TextLabel::clicked, this, &SetupWindow::ShowBoardPage);
+  next_page_arrow = SymbolButton(new_game_panel, QRect(350, 179, 45, 53), Symbol::ArrowRight);
+  connect(next_page_arrow, &TextLabel::clicked, this, &SetupWindow::ShowPlayersPage);
+
+  // Page 1: board and game type.
+  page_one_captions[0] = Text(new_game_panel, QRect(97, 95, 70, 14), QStringLiteral("Hrací deska :"), 8.25);
+  board_list = new QListWidget(new_game_panel);
+  board_list->setGeometry(95, 111, 222, 155);
+  board_list->setFrameShape(QFrame::NoFrame);
+  board_list->setUniformItemSizes(true);
+  board_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  board_list->setTextElideMode(Qt::ElideRight);
+  MakeDark(*board_list);
+  connect(board_list, &QListWidget::currentRowChanged, this, &SetupWindow::ChooseBoard);
+
+  page_one_captions[1] = Text(new_game_panel, QRect(97, 287, 47, 14), QStringLiteral("Typ hry :"), 8.25);
+  ulmir_option = new QRadioButton(QStringLiteral("Ulmir"), new_game_panel);
+  ulmir_option->setGeometry(95, 303, 111, 17);
+  dessavar_option = new QRadioButton(QStringLiteral("Dessavar"), new_game_panel);
+  dessavar_option->setGeometry(206, 303, 111, 17);
+  for (QRadioButton* o : {ulmir_option, dessavar_option}) {
+    QPalette pal = o->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    o->setPalette(pal);
+    o->setCursor(Qt::PointingHandCursor);
+  }
+  ulmir_option->setChecked(true);
+
+  // Page 2: the players.
+  players_page = new QWidget(new_game_panel);
+  players_page->setGeometry(66, 66, 280, 280);
+  QPalette black = players_page->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  players_page->setPalette(black);
+  players_page->setAutoFillBackground(true);
+  players_page->hide();
+  for (int k = 0; k < kSeats; ++k) BuildPlayerRow(k);
+  start_check = SymbolButton(players_page, QRect(232, 230, 40, 53), Symbol::Check);
+  connect(start_check, &TextLabel::clicked, this, &SetupWindow::PressStart);
+}
+
+void SetupWindow::BuildPlayerRow(int k) {
+  QWidget* row = player_rows[k] = new QWidget(players_page);
+  row->setGeometry(28, 27 + 50 * k, 225, 36);
+  seat_captions[k] = Text(row, QRect(3, 2, 39, 14), QStringLiteral("Hráč %1 :").arg(k + 1), 8.25);
+
+  auto* name = new QComboBox;
+  name->setEditable(true);
+  name->setInsertPolicy(QComboBox::NoInsert);
+  // Inline completion would turn a name being typed into a longer known one, and its figure.
+  name->setCompleter(nullptr);
+  name->lineEdit()->setValidator(new Cp1250Validator(name));
+  name->setMaxVisibleItems(12);
+  MakeDark(*name);
+  name_boxes[k] = name;
+  Clipped(row, QRect(0, 18, 131, 18), name, 2);
+  connect(name, &QComboBox::currentTextChanged, this, [this, k](const QString& text) { EditName(k, text); });
+
+  figure_buttons[k] = new QPushButton(QStringLiteral("Figurka"), row);
+  figure_buttons[k]->setGeometry(130, 18, 48, 18);
+  figure_buttons[k]->setFont(UiFont(6.75));
+  figure_buttons[k]->setCursor(Qt::PointingHandCursor);
+  connect(figure_buttons[k], &QPushButton::clicked, this, [this, k] { ChooseFigure(k); });
+
+  kind_boxes[k] = new SymbolCombo(nullptr, 26, 2);
+  Clipped(row, QRect(178, 0, 45, 36), kind_boxes[k], 2);
+  connect(kind_boxes[k], &QComboBox::currentIndexChanged, this, [this, k] { ChooseKind(k); });
+}
+
+void SetupWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  background_.Draw(p, QPointF(0, 0));
+  title_.Draw(p, QPointF(131, 81));
+  // The one-pixel double frames around the two actions.
+  p.setPen(kFrameGrey);
+  p.setBrush(Qt::NoBrush);
+  for (const QRect& r : {QRect(204, 256, 142, 38), QRect(202, 254, 146, 42), QRect(204, 318, 142, 30),
+                         QRect(202, 316, 146, 34)}) {
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+}
+
+void SetupWindow::closeEvent(QCloseEvent* e) {
+  // The window manager's close request ends the program like the close button.
+  e->ignore();
+  if (endProgram) endProgram();
+}
+
+}  // namespace ulmir

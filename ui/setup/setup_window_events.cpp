@@ -1,0 +1,195 @@
+// The setup window's behaviour: preparing it, the board list and names, the panel pages, the
+// player rows and the start command.
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/board_file.h"
+#include "ui/platform/symbol_combo.h"
+#include "ui/platform/text_label.h"
+#include "ui/platform/window_outline.h"
+#include "ui/setup/board_list.h"
+#include "ui/setup/figure_chooser.h"
+#include "ui/setup/setup_window.h"
+#include "ui/setup/loading_window.h"
+
+namespace ulmir {
+namespace {
+
+constexpr Symbol kKindSymbols[] = {Symbol::Cross, Symbol::Smile, Symbol::Disc1,
+                                   Symbol::Disc2, Symbol::Disc3, Symbol::Disc4};
+
+std::string NamesPath(const DataFolders& folders) { return folders.players.toStdString() + "/" + kNamesFile; }
+
+}  // namespace
+
+void SetupWindow::LoadLater(const QString& programDir) {
+  loadLater_ = programDir.isEmpty() ? QStringLiteral(".") : programDir;
+  SetOctagonOutline(*this);
+  CentreOnScreen(*this);
+}
+
+void SetupWindow::EnsureLoaded() {
+  if (loadLater_.isEmpty()) return;
+  const QString programDir = loadLater_;  // Load clears loadLater_
+  Load(programDir);
+}
+
+void SetupWindow::Load(const QString& programDir) {
+  loadLater_.clear();
+  BuildPanel();
+  program_dir = programDir;
+  folders = FindDataFolders(programDir);
+  figures = {0, 1, 2, 3};
+  SetOctagonOutline(*this);
+  CentreOnScreen(*this);
+  for (int k = 0; k < kSeats; ++k) {
+    kind_boxes[k]->clearSymbols();
+    for (Symbol s : kKindSymbols) kind_boxes[k]->addSymbol(s);
+    // Adding the first entry selected it silently before any other existed; make the change seen.
+    kind_boxes[k]->setCurrentIndex(-1);
+    kind_boxes[k]->setCurrentIndex(k + 1);
+  }
+  LoadNames();
+  RefreshBoardList();
+}
+
+void SetupWindow::RefreshBoardList() {
+  board_list->blockSignals(true);
+  board_list->clear();
+  board_list->blockSignals(false);
+  board_player_counts.clear();
+  board_paths.clear();
+  board_readable.clear();
+  for (const QString& folder : folders.BoardFolders()) {
+    for (const BoardEntry& b : ListBoards(folder.toStdString())) {
+      board_player_counts.push_back(b.player_count);
+      board_paths.push_back(folder.toStdString() + "/" + b.path);
+      board_readable.push_back(b.readable);
+      board_list->addItem(QString::fromStdString(BoardLine(b.player_count, b.title)));
+    }
+  }
+  board_list->setCurrentRow(board_player_counts.empty() ? -1 : 0);
+  ChooseBoard(board_list->currentRow());
+}
+
+void SetupWindow::LoadNames() {
+  player_names = ulmir::ReadNames(NamesPath(folders));
+  for (int k = 0; k < kSeats; ++k) {
+    // Filled quietly; choosing the first name below is the one change the row sees.
+    name_boxes[k]->blockSignals(true);
+    name_boxes[k]->clear();
+    for (const std::string& entry : player_names.entries) name_boxes[k]->addItem(QString::fromStdString(EntryName(entry)));
+    name_boxes[k]->setCurrentIndex(0);
+    name_boxes[k]->blockSignals(false);
+    EditName(k, name_boxes[k]->currentText());
+  }
+}
+
+void SetupWindow::SaveNames() { ulmir::WriteNames(player_names, NamesPath(folders)); }
+
+int SetupWindow::SelectedCount() const {
+  const int line = board_list->currentRow();
+  return line >= 0 && line < static_cast<int>(board_player_counts.size()) ? board_player_counts[static_cast<std::size_t>(line)] : 0;
+}
+
+int SetupWindow::PanelState() const {
+  if (new_game_panel->isHidden()) return 0;
+  return players_page->isHidden() ? 1 : 2;
+}
+
+SetupChoices SetupWindow::Choices() const {
+  SetupChoices c;
+  c.figures = figures;
+  c.kinds = kinds;
+  for (int k = 0; k < kSeats; ++k) c.names[k] = name_boxes[k]->currentText().toStdString();
+  c.board_path = board_path;
+  c.type = dessavar_option->isChecked() ? GameType::Dessavar : GameType::Ulmir;
+  return c;
+}
+
+void SetupWindow::ChooseBoard(int line) {
+  const int n = SelectedCount();
+  player_rows[2]->setVisible(n > 2);
+  player_rows[3]->setVisible(n == 4);
+  const bool chosen = line >= 0 && line < static_cast<int>(board_paths.size());
+  board_path = chosen ? board_paths[static_cast<std::size_t>(line)] : std::string();
+  // Without a board there is nothing to start.
+  start_check->setEnabled(chosen);
+}
+
+void SetupWindow::ChooseKind(int k) {
+  const int kind = kind_boxes[k]->currentIndex();
+  name_boxes[k]->setEnabled(kind == kHuman);
+  figure_buttons[k]->setEnabled(kind != kNobody);
+}
+
+void SetupWindow::EditName(int k, const QString& text) {
+  if (const auto figure = NameFigure(player_names, text.toStdString(), k)) figures[k] = *figure;
+}
+
+void SetupWindow::ChooseFigure(int k) {
+  FigureChooser chooser(figures, k, this);
+  chooser.setWindowTitle(QStringLiteral("Vyber figurku pro hráče %1").arg(k + 1));
+  chooser.ShowChoice();
+  chooser.exec();
+}
+
+void SetupWindow::ShowBoardPage() {
+  players_page->hide();
+  previous_page_arrow->hide();
+  next_page_arrow->show();
+}
+
+void SetupWindow::ShowPlayersPage() {
+  players_page->show();
+  next_page_arrow->hide();
+  previous_page_arrow->show();
+}
+
+void SetupWindow::PressStart() {
+  const int line = board_list->currentRow();
+  if (line < 0) return;
+  // A board listed without a mark could not be read: say why rather than miscount its players.
+  if (!board_readable[static_cast<std::size_t>(line)]) {
+    const Result<BoardData> board = ReadBoard(board_path, BoardReader::Game);
+    if (!board) {
+      showMessage(QString::fromStdString(board.error()));
+      return;
+    }
+  }
+  const int n = SelectedCount() - 1;
+  std::array<int, 6> uses{};
+  int empty = 0;
+  for (int i = 0; i <= n; ++i) {
+    if (kind_boxes[i]->currentIndex() != kNobody) {
+      ++uses[figures[i] % uses.size()];
+    } else {
+      ++empty;
+    }
+  }
+  for (int u : uses) {
+    if (u > 1) {
+      showMessage(QStringLiteral("Dva hráči nemohou mít stejnou figurku."));
+      return;
+    }
+  }
+  if (n + 1 - empty < 2) {
+    showMessage(QStringLiteral("Ve hře musí být minimálně dva hráči"));
+    return;
+  }
+  for (int i = 0; i <= n; ++i) {
+    kinds[i] = kind_boxes[i]->currentIndex();
+    RecordName(player_names, name_boxes[i]->currentText().toStdString(), figures[i]);
+  }
+  SaveNames();
+  hide();
+  const std::string refused = startGame ? startGame(Choices()) : std::string();
+  if (startGame && refused.empty()) return;
+  // Nothing started: the setup stays as it was.
+  show();
+  if (!refused.empty()) showMessage(QString::fromStdString(refused));
+}
+
+}  // namespace ulmir
