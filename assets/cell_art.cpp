@@ -21,10 +21,10 @@ QColor Alpha(QColor c, int a) {
 
 // The coin seen edge-on halfway through a take-over: the old figure's colour on the left half,
 // the new one's on the right, in a flash of the new colour with arcs of motion.
-void PaintCoinEdge(QPainter& p, int oldFigure, int newFigure, QPointF centre, double radius, double line) {
+void PaintCoinEdge(QPainter& p, int old_figure, int new_figure, QPointF centre, double radius, double line) {
   if (radius <= 0) return;
-  const QColor a = FigureColor(oldFigure);
-  const QColor b = FigureColor(newFigure);
+  const QColor a = FigureColor(old_figure);
+  const QColor b = FigureColor(new_figure);
   p.save();
   p.translate(centre);
   p.scale(radius, radius);

@@ -64,10 +64,10 @@ QPainterPath LeafOutline(double length, double width) {
 }
 
 // The leaves grow from a common point low in the figure.
-QTransform LeafPlace(double angleDeg) {
+QTransform LeafPlace(double angle_deg) {
   QTransform t;
   t.translate(0, 0.8);
-  t.rotate(angleDeg);
+  t.rotate(angle_deg);
   return t;
 }
 

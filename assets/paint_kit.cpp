@@ -110,7 +110,7 @@ QPolygonF Octagon(const QRectF& r, double cut) {
 }
 
 void PaintBevelPlate(QPainter& p, const QPolygonF& outer, double bevel, const QColor& face,
-                     bool sunken, double outlineWidth) {
+                     bool sunken, double outline_width) {
   const QPolygonF inner = Inset(outer, bevel);
   const int n = static_cast<int>(outer.size());
   p.save();
@@ -142,9 +142,9 @@ void PaintBevelPlate(QPainter& p, const QPolygonF& outer, double bevel, const QC
   g.setColorAt(1, Lit(face, sunken ? 0.06 : -0.12));
   p.setBrush(g);
   p.drawPolygon(inner);
-  if (outlineWidth > 0) {
+  if (outline_width > 0) {
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kOutline, outlineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.setPen(QPen(kOutline, outline_width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.drawPolygon(outer);
   }
   p.restore();

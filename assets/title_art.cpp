@@ -60,12 +60,12 @@ QImage RenderTitle(QSize size) {
   QImage img = NewImage(size);
   const double w = size.width();
   const double h = size.height();
-  double wordW = 0;
-  const QPainterPath design = Word(&wordW);
+  double word_w = 0;
+  const QPainterPath design = Word(&word_w);
   // Reference layout 708 x 209: letters from y = 38 to y = 182.
-  const double s = std::min(h * 144.0 / 209.0 / 145.0, w * 0.9 / wordW);
+  const double s = std::min(h * 144.0 / 209.0 / 145.0, w * 0.9 / word_w);
   QTransform t;
-  t.translate((w - wordW * s) / 2, h * 38.0 / 209.0);
+  t.translate((w - word_w * s) / 2, h * 38.0 / 209.0);
   t.scale(s, s);
   const QPainterPath word = t.map(design).simplified();
   const double unit = h / 209.0;

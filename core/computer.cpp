@@ -61,7 +61,7 @@ int StrengthOf(int kind) {
 std::optional<Move> ChooseComputerMove(const GameState& s, int strength) {
   const std::uint8_t own = s.players[s.current_player].code;
   std::optional<Move> best;
-  double bestScore = -10000;
+  double best_score = -10000;
   for (int x = 0; x < s.board_width; ++x) {
     for (int y = 0; y < s.board_height; ++y) {
       if (s.board(x, y) != own) continue;
@@ -78,8 +78,8 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength) {
           if (reach == 1) score += leave;
           score = AddTakeOver(score, s, tx, ty, own, strength);
           score += NextRandom() * 0.001;
-          if (score > bestScore) {
-            bestScore = score;
+          if (score > best_score) {
+            best_score = score;
             best = Move{x, y, tx, ty, score};
           }
         }

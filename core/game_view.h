@@ -29,7 +29,7 @@ class GameView {
   virtual void PaintCell(int x, int y, int picture) = 0;
   // Tile figure * 2 + shape of the highlight strip, at cell (x, y).
   virtual void PaintHighlight(int x, int y, int tile) = 0;
-  // Take-over frame 100 * frame + 300 * shape + 10 * oldFigure + newFigure.
+  // Take-over frame 100 * frame + 300 * shape + 10 * old_figure + new_figure.
   virtual void PaintTakeOver(int x, int y, int picture) = 0;
   // Frame piece c (0 left or right side, 1 top or bottom) at (x, y) in cells.
   virtual void PaintFramePiece(double x, double y, int c) = 0;
@@ -39,13 +39,13 @@ class GameView {
   virtual void RefreshBoard() = 0;
 
   // Target marker n (1..25).
-  virtual void PlaceMarker(int n, const MarkerBox& box, int borderWidth, bool visible) = 0;
+  virtual void PlaceMarker(int n, const MarkerBox& box, int border_width, bool visible) = 0;
   virtual void HideMarker(int n) = 0;
   virtual void SetMarkerColour(int hue) = 0;
 
   // Player panel and score box.
   virtual void DrawScores() = 0;
-  virtual void SetPlayerLook(int slot, bool onTurn) = 0;
+  virtual void SetPlayerLook(int slot, bool on_turn) = 0;
   // The figure cell of a name box: grey (knocked out) or in colour (the winner).
   virtual void PaintNameFigure(int slot, bool grey) = 0;
   virtual void SetBoardCursor(int figure, bool computer) = 0;

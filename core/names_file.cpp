@@ -46,10 +46,10 @@ char32_t Upper(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 32;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
   if (c == 0xFF) return 0x178;
-  const bool evenUpper = (c >= 0x100 && c <= 0x137 && c != 0x131) || (c >= 0x14A && c <= 0x177);
-  const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-  if (evenUpper && c % 2 == 1) return c - 1;
-  if (oddUpper && c % 2 == 0) return c - 1;
+  const bool even_upper = (c >= 0x100 && c <= 0x137 && c != 0x131) || (c >= 0x14A && c <= 0x177);
+  const bool odd_upper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if (even_upper && c % 2 == 1) return c - 1;
+  if (odd_upper && c % 2 == 0) return c - 1;
   return c;
 }
 
@@ -76,7 +76,7 @@ std::string EntryBytes(std::string_view entry) {
 
 }  // namespace
 
-std::string NamesFilePath(const std::string& programDir) { return programDir + "/Players/" + kNamesFile; }
+std::string NamesFilePath(const std::string& program_dir) { return program_dir + "/Players/" + kNamesFile; }
 
 PlayerNames ReadNames(const std::string& path) {
   PlayerNames names;

@@ -24,7 +24,7 @@ struct PlayerNames {
 inline constexpr char kNamesFile[] = "names.txt";
 
 // The path of the names file in the program's folder.
-std::string NamesFilePath(const std::string& programDir);
+std::string NamesFilePath(const std::string& program_dir);
 
 // Reads the file; a missing or unreadable one gives the built-in entry alone. LF alone ends a
 // line too.

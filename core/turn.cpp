@@ -57,24 +57,24 @@ void PassTurn(GameState& s, GameView& v) {
     UpdateScores(s, v);
 
     const std::array<bool, kSeats> can = Movability(s);
-    int noMoveCount = 0;
-    int lastMover = 0;
+    int no_move_count = 0;
+    int last_mover = 0;
     for (int p = 0; p < kSeats; ++p) {
       if (can[p]) {
-        lastMover = p;
+        last_mover = p;
       } else {
-        ++noMoveCount;
+        ++no_move_count;
       }
     }
     for (int p = 0; p < kSeats; ++p) {
       if (!can[p] && s.players[p].kind != kNobody) KnockOut(s, v, p);
     }
     // The last player who can move is played on by the computer, so the game completes by itself.
-    if (noMoveCount == 3 && s.players[lastMover].kind != kAdvanced) {
-      s.players[lastMover].kind = kAdvanced;
-      v.AutoPlayed(lastMover);
+    if (no_move_count == 3 && s.players[last_mover].kind != kAdvanced) {
+      s.players[last_mover].kind = kAdvanced;
+      v.AutoPlayed(last_mover);
     }
-    if (noMoveCount == 4) {
+    if (no_move_count == 4) {
       EndOfGame(s, v, generation);
       return;
     }

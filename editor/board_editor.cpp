@@ -24,12 +24,12 @@ constexpr const char* kToolNames[kEditorTiles] = {"Volno", "Hráč 1", "Hráč 2
 
 }  // namespace
 
-BoardEditor::BoardEditor(const QString& boardsDir, QWidget* parent, const QString& templateDir)
+BoardEditor::BoardEditor(const QString& boards_dir, QWidget* parent, const QString& template_dir)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      boardsDir_(boardsDir),
-      templateDir_(templateDir.isEmpty() ? boardsDir : templateDir) {
+      boards_dir_(boards_dir),
+      template_dir_(template_dir.isEmpty() ? boards_dir : template_dir) {
   // An installed program's user board folder may not exist yet.
-  QDir().mkpath(boardsDir_);
+  QDir().mkpath(boards_dir_);
   setWindowTitle(QStringLiteral("Editor hracích desek"));
   setFixedSize(484, 364);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,35 +54,35 @@ BoardEditor::BoardEditor(const QString& boardsDir, QWidget* parent, const QStrin
   board_area->setGeometry(122, 2, 360, 360);
   board_area->setFocusPolicy(Qt::ClickFocus);
   board_area->Reset(QSize(360, 360));
-  board_area->onPaintAt = [this](double x, double y) { PaintAt(x, y); };
+  board_area->on_paint_at = [this](double x, double y) { PaintAt(x, y); };
 
   menu_button = new EditorBox(this, QRect(10, 313, 41, 41));
   menu_button->setText(QStringLiteral("e"));
-  menu_button->setTextFont(UiFont(33), Qt::AlignCenter);
-  menu_button->onPress = [this](double x, double y) { PressMenuButton(x, y); };
+  menu_button->SetTextFont(UiFont(33), Qt::AlignCenter);
+  menu_button->on_press = [this](double x, double y) { PressMenuButton(x, y); };
 
   for (int k = 0; k < kEditorTiles; ++k) {
     const std::size_t i = static_cast<std::size_t>(k);
     tile_labels[i] = new EditorBox(this, QRect(48, 104 + 28 * k, 62, 16));
     tile_labels[i]->setText(QString::fromUtf8(kToolNames[i]));
-    tile_labels[i]->setTextFont(UiFont(8.25), Qt::AlignLeft | Qt::AlignVCenter, 6);
-    tile_labels[i]->onClick = [this, k] { ChooseTool(k); };
+    tile_labels[i]->SetTextFont(UiFont(8.25), Qt::AlignLeft | Qt::AlignVCenter, 6);
+    tile_labels[i]->on_click = [this, k] { ChooseTool(k); };
     // The picture lies over the label's first pixel column.
     tile_boxes[i] = new EditorBox(this, QRect(29, 102 + 28 * k, 20, 20));
     const qreal dpr = devicePixelRatioF();
     QImage tile = Picture(Pic::EditorTile, k, QSize(20, 20) * dpr);
     tile_boxes[i]->setImage(tile);
-    tile_boxes[i]->onClick = [this, k] { ChooseTool(k); };
+    tile_boxes[i]->on_click = [this, k] { ChooseTool(k); };
   }
 
   BuildMenu();
 
-  openFileDlg = [this] { return OpenFileDlg(this, QStringLiteral("Otevřít desku"), QString::fromUtf8(kBoardFilter), boardsDir_); };
-  saveFileDlg = [this] {
-    return SaveFileDlg(this, QStringLiteral("Uložit desku jako"), QString::fromUtf8(kBoardFilter), boardsDir_);
+  ask_open_path = [this] { return OpenFileDlg(this, QStringLiteral("Otevřít desku"), QString::fromUtf8(kBoardFilter), boards_dir_); };
+  ask_save_path = [this] {
+    return SaveFileDlg(this, QStringLiteral("Uložit desku jako"), QString::fromUtf8(kBoardFilter), boards_dir_);
   };
-  askSave = [this](const QString& text) { return AskYesNoCancel(this, QStringLiteral("Důležitý dotaz"), text); };
-  showMessage = [this](const QString& text) { ShowMessage(this, text); };
+  ask_save_changes = [this](const QString& text) { return AskYesNoCancel(this, QStringLiteral("Důležitý dotaz"), text); };
+  show_message = [this](const QString& text) { ShowMessage(this, text); };
 
   RunMenuCommand(kEditorNew);
   ChooseTool(0);
@@ -141,9 +141,9 @@ void BoardEditor::closeEvent(QCloseEvent* e) {
 
 void BoardEditor::ChooseTool(int k) {
   if (k < 0 || k >= kEditorTiles) return;
-  tile_labels[static_cast<std::size_t>(tool)]->setGround(kEditorGround);
+  tile_labels[static_cast<std::size_t>(tool)]->SetGround(kEditorGround);
   tool = k;
-  tile_labels[static_cast<std::size_t>(k)]->setGround(kEditorChosen);
+  tile_labels[static_cast<std::size_t>(k)]->SetGround(kEditorChosen);
   board_area->setFocus();
 }
 

@@ -3,7 +3,7 @@
 // saves and resizes boards and closes the editor.
 //
 // Create it with new when it is needed; it destroys itself when its menu closes it, after it has
-// called onClosed. It starts with a new board from the template and palette entry 0.
+// called on_closed. It starts with a new board from the template and palette entry 0.
 #pragma once
 
 #include <QImage>
@@ -32,9 +32,9 @@ class BoardEditor : public QWidget {
   Q_OBJECT
 
  public:
-  // `boardsDir` is the folder of the user's board files, where the file dialogs start; the
-  // template "pattern.ulmE" is read from `templateDir` (by default the same folder).
-  explicit BoardEditor(const QString& boardsDir, QWidget* parent = nullptr, const QString& templateDir = {});
+  // `boards_dir` is the folder of the user's board files, where the file dialogs start; the
+  // template "pattern.ulmE" is read from `template_dir` (by default the same folder).
+  explicit BoardEditor(const QString& boards_dir, QWidget* parent = nullptr, const QString& template_dir = {});
 
   // Commands 0..8 of the popup menu (EditorCommand); 0, 1 and 4 first ask about unsaved changes.
   void RunMenuCommand(int n);
@@ -50,14 +50,14 @@ class BoardEditor : public QWidget {
   void ChooseTool(int k);
 
   // Called when the editor has closed (command 4), just before it is destroyed.
-  std::function<void()> onClosed;
+  std::function<void()> on_closed;
 
   // What the editor asks the user, replaceable in tests. By default the file dialogs with their
   // titles, filter and the board folder, and message boxes.
-  std::function<QString()> openFileDlg;
-  std::function<QString()> saveFileDlg;
-  std::function<QMessageBox::StandardButton(const QString& text)> askSave;
-  std::function<void(const QString& text)> showMessage;
+  std::function<QString()> ask_open_path;
+  std::function<QString()> ask_save_path;
+  std::function<QMessageBox::StandardButton(const QString& text)> ask_save_changes;
+  std::function<void(const QString& text)> show_message;
 
   EditorBoard board;
   int tool = 0;
@@ -82,15 +82,15 @@ class BoardEditor : public QWidget {
   void BuildMenu();
   void PressMenuButton(double x, double y);
   void PaintAt(double x, double y);
-  Saved SaveCommand(bool askName);
+  Saved SaveCommand(bool ask_name);
   void NewBoard();
   void ShowBoard(const BoardData& data);
   void Redraw();
   void Close();
   const QImage& Tile(int code, QSize size);
 
-  QString boardsDir_;
-  QString templateDir_;
+  QString boards_dir_;
+  QString template_dir_;
   bool closing_ = false;
   std::map<std::tuple<int, int, int>, QImage> tiles_;
 };

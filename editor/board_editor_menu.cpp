@@ -16,7 +16,7 @@ void BoardEditor::RunMenuCommand(int n) {
   bool unsaved = unsaved_changes;
   if ((n == kEditorNew || n == kEditorOpen || n == kEditorClose) && unsaved_changes) {
     const QString text = QStringLiteral("V hrací desce '") + title_edit->text() + QStringLiteral("' byly provedeny změny, uložit?");
-    switch (askSave(text)) {
+    switch (ask_save_changes(text)) {
       case QMessageBox::Yes:
         // The user asked to keep the board: unless it is saved, it stays, also when the save
         // dialog is cancelled.
@@ -36,7 +36,7 @@ void BoardEditor::RunMenuCommand(int n) {
       break;
     case kEditorOpen:
       // A cancelled dialog or a refused file leaves the board, and so its changes, as they were.
-      if (!OpenBoard(openFileDlg())) unsaved_changes = unsaved;
+      if (!OpenBoard(ask_open_path())) unsaved_changes = unsaved;
       break;
     case kEditorSave:
       SaveCommand(file_path == QStringLiteral("*"));
@@ -58,8 +58,8 @@ void BoardEditor::RunMenuCommand(int n) {
   }
 }
 
-BoardEditor::Saved BoardEditor::SaveCommand(bool askName) {
-  const QString path = askName ? saveFileDlg() : file_path;
+BoardEditor::Saved BoardEditor::SaveCommand(bool ask_name) {
+  const QString path = ask_name ? ask_save_path() : file_path;
   if (path.isEmpty()) return Saved::Cancelled;
   return SaveBoard(path) ? Saved::Yes : Saved::Failed;
 }
@@ -68,7 +68,7 @@ bool BoardEditor::SaveBoard(const QString& path) {
   if (path.isEmpty()) return false;
   const auto written = ulmir::SaveBoard(path.toStdString(), ToBoardData(board, title_edit->text().toStdString()));
   if (!written) {
-    showMessage(QString::fromStdString(written.error()));
+    show_message(QString::fromStdString(written.error()));
     return false;
   }
   unsaved_changes = false;
@@ -81,7 +81,7 @@ bool BoardEditor::OpenBoard(const QString& path) {
   // The file is read and checked whole before anything on screen is cleared.
   const auto data = ReadBoard(path.toStdString(), BoardReader::Editor);
   if (!data) {
-    showMessage(QString::fromStdString(data.error()));
+    show_message(QString::fromStdString(data.error()));
     return false;
   }
   ShowBoard(*data);
@@ -90,7 +90,7 @@ bool BoardEditor::OpenBoard(const QString& path) {
 }
 
 void BoardEditor::NewBoard() {
-  auto data = ReadBoard((templateDir_ + QStringLiteral("/pattern.ulmE")).toStdString(), BoardReader::Editor);
+  auto data = ReadBoard((template_dir_ + QStringLiteral("/pattern.ulmE")).toStdString(), BoardReader::Editor);
   ShowBoard(data ? *data : EmptyBoard());
   file_path = QStringLiteral("*");
 }
@@ -134,7 +134,7 @@ const QImage& BoardEditor::Tile(int code, QSize size) {
 void BoardEditor::Close() {
   closing_ = true;
   close();
-  if (onClosed) onClosed();
+  if (on_closed) on_closed();
   deleteLater();
 }
 

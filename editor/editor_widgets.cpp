@@ -6,11 +6,11 @@
 namespace ulmir {
 
 void EditorSurface::mousePressEvent(QMouseEvent* e) {
-  if (onPaintAt) onPaintAt(e->position().x(), e->position().y());
+  if (on_paint_at) on_paint_at(e->position().x(), e->position().y());
 }
 
 void EditorSurface::mouseMoveEvent(QMouseEvent* e) {
-  if (e->buttons() != Qt::NoButton && onPaintAt) onPaintAt(e->position().x(), e->position().y());
+  if (e->buttons() != Qt::NoButton && on_paint_at) on_paint_at(e->position().x(), e->position().y());
 }
 
 EditorBox::EditorBox(QWidget* parent, const QRect& box) : QWidget(parent) {
@@ -28,12 +28,12 @@ void EditorBox::setImage(const QImage& image) {
   update();
 }
 
-void EditorBox::setGround(const QColor& ground) {
+void EditorBox::SetGround(const QColor& ground) {
   ground_ = ground;
   update();
 }
 
-void EditorBox::setTextFont(const QFont& font, Qt::Alignment alignment, int indent) {
+void EditorBox::SetTextFont(const QFont& font, Qt::Alignment alignment, int indent) {
   setFont(font);
   alignment_ = alignment;
   indent_ = indent;
@@ -53,13 +53,13 @@ void EditorBox::paintEvent(QPaintEvent*) {
 
 void EditorBox::mousePressEvent(QMouseEvent* e) {
   pressed_ = e->button() == Qt::LeftButton;
-  if (onPress) onPress(e->position().x(), e->position().y());
+  if (on_press) on_press(e->position().x(), e->position().y());
 }
 
 void EditorBox::mouseReleaseEvent(QMouseEvent* e) {
   const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   pressed_ = false;
-  if (click && onClick) onClick();
+  if (click && on_click) on_click();
 }
 
 }  // namespace ulmir

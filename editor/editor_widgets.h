@@ -19,7 +19,7 @@ class EditorSurface : public BoardSurface {
  public:
   using BoardSurface::BoardSurface;
 
-  std::function<void(double x, double y)> onPaintAt;
+  std::function<void(double x, double y)> on_paint_at;
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -33,14 +33,14 @@ class EditorBox : public QWidget {
   void setText(const QString& text);
   QString text() const { return text_; }
   void setImage(const QImage& image);
-  void setGround(const QColor& ground);
+  void SetGround(const QColor& ground);
   QColor ground() const { return ground_; }
-  void setTextFont(const QFont& font, Qt::Alignment alignment, int indent = 0);
+  void SetTextFont(const QFont& font, Qt::Alignment alignment, int indent = 0);
 
   // A press of any button, at its position in the box.
-  std::function<void(double x, double y)> onPress;
+  std::function<void(double x, double y)> on_press;
   // A press and release of the left button inside the box.
-  std::function<void()> onClick;
+  std::function<void()> on_click;
 
  protected:
   void paintEvent(QPaintEvent*) override;

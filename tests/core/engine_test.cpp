@@ -79,17 +79,17 @@ TEST(Reentry, ClosingDuringTheComputersPauseStopsEverything) {
   FillWeight(*s);
   FakeView v(*s);
   int pumps = 0;
-  std::size_t closedAt = 0;
-  v.onPump = [&] {
+  std::size_t closed_at = 0;
+  v.on_pump = [&] {
     if (++pumps == 10) {
       CloseGame(*s, v);
-      closedAt = v.log.size();
+      closed_at = v.log.size();
     }
   };
   PassTurn(*s, v);
-  ASSERT_GT(closedAt, 0u);
-  EXPECT_EQ(v.log[closedAt - 1], "closed");
-  for (std::size_t i = closedAt; i < v.log.size(); ++i) {
+  ASSERT_GT(closed_at, 0u);
+  EXPECT_EQ(v.log[closed_at - 1], "closed");
+  for (std::size_t i = closed_at; i < v.log.size(); ++i) {
     EXPECT_TRUE(v.log[i] == "pump" || v.log[i].rfind("wait", 0) == 0) << v.log[i];
   }
   EXPECT_EQ(s->board(0, 0), 1);
@@ -100,7 +100,7 @@ TEST(Reentry, BoardPressesDuringAMoveAreIgnored) {
   auto s = MakeState(GameType::Ulmir, kOpen, {kHuman, kHuman});
   FakeView v(*s);
   PressBoard(*s, v, Mid(0), Mid(0));
-  v.onPump = [&] {
+  v.on_pump = [&] {
     PressBoard(*s, v, Mid(0), Mid(0));  // own piece: would select
     PressBoard(*s, v, Mid(0), Mid(2));  // a target: would move again
   };
@@ -120,7 +120,7 @@ TEST(Reentry, ANewGameStartedInsideAPumpIsNotContinuedByTheOldEngine) {
   next.kinds = {kHuman, kHuman, 0, 0};
   next.names = {"Ema", "Jan", "", ""};
   bool restarted = false;
-  v.onPump = [&] {
+  v.on_pump = [&] {
     if (restarted) return;
     restarted = true;
     CloseGame(*s, v);

@@ -16,7 +16,7 @@ class FakeView : public GameView {
   explicit FakeView(GameState& s) : s_(s) {}
 
   std::vector<std::string> log;
-  std::function<void()> onPump;  // runs inside ProcessEvents, as a nested handler would
+  std::function<void()> on_pump;  // runs inside ProcessEvents, as a nested handler would
 
   void PaintCell(int x, int y, int p) override { Log("cell", x, y, p); }
   void PaintHighlight(int x, int y, int t) override { Log("highlight", x, y, t); }
@@ -43,7 +43,7 @@ class FakeView : public GameView {
   void Wait(int ms) override { Log("wait", ms); }
   void ProcessEvents() override {
     Log("pump");
-    if (onPump) onPump();
+    if (on_pump) on_pump();
   }
   void Moved(const MoveRecord& m) override { Log("move", m.seat, m.taken); }
   void KnockedOut(int p) override { Log("out", p); }

@@ -39,13 +39,13 @@ TEST(ShippedBoards, EveryBoardPlaysToTheEndInBothTypes) {
   auto s = std::make_unique<GameState>();
   InitialiseState(*s);
   s->speed = 100;
-  const std::array<std::array<int, kSeats>, 2> lineUps = {{{kGenius, kGenius, kGenius, kGenius},
+  const std::array<std::array<int, kSeats>, 2> line_ups = {{{kGenius, kGenius, kGenius, kGenius},
                                                           {kBeginner, kProfessional, kGenius, kAdvanced}}};
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ULMIR_DATA_DIR) / "Boards")) {
     if (e.path().extension() != ".ulm") continue;
     const int slots = ReadBoard(e.path().string())->player_count;
     for (GameType type : {GameType::Ulmir, GameType::Dessavar}) {
-      for (const auto& kinds : lineUps) {
+      for (const auto& kinds : line_ups) {
         SetupChoices setup;
         setup.board_path = e.path().string();
         setup.type = type;

@@ -135,9 +135,9 @@ TEST(HitCell, RimsOfASmallSquareBelongToTheEightSidedCells) {
     EXPECT_EQ(cell->x, 1 + c.dx) << c.fx << "," << c.fy;
     EXPECT_EQ(cell->y, 0 + c.dy) << c.fx << "," << c.fy;
   }
-  const auto onFrame = HitCell(*s, 5, 100);  // the left frame
-  ASSERT_TRUE(onFrame);
-  EXPECT_EQ(onFrame->x, -1);
+  const auto on_frame = HitCell(*s, 5, 100);  // the left frame
+  ASSERT_TRUE(on_frame);
+  EXPECT_EQ(on_frame->x, -1);
   EXPECT_FALSE(HitCell(*s, -500, 10));
   EXPECT_FALSE(HitCell(*s, 10 * 60, 10));
 }

@@ -128,9 +128,9 @@ TEST_F(Editor, AnswersToTheQuestionAboutChanges) {
     const char* name;
     int command;
     QMessageBox::StandardButton answer;
-    QString saveAs;  // what the save dialog answers; empty: cancelled
+    QString save_as;  // what the save dialog answers; empty: cancelled
     bool closes;
-    bool newBoard;
+    bool new_board;
     std::vector<std::string> files;
   } cases[] = {
       {"close, cancel", kEditorClose, QMessageBox::Cancel, {}, false, false, {}},
@@ -147,34 +147,34 @@ TEST_F(Editor, AnswersToTheQuestionAboutChanges) {
     for (const auto& f : Files()) testing::fs::remove(dir_ / f);
     asked_.clear();
     closed_ = 0;
-    saveDialogs_ = 0;
+    save_dialogs_ = 0;
     BoardEditor& w = Open();
     PaintCell(4, 4, 5);
     answers_ = {c.answer};
-    if (!c.saveAs.isEmpty()) saveAnswers_ = {Path(c.saveAs.toStdString())};
+    if (!c.save_as.isEmpty()) save_answers_ = {Path(c.save_as.toStdString())};
     w.RunMenuCommand(c.command);
 
     ASSERT_EQ(asked_.size(), 1u);
     EXPECT_EQ(asked_[0], QStringLiteral("V hrací desce 'Nová deska' byly provedeny změny, uložit?"));
-    EXPECT_EQ(saveDialogs_, c.answer == QMessageBox::Yes ? 1 : 0);
+    EXPECT_EQ(save_dialogs_, c.answer == QMessageBox::Yes ? 1 : 0);
     EXPECT_EQ(closed_, c.closes ? 1 : 0);
     EXPECT_EQ(Files(), c.files);
     if (!c.closes) {
-      EXPECT_EQ(Cell(4, 4), c.newBoard ? 0 : 5);
-      EXPECT_EQ(w.unsaved_changes, !c.newBoard);
+      EXPECT_EQ(Cell(4, 4), c.new_board ? 0 : 5);
+      EXPECT_EQ(w.unsaved_changes, !c.new_board);
     }
-    saveAnswers_.clear();
+    save_answers_.clear();
   }
 }
 
 TEST_F(Editor, YesSavesAnAlreadyNamedBoardWithoutADialog) {
   BoardEditor& w = Open();
-  saveAnswers_ = {Path("moje")};
+  save_answers_ = {Path("moje")};
   w.RunMenuCommand(kEditorSaveAs);
   PaintCell(0, 0, 1);
   answers_ = {QMessageBox::Yes};
   w.RunMenuCommand(kEditorNew);
-  EXPECT_EQ(saveDialogs_, 1);
+  EXPECT_EQ(save_dialogs_, 1);
   EXPECT_EQ(Slurp(dir_ / "moje.ulm").substr(0, 33), "Nov\xE1 deska\r\n1\r\n10\r\n10\r\n1000000000");
   EXPECT_EQ(w.file_path, QStringLiteral("*"));
   EXPECT_EQ(Cell(0, 0), 0);
@@ -190,7 +190,7 @@ TEST_F(Editor, SaveNamesGetTheExtensionOnceAndAreKeptAsGiven) {
     for (const auto& f : Files()) testing::fs::remove(dir_ / f);
     delete w_.data();
     BoardEditor& w = Open();
-    saveAnswers_ = {Path(c.typed)};
+    save_answers_ = {Path(c.typed)};
     w.RunMenuCommand(kEditorSave);  // never saved: asks for a name
     EXPECT_EQ(Files(), std::vector<std::string>{c.written});
     EXPECT_EQ(w.file_path, Path(c.typed));
@@ -198,10 +198,10 @@ TEST_F(Editor, SaveNamesGetTheExtensionOnceAndAreKeptAsGiven) {
     // Saving again writes the same file.
     PaintCell(1, 0, 2);
     w.RunMenuCommand(kEditorSave);
-    EXPECT_EQ(saveDialogs_, 1);
+    EXPECT_EQ(save_dialogs_, 1);
     EXPECT_EQ(Files(), std::vector<std::string>{c.written});
     EXPECT_EQ(Slurp(dir_ / c.written).substr(23, 10), "0200000000");
-    saveDialogs_ = 0;
+    save_dialogs_ = 0;
   }
 }
 
@@ -259,7 +259,7 @@ TEST_F(Editor, RefusedFileOrCancelledDialogKeepsTheBoardAndItsChanges) {
     const EditorBoard before = w.board;
     if (!c.bytes.empty()) {
       Spit(dir_ / "vadna.ulm", c.bytes);
-      openAnswers_ = {Path("vadna.ulm")};
+      open_answers_ = {Path("vadna.ulm")};
     }
     answers_ = {QMessageBox::No};  // do not save the changes; but the board is not replaced either
     w.RunMenuCommand(kEditorOpen);
@@ -299,7 +299,7 @@ class FileSizeLimit {
 
 TEST_F(Editor, FailedSaveKeepsTheChangesAndTheOldFile) {
   BoardEditor& w = Open();
-  saveAnswers_ = {Path("moje")};
+  save_answers_ = {Path("moje")};
   w.RunMenuCommand(kEditorSaveAs);
   const std::string saved = Slurp(dir_ / "moje.ulm");
   PaintCell(2, 2, 1);
@@ -332,7 +332,7 @@ TEST_F(Editor, SavingToAFolderOrIntoAMissingFolderIsRefused) {
     BoardEditor& w = w_ ? *w_ : Open();
     messages_.clear();
     PaintCell(1, 1, 2);
-    saveAnswers_ = {name[0] ? Path(name) : QString()};
+    save_answers_ = {name[0] ? Path(name) : QString()};
     w.RunMenuCommand(kEditorSaveAs);
     EXPECT_EQ(messages_.size(), name[0] ? 1u : 0u) << name;
     EXPECT_TRUE(w.unsaved_changes) << name;
@@ -387,7 +387,7 @@ TEST_F(Editor, MenuEntriesInOrderRunTheirCommands) {
   w.resize_menu->actions()[2]->trigger();
   EXPECT_EQ(w.board.width, 11);
   EXPECT_EQ(w.board.height, 9);
-  saveAnswers_ = {Path("menu")};
+  save_answers_ = {Path("menu")};
   w.menu->actions()[3]->trigger();
   EXPECT_EQ(Files(), std::vector<std::string>{"menu.ulm"});
   w.menu->actions()[4]->trigger();

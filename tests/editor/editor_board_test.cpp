@@ -37,7 +37,7 @@ TEST(EditorBoard, SizeCommandsStopAtTheLimits) {
   struct Case {
     int w, h, command;
     bool changes;
-    int wAfter, hAfter;
+    int w_after, h_after;
   } cases[] = {
       {10, 48, kEditorAddRow, false, 10, 48},     {10, 47, kEditorAddRow, true, 10, 48},
       {48, 10, kEditorAddColumn, false, 48, 10},  {6, 10, kEditorRemoveColumn, false, 6, 10},
@@ -51,8 +51,8 @@ TEST(EditorBoard, SizeCommandsStopAtTheLimits) {
     b.width = c.w;
     b.height = c.h;
     EXPECT_EQ(ResizeBoard(b, c.command), c.changes) << c.w << "x" << c.h << " command " << c.command;
-    EXPECT_EQ(b.width, c.wAfter);
-    EXPECT_EQ(b.height, c.hAfter);
+    EXPECT_EQ(b.width, c.w_after);
+    EXPECT_EQ(b.height, c.h_after);
   }
 }
 

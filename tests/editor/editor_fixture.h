@@ -72,20 +72,20 @@ class EditorTest : public ::testing::Test {
 
   BoardEditor& Open() {
     w_ = new BoardEditor(Dir());
-    w_->askSave = [this](const QString& text) {
+    w_->ask_save_changes = [this](const QString& text) {
       asked_.push_back(text);
       if (answers_.empty()) return QMessageBox::Cancel;
       const auto a = answers_.front();
       answers_.pop_front();
       return a;
     };
-    w_->openFileDlg = [this] { return Next(openAnswers_); };
-    w_->saveFileDlg = [this] {
-      ++saveDialogs_;
-      return Next(saveAnswers_);
+    w_->ask_open_path = [this] { return Next(open_answers_); };
+    w_->ask_save_path = [this] {
+      ++save_dialogs_;
+      return Next(save_answers_);
     };
-    w_->showMessage = [this](const QString& text) { messages_.push_back(text); };
-    w_->onClosed = [this] { ++closed_; };
+    w_->show_message = [this](const QString& text) { messages_.push_back(text); };
+    w_->on_closed = [this] { ++closed_; };
     return *w_;
   }
 
@@ -117,11 +117,11 @@ class EditorTest : public ::testing::Test {
   fs::path dir_;
   QPointer<BoardEditor> w_;
   std::deque<QMessageBox::StandardButton> answers_;
-  std::deque<QString> openAnswers_;
-  std::deque<QString> saveAnswers_;
+  std::deque<QString> open_answers_;
+  std::deque<QString> save_answers_;
   std::vector<QString> asked_;
   std::vector<QString> messages_;
-  int saveDialogs_ = 0;
+  int save_dialogs_ = 0;
   int closed_ = 0;
 };
 

@@ -46,7 +46,7 @@ TEST(GameWindow, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
   w.Load();
   w.state().speed = 100;
   bool closed = false;
-  w.onClosed = [&] { closed = true; };
+  w.on_closed = [&] { closed = true; };
   ASSERT_EQ(w.StartGame(Choices("trojice.ulm", {kGenius, kProfessional, kBeginner, 0})), "");
   const GameState& s = w.state();
   ASSERT_TRUE(s.game_over);
@@ -84,8 +84,8 @@ TEST(GameWindow, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
   // The end reaches the screen by itself, without another move or refresh.
   QElapsedTimer waited;
   waited.start();
-  while (w.presentPending() && waited.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  EXPECT_FALSE(w.presentPending());
+  while (w.present_pending() && waited.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  EXPECT_FALSE(w.present_pending());
 
   // Hidden and shown again, the window paints the same board.
   const QImage before = w.board()->grab().toImage();
@@ -125,24 +125,24 @@ TEST(GameWindow, PanelShowsThePlayersAndTheOneOnTurn) {
   GameWindow w;
   w.Load();
   ASSERT_EQ(w.StartGame(Choices("ctverec.ulm", {kHuman, 0, kHuman, kHuman})), "");
-  EXPECT_TRUE(w.nameBox(0)->onTurn());
-  EXPECT_FALSE(w.nameBox(2)->onTurn());
-  EXPECT_EQ(w.nameBox(0)->nameColour(), QColor(192, 255, 255));  // light tint of figure 0
-  EXPECT_EQ(w.nameBox(2)->nameColour(), QColor(85, 254, 0));      // full colour of figure 2
-  EXPECT_TRUE(w.nameBox(3)->isVisible());
+  EXPECT_TRUE(w.name_box(0)->on_turn());
+  EXPECT_FALSE(w.name_box(2)->on_turn());
+  EXPECT_EQ(w.name_box(0)->NameColour(), QColor(192, 255, 255));  // light tint of figure 0
+  EXPECT_EQ(w.name_box(2)->NameColour(), QColor(85, 254, 0));      // full colour of figure 2
+  EXPECT_TRUE(w.name_box(3)->isVisible());
   w.Flush();
   // Slot 1 plays nobody: it is out at once and its score label reads 0 at the bottom.
-  EXPECT_EQ(w.scoreBox()->scoreText(1), QStringLiteral("0"));
-  EXPECT_EQ(w.scoreBox()->scoreText(0), QStringLiteral("1"));
+  EXPECT_EQ(w.score_box()->ScoreText(1), QStringLiteral("0"));
+  EXPECT_EQ(w.score_box()->ScoreText(0), QStringLiteral("1"));
   EXPECT_EQ(w.state().players[1].kind, kNobody);
   // The best scores' bars reach the top of the box: the first row of each column is lit.
-  const QImage box = w.scoreBox()->image();
-  const int columnMid = static_cast<int>(box.width() / 8.0);
-  EXPECT_NE(box.pixelColor(columnMid, 1), QColor(Qt::black));
+  const QImage box = w.score_box()->image();
+  const int column_mid = static_cast<int>(box.width() / 8.0);
+  EXPECT_NE(box.pixelColor(column_mid, 1), QColor(Qt::black));
   // Slot 1 has no pieces: only the cap at the bottom of its column.
-  const int capTop = box.height() - box.width() / 8;
-  EXPECT_EQ(box.pixelColor(columnMid * 3, capTop / 2), QColor(Qt::black));
-  EXPECT_NE(box.pixelColor(columnMid * 3, box.height() - 2), QColor(Qt::black));
+  const int cap_top = box.height() - box.width() / 8;
+  EXPECT_EQ(box.pixelColor(column_mid * 3, cap_top / 2), QColor(Qt::black));
+  EXPECT_NE(box.pixelColor(column_mid * 3, box.height() - 2), QColor(Qt::black));
 }
 
 TEST(GameWindow, SpeedKeysAndBoardPresses) {

@@ -12,7 +12,7 @@ namespace {
 TEST(LayoutBoard, CellsFollowTheScreenHeight) {
   const struct {
     int w, h, cell_width, cell_height;
-    double hraW, hraH;
+    double surface_width, surface_height;
   } cases[] = {
       {10, 10, 70, 70, 728, 728},
       {15, 10, 45, 70, 693, 728},
@@ -23,8 +23,8 @@ TEST(LayoutBoard, CellsFollowTheScreenHeight) {
     const BoardLayout l = LayoutBoard(768, 1024, 740, c.w, c.h);
     EXPECT_EQ(l.cell_width, c.cell_width) << c.w << "x" << c.h;
     EXPECT_EQ(l.cell_height, c.cell_height) << c.w << "x" << c.h;
-    EXPECT_DOUBLE_EQ(l.board.width, c.hraW);
-    EXPECT_DOUBLE_EQ(l.board.height, c.hraH);
+    EXPECT_DOUBLE_EQ(l.board.width, c.surface_width);
+    EXPECT_DOUBLE_EQ(l.board.height, c.surface_height);
   }
   const BoardLayout six = LayoutBoard(768, 1024, 740, 6, 6);
   EXPECT_LT(six.board.top, 0);  // taller than the window: cut at the top and bottom
@@ -49,20 +49,20 @@ TEST(LayoutPanel, EntriesStackAndNamesFit) {
   BoardLayout board;
   board.cell_width = board.cell_height = 35;
   board.board = {500, 20, 300, 300};
-  const std::string longName(300, 'W');
-  const PanelLayout p = LayoutPanel(board, 740, 3, {"Eva", longName, "Adam", ""}, FakeMeasure);
+  const std::string long_name(300, 'W');
+  const PanelLayout p = LayoutPanel(board, 740, 3, {"Eva", long_name, "Adam", ""}, FakeMeasure);
   EXPECT_DOUBLE_EQ(p.names[0].box.height, 49);
-  EXPECT_DOUBLE_EQ(p.names[0].nameLeft, 56);
+  EXPECT_DOUBLE_EQ(p.names[0].name_left, 56);
   EXPECT_DOUBLE_EQ(p.names[2].box.top, 98);
-  EXPECT_NEAR(p.names[0].fontSize, 16.9, 1e-9);
-  EXPECT_DOUBLE_EQ(p.names[1].fontSize, 8);
+  EXPECT_NEAR(p.names[0].font_size, 16.9, 1e-9);
+  EXPECT_DOUBLE_EQ(p.names[1].font_size, 8);
   EXPECT_DOUBLE_EQ(p.players.width, 500 - 8 - 10);
   EXPECT_DOUBLE_EQ(p.players.height, 147);
   EXPECT_DOUBLE_EQ(p.players.top, (740 - 147) / 2.0);
   EXPECT_DOUBLE_EQ(p.columns[1].left, p.score.width / 3);
   EXPECT_DOUBLE_EQ(p.score.top + p.score.height, 740);
-  EXPECT_DOUBLE_EQ(p.minimiseButton.left, 4 + 54 + 4);
-  EXPECT_DOUBLE_EQ(p.names[0].bandEnd.right(), p.players.width);
+  EXPECT_DOUBLE_EQ(p.minimise_button.left, 4 + 54 + 4);
+  EXPECT_DOUBLE_EQ(p.names[0].band_end.right(), p.players.width);
 }
 
 struct Screen {
@@ -90,21 +90,21 @@ void ExpectReadable(const WindowLayout& w, Screen screen, Board b, int players, 
   EXPECT_LE(board.board.height, screen.height);
   EXPECT_GE(p.players.left, 0);
   EXPECT_LE(p.players.right(), board.board.left);
-  EXPECT_GE(p.players.top, p.closeButton.bottom());
+  EXPECT_GE(p.players.top, p.close_button.bottom());
   EXPECT_LE(p.players.bottom(), p.score.top + 1e-6);
   EXPECT_LE(p.score.right(), board.board.left);
   EXPECT_GE(p.score.height, screen.height / 10.0 - 0.5);
   EXPECT_LE(p.score.bottom(), screen.height + 1e-6);
-  EXPECT_GE(p.scoreFontSize, kMinReadablePoint);
-  EXPECT_LE(type.width("00000", p.scoreFontSize), p.columns[0].width);
+  EXPECT_GE(p.score_font_size, kMinReadablePoint);
+  EXPECT_LE(type.width("00000", p.score_font_size), p.columns[0].width);
   for (int i = 0; i < players; ++i) {
     const NameEntry& e = p.names[static_cast<std::size_t>(i)];
     SCOPED_TRACE(i);
     EXPECT_EQ(e.text, names[static_cast<std::size_t>(i)]);
-    EXPECT_GE(e.fontSize, kMinReadablePoint);
+    EXPECT_GE(e.font_size, kMinReadablePoint);
     // Bold, as on its player's turn, with the glow band's margin to the box's edge.
-    EXPECT_LE(e.nameLeft + type.width(e.text, e.fontSize) + 32, e.box.width);
-    EXPECT_LE(type.lineHeight(e.fontSize), e.box.height);
+    EXPECT_LE(e.name_left + type.width(e.text, e.font_size) + 32, e.box.width);
+    EXPECT_LE(type.line_height(e.font_size), e.box.height);
     EXPECT_LE(e.box.right(), p.players.width);
     EXPECT_GT(e.band.width, 16);
   }
@@ -115,14 +115,14 @@ TEST(LayoutGameWindow, EveryScreenBoardAndLineUpIsReadable) {
   const Screen screens[] = {{1024, 768}, {1280, 1024}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
   const Board boards[] = {{6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {13, 13}, {21, 21}, {48, 48}, {17, 7}, {7, 17}, {48, 6},
                           {50, 50}, {1, 50}, {50, 1}};
-  const std::array<std::string, 4> lineUps[] = {
+  const std::array<std::string, 4> line_ups[] = {
       {"PC Profesionál", "PC Začátečník", "PC Pokročilý", "PC Génius"},
       {"Maximilián Konstantin", "Bohumila Nováková", "WWWWWWWWWWWWWWWWWWWW", "Hráč 4"},
   };
   for (const Screen screen : screens) {
     for (const Board b : boards) {
       for (int players = 2; players <= 4; ++players) {
-        for (const auto& names : lineUps) {
+        for (const auto& names : line_ups) {
           const WindowLayout w =
               LayoutGameWindow(screen.height, screen.width, screen.height, b.width, b.height, players, names, type);
           ExpectReadable(w, screen, b, players, names, type);
@@ -178,8 +178,8 @@ TEST(LayoutGameWindow, ANameNoWidthCanHoldIsShortenedWhole) {
   ASSERT_LT(e.text.size(), endless.size());
   EXPECT_EQ(e.text.substr(0, 20), endless.substr(0, 20));
   EXPECT_EQ(e.text.substr(e.text.size() - 3), "…");
-  EXPECT_GE(e.fontSize, kMinReadablePoint);
-  EXPECT_LE(e.nameLeft + type.width(e.text, e.fontSize) + 32, e.box.width);
+  EXPECT_GE(e.font_size, kMinReadablePoint);
+  EXPECT_LE(e.name_left + type.width(e.text, e.font_size) + 32, e.box.width);
   EXPECT_EQ(w.panel.names[1].text, "Adam");
   // The cut falls between characters: the shown text is valid UTF-8 whatever the name.
   EXPECT_TRUE(QString::fromStdString(e.text).toStdString() == e.text);

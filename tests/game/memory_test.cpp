@@ -30,7 +30,7 @@ TEST(Memory, TwoHundredComputerGamesInTheWindowDoNotGrowIt) {
   setup.figures = {3, 4, 5, 0};
   ASSERT_EQ(w.StartGame(setup), "");
   w.Flush();
-  const long afterFirst = ResidentKiB();
+  const long after_first = ResidentKiB();
   for (int game = 1; game < 200; ++game) {
     // The game type and the figures change, so the board, its pictures and the panel are redone.
     setup.type = game % 2 ? GameType::Dessavar : GameType::Ulmir;
@@ -40,7 +40,7 @@ TEST(Memory, TwoHundredComputerGamesInTheWindowDoNotGrowIt) {
     ASSERT_TRUE(w.state().game_over);
     w.Flush();
   }
-  const long grown = ResidentKiB() - afterFirst;
+  const long grown = ResidentKiB() - after_first;
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine (grown " << grown
                << " KiB); LeakSanitizer checks for leaks instead";

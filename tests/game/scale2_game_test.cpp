@@ -85,7 +85,7 @@ TEST_F(Scale2Game, CellsAndFiguresAreDrawnAtDevicePixels) {
   // The name boxes keep their frame and figure at device pixels: the figure's edges run through
   // single device pixels.
   for (int slot = 0; slot < s.player_count; ++slot) {
-    NameBox* box = w_.nameBox(slot);
+    NameBox* box = w_.name_box(slot);
     EXPECT_TRUE(Covers(box->image(), box->size())) << slot;
     EXPECT_TRUE(DrawnAtDevicePixels(Shown(*box, box->rect()))) << slot;
   }

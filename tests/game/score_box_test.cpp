@@ -23,17 +23,17 @@ int DarkPixels(const QImage& img, const QRect& area) {
 // The score numbers are light tints of the bars' own colours: on the yellow or green bar they
 // vanish unless something dark sets them off, at every size of the box.
 TEST(ScoreBox, NumbersStandOutOnEveryBarColour) {
-  for (const double fontSize : {9.0, 20.0, 47.5}) {
+  for (const double font_size : {9.0, 20.0, 47.5}) {
     for (int first = 0; first < kFigures; first += 2) {
       ScoreBox box;
       const std::array<std::uint8_t, 4> figures{static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(first + 1), 0, 0};
       const std::array<int, 4> hues{kFigureHues[static_cast<std::size_t>(first)],
                                     kFigureHues[static_cast<std::size_t>(first + 1)], 0, 0};
-      const double width = 4 * fontSize * 5;
+      const double width = 4 * font_size * 5;
       const double height = 3 * width;
       const std::array<RectD, 4> columns{RectD{0, 0, width / 2, width / 4}, RectD{width / 2, 0, width / 2, width / 4},
                                          RectD{}, RectD{}};
-      box.Layout({0, 0, width, height}, columns, 2, fontSize, figures, hues);
+      box.Layout({0, 0, width, height}, columns, 2, font_size, figures, hues);
       GameState s;
       s.player_count = 2;
       // Both bars reach the top; their numbers lie on the caps.
@@ -43,10 +43,10 @@ TEST(ScoreBox, NumbersStandOutOnEveryBarColour) {
       box.RepaintIfChanged();
       const QImage shot = box.grab().toImage();
       for (int slot = 0; slot < 2; ++slot) {
-        SCOPED_TRACE(testing::Message() << "figure " << int{figures[static_cast<std::size_t>(slot)]} << ", " << fontSize << " pt");
-        const QRectF number = box.scoreRect(slot);
+        SCOPED_TRACE(testing::Message() << "figure " << int{figures[static_cast<std::size_t>(slot)]} << ", " << font_size << " pt");
+        const QRectF number = box.ScoreRect(slot);
         ASSERT_FALSE(number.isNull());
-        EXPECT_EQ(box.scoreText(slot), QStringLiteral("1000"));
+        EXPECT_EQ(box.ScoreText(slot), QStringLiteral("1000"));
         EXPECT_GE(number.left(), columns[static_cast<std::size_t>(slot)].left);
         EXPECT_LE(number.bottom(), height);
         // The middle of the column, clear of the cap's cut corners: the bar's colour wherever the

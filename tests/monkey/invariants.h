@@ -23,9 +23,9 @@ struct WindowsSeen {
   bool splash = false;
   bool editor = false;
   bool chooser = false;  // the figure chooser or a message box of the setup window
-  bool startPending = false;  // a game start waits for a closed game's engine to unwind
-  bool editorOpening = false;  // the editor is being built behind the loading window
-  int engineDepth = 0;
+  bool start_pending = false;  // a game start waits for a closed game's engine to unwind
+  bool editor_opening = false;  // the editor is being built behind the loading window
+  int engine_depth = 0;
 };
 
 // Empty when the combination is one the program can be in.

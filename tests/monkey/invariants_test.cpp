@@ -45,7 +45,7 @@ TEST(MonkeyChecks, ASoundGamePasses) {
 TEST(MonkeyChecks, BrokenGamesAreNamed) {
   const struct {
     const char* fault;
-    std::function<void(GameState&)> breakIt;
+    std::function<void(GameState&)> break_it;
   } cases[] = {
       {"the ring", [](GameState& s) { s.board(-1, 1) = kEmpty; }},
       {"Board at", [](GameState& s) { s.board(1, 1) = 6; }},
@@ -81,7 +81,7 @@ TEST(MonkeyChecks, BrokenGamesAreNamed) {
   };
   for (const auto& c : cases) {
     auto s = SoundGame();
-    c.breakIt(*s);
+    c.break_it(*s);
     EXPECT_NE(GameStateFault(*s).find(c.fault), std::string::npos) << c.fault << ": " << GameStateFault(*s);
   }
 }
@@ -93,19 +93,19 @@ TEST(MonkeyChecks, WindowCombinations) {
   } cases[] = {
       {{.setup = true}, true},
       {{.game = true}, true},
-      {{.game = true, .splash = true, .engineDepth = 2}, true},
-      {{.splash = true, .startPending = true}, true},  // a start waits for the last game to unwind
-      {{.splash = true, .engineDepth = 1}, true},
-      {{.setup = true, .splash = true, .editorOpening = true}, true},  // "Editor desek" builds the editor
+      {{.game = true, .splash = true, .engine_depth = 2}, true},
+      {{.splash = true, .start_pending = true}, true},  // a start waits for the last game to unwind
+      {{.splash = true, .engine_depth = 1}, true},
+      {{.setup = true, .splash = true, .editor_opening = true}, true},  // "Editor desek" builds the editor
       {{.editor = true}, true},
-      {{.setup = true, .chooser = true, .engineDepth = 2}, true},
+      {{.setup = true, .chooser = true, .engine_depth = 2}, true},
       {{}, false},
       {{.setup = true, .game = true}, false},
       {{.setup = true, .editor = true}, false},
       {{.game = true, .chooser = true}, false},
       {{.game = true, .splash = true}, false},
       {{.splash = true}, false},
-      {{.startPending = true, .engineDepth = 2}, false},
+      {{.start_pending = true, .engine_depth = 2}, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WindowsFault(c.seen).empty(), c.sound)

@@ -71,10 +71,10 @@ class Monkey {
       close_ = buttons[0];
       minimise_ = buttons[1];
     }
-    setup_.endProgram = [this] { Fail("the program was told to end"); };
-    setup_.openLink = [](const QString&) {};
+    setup_.end_program = [this] { Fail("the program was told to end"); };
+    setup_.open_link = [](const QString&) {};
   }
-  ~Monkey() { setup_.endProgram = [] {}; }
+  ~Monkey() { setup_.end_program = [] {}; }
   Monkey(const Monkey&) = delete;
   Monkey& operator=(const Monkey&) = delete;
 
@@ -92,8 +92,8 @@ class Monkey {
     stop = true;
     watchdog.join();
     out_.seconds = clock_.elapsed() / 1000.0;
-    out_.gamesStarted = s_.generation;
-    out_.gamesFinished = static_cast<int>(finished_.size());
+    out_.games_started = s_.generation;
+    out_.games_finished = static_cast<int>(finished_.size());
     return out_;
   }
 
@@ -123,7 +123,7 @@ class Monkey {
     const int number = ++out_.events;
     const int depth = s_.engine_depth;
     const std::uint32_t generation = s_.generation;
-    if (depth > 0) ++out_.insideEngine;
+    if (depth > 0) ++out_.inside_engine;
     if (s_.game_over && game_.isVisible()) finished_.insert(s_.generation);
     const std::string action = Act();
     if (depth > 0 && s_.generation != generation) {
@@ -143,9 +143,9 @@ class Monkey {
     QWidget* modal = QApplication::activeModalWidget();
     w.chooser = qobject_cast<FigureChooser*>(modal) ||
                 (qobject_cast<QMessageBox*>(modal) && modal->parentWidget() == &setup_);
-    w.startPending = program_.startPending();
-    w.editorOpening = program_.editorOpening();
-    w.engineDepth = s_.engine_depth;
+    w.start_pending = program_.start_pending();
+    w.editor_opening = program_.editor_opening();
+    w.engine_depth = s_.engine_depth;
     return w;
   }
 
@@ -163,7 +163,7 @@ class Monkey {
   }
 
   std::string Trail() {
-    std::lock_guard<std::mutex> lock(trailMutex_);
+    std::lock_guard<std::mutex> lock(trail_mutex_);
     std::string all;
     for (const std::string& line : trail_) all += "  " + line + "\n";
     return all;
@@ -173,7 +173,7 @@ class Monkey {
     std::ostringstream line;
     line << clock_.elapsed() << " ms #" << out_.events << " depth " << s_.engine_depth << " game " << s_.generation
          << ": " << action;
-    std::lock_guard<std::mutex> lock(trailMutex_);
+    std::lock_guard<std::mutex> lock(trail_mutex_);
     trail_.push_back(line.str());
     if (trail_.size() > kTrail) trail_.pop_front();
   }
@@ -216,9 +216,9 @@ class Monkey {
 
   std::string Act() {
     // While the loading window is painted for the editor, the program takes no user input.
-    if (program_.editorOpening()) return Pick({{"nothing to click", 1, [] {}}});
+    if (program_.editor_opening()) return Pick({{"nothing to click", 1, [] {}}});
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal) ++out_.inDialogs;
+    if (modal) ++out_.in_dialogs;
     if (auto* chooser = qobject_cast<FigureChooser*>(modal)) return InChooser(chooser);
     if (auto* box = qobject_cast<QMessageBox*>(modal)) return InMessage(box);
     if (modal) return Pick({{"close an unknown dialog", 1, [modal] { modal->close(); }}});
@@ -261,8 +261,8 @@ class Monkey {
   // A point of cell (x, y) in the game window.
   QPoint CellPoint(int x, int y) {
     const QRect r = game_.CellRect(x, y);
-    const QPoint inCell(r.left() + Below(std::max(1, r.width())), r.top() + Below(std::max(1, r.height())));
-    return game_.board()->mapTo(&game_, inCell);
+    const QPoint in_cell(r.left() + Below(std::max(1, r.width())), r.top() + Below(std::max(1, r.height())));
+    return game_.board()->mapTo(&game_, in_cell);
   }
 
   // A random cell for which `want` holds, if any.
@@ -281,7 +281,7 @@ class Monkey {
 
   void ClickCell(std::optional<QPoint> at, bool moves) {
     if (!at) return;
-    if (moves) ++out_.humanMoves;
+    if (moves) ++out_.human_moves;
     ClickAt(&game_, *at);
   }
 
@@ -294,20 +294,20 @@ class Monkey {
       });
     }
     // Each game gets its own patience: some are closed at once, some played to their end.
-    if (s_.generation != moodOf_) {
-      moodOf_ = s_.generation;
+    if (s_.generation != mood_of_) {
+      mood_of_ = s_.generation;
       const double moods[] = {0.2, 2, 8};
-      closeWeight_ = moods[Below(3)];
+      close_weight_ = moods[Below(3)];
     }
     const bool running = s_.generation > 0 && s_.current_player < s_.player_count;
     const std::uint8_t own = running ? s_.players[s_.current_player].code : 0;
-    const bool humanAtRest = running && !s_.game_over && s_.engine_depth == 0 && s_.players[s_.current_player].kind == kHuman;
+    const bool human_at_rest = running && !s_.game_over && s_.engine_depth == 0 && s_.players[s_.current_player].kind == kHuman;
     return Pick({
         {"game: click an own piece", 20,
          [this, own] { ClickCell(CellWhere([&](int x, int y) { return own != 0 && s_.board(x, y) == own; }), false); }},
         {"game: click a marked cell", 20,
-         [this, humanAtRest] {
-           ClickCell(CellWhere([&](int x, int y) { return s_.targets(x, y) != 0; }), humanAtRest && s_.has_selection);
+         [this, human_at_rest] {
+           ClickCell(CellWhere([&](int x, int y) { return s_.targets(x, y) != 0; }), human_at_rest && s_.has_selection);
          }},
         {"game: click any cell", 8,
          [this] {
@@ -328,7 +328,7 @@ class Monkey {
            const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_A, Qt::Key_F4, Qt::Key_Equal};
            PressKey(&game_, keys[Below(6)]);
          }},
-        {"game: close button", closeWeight_, [this] { ClickAt(&game_, close_->geometry().center()); }},
+        {"game: close button", close_weight_, [this] { ClickAt(&game_, close_->geometry().center()); }},
         {"game: minimise button", 1.5, [this] { ClickAt(&game_, minimise_->geometry().center()); }},
         {"game: closed by the desktop", 0.3, [this] { game_.close(); }},
     });
@@ -416,8 +416,8 @@ class Monkey {
   // Closes whatever is open, one step per event, until the setup window is back with no engine
   // running; then the run's own event loop ends.
   void WindDown() {
-    if (windDownStart_ < 0) windDownStart_ = clock_.elapsed();
-    if (clock_.elapsed() - windDownStart_ > kWindDownSeconds * 1000) {
+    if (wind_down_start_ < 0) wind_down_start_ = clock_.elapsed();
+    if (clock_.elapsed() - wind_down_start_ > kWindDownSeconds * 1000) {
       Fail("the windows could not be closed back to the setup window");
       done_ = true;
       loop_.quit();
@@ -455,15 +455,15 @@ class Monkey {
   QObject context_;  // owns the pending event timers: they die with the monkey
   QEventLoop loop_;
   QElapsedTimer clock_;
-  qint64 windDownStart_ = -1;
+  qint64 wind_down_start_ = -1;
   bool done_ = false;
   Outcome out_;
   std::set<std::uint32_t> finished_;
-  std::uint32_t moodOf_ = 0;
-  double closeWeight_ = 2;
+  std::uint32_t mood_of_ = 0;
+  double close_weight_ = 2;
 
   std::atomic<std::chrono::steady_clock::rep> beat_{0};
-  std::mutex trailMutex_;
+  std::mutex trail_mutex_;
   std::deque<std::string> trail_;
 };
 
@@ -471,8 +471,8 @@ class Monkey {
 
 std::string Outcome::Summary() const {
   std::ostringstream out;
-  out << events << " events (" << insideEngine << " inside moves or turn changes, " << inDialogs << " in dialogs), "
-      << humanMoves << " human moves, " << gamesStarted << " games started, " << gamesFinished << " played to the end, "
+  out << events << " events (" << inside_engine << " inside moves or turn changes, " << in_dialogs << " in dialogs), "
+      << human_moves << " human moves, " << games_started << " games started, " << games_finished << " played to the end, "
       << seconds << " s; by kind:";
   for (const auto& [name, count] : actions) out << "\n  " << count << " " << name;
   return out.str();

@@ -21,11 +21,11 @@ struct Budget {
 
 struct Outcome {
   int events = 0;
-  int insideEngine = 0;  // events that arrived while a move or a turn change was running
-  int inDialogs = 0;     // events inside the figure chooser or a message box
-  int humanMoves = 0;
-  std::uint32_t gamesStarted = 0;
-  int gamesFinished = 0;  // seen frozen at their end in the game window
+  int inside_engine = 0;  // events that arrived while a move or a turn change was running
+  int in_dialogs = 0;     // events inside the figure chooser or a message box
+  int human_moves = 0;
+  std::uint32_t games_started = 0;
+  int games_finished = 0;  // seen frozen at their end in the game window
   double seconds = 0;
   std::map<std::string, int> actions;
   std::string failure;  // the first broken check, with the seed and the last events; empty if none

@@ -76,8 +76,8 @@ TEST(MonkeyLong, AnImpatientUserForAWhile) {
   const char* seconds = std::getenv("ULMIR_MONKEY_SECONDS");
   if (!seconds) GTEST_SKIP() << "set ULMIR_MONKEY_SECONDS to run it";
   const double total = std::atof(seconds);
-  const char* seedText = std::getenv("ULMIR_MONKEY_SEED");
-  std::uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10)
+  const char* seed_text = std::getenv("ULMIR_MONKEY_SEED");
+  std::uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10)
                                 : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   const auto start = std::chrono::steady_clock::now();
   int runs = 0;

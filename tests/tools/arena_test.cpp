@@ -24,14 +24,14 @@ TEST(Arena, RotationMovesTheLineUpOverTheSeats) {
   const ArenaResult r = PlayMatch(o, nullptr, error);
   ASSERT_EQ(error, "");
   EXPECT_EQ(r.games, 6);
-  int seatWins = 0;
-  int entryWins = 0;
+  int seat_wins = 0;
+  int entry_wins = 0;
   for (int i = 0; i < 3; ++i) {
-    seatWins += r.bySeat[i].wins;
-    entryWins += r.byEntry[i].wins;
+    seat_wins += r.by_seat[i].wins;
+    entry_wins += r.by_entry[i].wins;
   }
-  EXPECT_EQ(seatWins, 6);
-  EXPECT_EQ(entryWins, 6);
+  EXPECT_EQ(seat_wins, 6);
+  EXPECT_EQ(entry_wins, 6);
 }
 
 TEST(Arena, RefusesBadBoardsAndLineUps) {
@@ -76,8 +76,8 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
         std::getline(trace, rest);
       } else if (word == "move") {
         int n, slot, fx, fy, tx, ty, took;
-        std::string from, to, kind, tookWord, slotWord;
-        trace >> n >> slotWord >> slot >> from >> fx >> fy >> to >> tx >> ty >> kind >> tookWord >> took;
+        std::string from, to, kind, took_word, slot_word;
+        trace >> n >> slot_word >> slot >> from >> fx >> fy >> to >> tx >> ty >> kind >> took_word >> took;
         ASSERT_EQ(n, ++moves);
         s->current_player = static_cast<std::uint8_t>(slot);
         ASSERT_EQ(s->board(fx, fy), slot + 1);
@@ -94,9 +94,9 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
         }
         ASSERT_EQ(after - before, took + (kind == "jump" ? 0 : 1));
       } else if (word == "out" || word == "auto") {
-        std::string slotWord;
+        std::string slot_word;
         int slot;
-        trace >> slotWord >> slot;
+        trace >> slot_word >> slot;
         if (word == "auto") continue;
         for (int x = 0; x < s->board_width; ++x) {
           for (int y = 0; y < s->board_height; ++y) {
@@ -106,10 +106,10 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
           }
         }
       } else if (word == "end") {
-        std::string winnerWord, scoresWord;
+        std::string winner_word, scores_word;
         int winner;
         int scores[4];
-        trace >> winnerWord >> winner >> scoresWord >> scores[0] >> scores[1] >> scores[2] >> scores[3];
+        trace >> winner_word >> winner >> scores_word >> scores[0] >> scores[1] >> scores[2] >> scores[3];
         for (int i = 0; i < 3; ++i) {
           int count = 0;
           for (int x = 0; x < s->board_width; ++x) {

@@ -23,24 +23,24 @@ class InstalledLayout : public ::testing::Test {
     fs::create_directories(root_ / "prefix/share/ulmir/Boards");
     fs::create_directories(root_ / "xdg");
     Spit(root_ / "prefix/share/ulmir/Boards/a.ulm", BoardBytes("Dodaná", "2", 2));
-    oldXdg_ = qgetenv("XDG_DATA_HOME");
+    old_xdg_data_home_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root_ / "xdg").string()));
   }
   void TearDown() override {
-    qputenv("XDG_DATA_HOME", oldXdg_);
+    qputenv("XDG_DATA_HOME", old_xdg_data_home_);
     fs::remove_all(root_);
   }
   QString Q(const fs::path& p) const { return QString::fromStdString(p.string()); }
 
   fs::path root_;
-  QByteArray oldXdg_;
+  QByteArray old_xdg_data_home_;
 };
 
 TEST_F(InstalledLayout, ShippedDataFromShareAndTheUsersOwnFromXdg) {
   const DataFolders f = FindDataFolders(Q(root_ / "prefix/bin"));
-  EXPECT_EQ(f.shippedBoards, Q(root_ / "prefix/share/ulmir/Boards"));
+  EXPECT_EQ(f.shipped_boards, Q(root_ / "prefix/share/ulmir/Boards"));
   EXPECT_EQ(f.music, Q(root_ / "prefix/share/ulmir/Music"));
-  EXPECT_EQ(f.userBoards, Q(root_ / "xdg/ulmir/Boards"));
+  EXPECT_EQ(f.user_boards, Q(root_ / "xdg/ulmir/Boards"));
   EXPECT_EQ(f.players, Q(root_ / "xdg/ulmir/Players"));
   EXPECT_EQ(f.BoardFolders().size(), 2);
 }
@@ -48,8 +48,8 @@ TEST_F(InstalledLayout, ShippedDataFromShareAndTheUsersOwnFromXdg) {
 TEST_F(InstalledLayout, PortableBuildKeepsEverythingBesideItself) {
   fs::create_directories(root_ / "portable/Boards");
   const DataFolders f = FindDataFolders(Q(root_ / "portable"));
-  EXPECT_EQ(f.shippedBoards, Q(root_ / "portable/Boards"));
-  EXPECT_EQ(f.userBoards, f.shippedBoards);
+  EXPECT_EQ(f.shipped_boards, Q(root_ / "portable/Boards"));
+  EXPECT_EQ(f.user_boards, f.shipped_boards);
   EXPECT_EQ(f.players, Q(root_ / "portable/Players"));
   EXPECT_EQ(f.BoardFolders().size(), 1);
 }

@@ -88,7 +88,7 @@ class HostileFiles : public testing::ProgramFolderTest {
   }
 
   void Run() {
-    program_.setup().showMessage = [this](const QString& text) { messages_.push_back(text); };
+    program_.setup().show_message = [this](const QString& text) { messages_.push_back(text); };
     program_.Start(Dir());
     ASSERT_TRUE(program_.setup().isVisible());
   }
@@ -185,9 +185,9 @@ TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
   BoardEditor* editor = program_.editor();
   ASSERT_NE(editor, nullptr);
   std::vector<QString> messages;
-  editor->showMessage = [&](const QString& text) { messages.push_back(text); };
+  editor->show_message = [&](const QString& text) { messages.push_back(text); };
   QString chosen;
-  editor->openFileDlg = [&] { return chosen; };
+  editor->ask_open_path = [&] { return chosen; };
 
   for (const BoardCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -226,7 +226,7 @@ TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
   editor->RunMenuCommand(kEditorOpen);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(editor->file_path, chosen);
-  editor->askSave = [](const QString&) { return QMessageBox::No; };
+  editor->ask_save_changes = [](const QString&) { return QMessageBox::No; };
   editor->RunMenuCommand(kEditorClose);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(program_.editor(), nullptr);
@@ -283,7 +283,7 @@ TEST_F(HostileFiles, NamesFilesInUtf8OrInPlaceOfAFolder) {
     FakeDeviceState music;
     Program program(std::make_unique<FakeDevice>(music));
     std::vector<QString> messages;
-    program.setup().showMessage = [&](const QString& text) { messages.push_back(text); };
+    program.setup().show_message = [&](const QString& text) { messages.push_back(text); };
     program.Start(Dir());
     SetupWindow& setup = program.setup();
     std::vector<QString> offered;

@@ -109,7 +109,7 @@ TEST_F(ProgramTest, TheCloseButtonTakesEveryWindowAwayAtOnceAndEndsTheProgram) {
     ended = true;
     EXPECT_FALSE(program.setup().isVisible()) << "the windows go before the program ends";
   };
-  program.setup().endProgram();  // what the close button and the window manager's close do
+  program.setup().end_program();  // what the close button and the window manager's close do
   EXPECT_FALSE(program.setup().isVisible());
   EXPECT_FALSE(program.music().isVisible());
   EXPECT_FALSE(program.game().isVisible());
@@ -205,16 +205,16 @@ TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
     game.CloseGame();
     setup.kind_boxes[0]->setCurrentIndex(kHuman);
     Click(setup.start_check);
-    EXPECT_TRUE(program.startPending());
+    EXPECT_TRUE(program.start_pending());
     EXPECT_TRUE(program.splash().isVisible());
   });
   Click(setup.start_check);
   // The closed game's start has returned; the new one has not begun yet.
-  ASSERT_TRUE(program.startPending());
+  ASSERT_TRUE(program.start_pending());
   EXPECT_TRUE(program.splash().isVisible());
   EXPECT_FALSE(setup.isVisible());
   EXPECT_FALSE(game.isVisible());
-  PumpUntil([&] { return !program.startPending(); });
+  PumpUntil([&] { return !program.start_pending(); });
   EXPECT_EQ(game.state().generation, 2u);
   EXPECT_TRUE(game.isVisible());
   EXPECT_FALSE(program.splash().isVisible());
@@ -225,7 +225,7 @@ TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
   program.Start(Dir());
   SetupWindow& setup = program.setup();
   QStringList messages;
-  setup.showMessage = [&](const QString& text) { messages << text; };
+  setup.show_message = [&](const QString& text) { messages << text; };
   ChooseTwoGeniusesOnTheSmallBoard(setup);
   GameWindow& game = program.game();
   game.state().speed = 49;
@@ -236,8 +236,8 @@ TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
     std::filesystem::remove(setup.board_path);
   });
   Click(setup.start_check);
-  PumpUntil([&] { return !program.startPending(); });
-  EXPECT_FALSE(program.startPending());
+  PumpUntil([&] { return !program.start_pending(); });
+  EXPECT_FALSE(program.start_pending());
   EXPECT_EQ(game.state().generation, 1u);
   EXPECT_TRUE(setup.isVisible());
   EXPECT_FALSE(game.isVisible());
@@ -321,7 +321,7 @@ TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   }
   editor->title_edit->setText(QStringLiteral("Moje čtyřka"));
   const QString path = Dir() + QStringLiteral("/Boards/moje");
-  editor->saveFileDlg = [&] { return path; };
+  editor->ask_save_path = [&] { return path; };
   editor->RunMenuCommand(kEditorSaveAs);
   const auto saved = ReadBoard((path + QStringLiteral(".ulm")).toStdString());
   ASSERT_TRUE(saved) << saved.error();

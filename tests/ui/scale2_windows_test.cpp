@@ -132,14 +132,14 @@ TEST(Scale2Outline, StepsBySingleDevicePixels) {
   const QRegion fine = OctagonOutlineRegion(550, 2);
   const QRegion logical = OctagonOutlineRegion(550, 1);
   EXPECT_EQ(logical, QRegion(OctagonOutlinePoints(550), Qt::OddEvenFill));
-  auto firstInside = [&](int y) {
+  auto first_inside = [&](int y) {
     for (int x = 0; x < 1100; ++x) {
       if (fine.contains(QPoint(x, y))) return x;
     }
     return -1;
   };
   // Along the top-left diagonal from (0, 280) to (280, 0) every row starts one pixel further in.
-  for (int y = 10; y < 270; ++y) EXPECT_EQ(firstInside(y) - firstInside(y + 1), 1) << y;
+  for (int y = 10; y < 270; ++y) EXPECT_EQ(first_inside(y) - first_inside(y + 1), 1) << y;
   // The straight sides are whole: the window keeps its full width and height in device pixels.
   EXPECT_EQ(fine.boundingRect(), QRect(0, 0, 1100, 1100));
 }

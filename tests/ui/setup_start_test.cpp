@@ -25,10 +25,10 @@ class StartCommand : public testing::ProgramFolderTest {
     AddBoard("3_tri.ulm", BoardBytes("Tri", "3", 3));
     AddBoard("4_ctyri.ulm", BoardBytes("Ctyri", "4", 4));
     SetNames("2-Eva\r\n5-Adam\r\n");
-    w_.showMessage = [this](const QString& text) { messages_.push_back(text); };
-    w_.startGame = [this](const SetupChoices& c) {
+    w_.show_message = [this](const QString& text) { messages_.push_back(text); };
+    w_.start_game = [this](const SetupChoices& c) {
       started_.push_back(c);
-      hiddenDuringStart_ = !w_.isVisible();
+      hidden_during_start_ = !w_.isVisible();
       return refusal_;
     };
     w_.Load(Dir());
@@ -45,7 +45,7 @@ class StartCommand : public testing::ProgramFolderTest {
   std::vector<QString> messages_;
   std::vector<SetupChoices> started_;
   std::string refusal_;
-  bool hiddenDuringStart_ = false;
+  bool hidden_during_start_ = false;
 };
 
 TEST_F(StartCommand, Refusals) {
@@ -99,7 +99,7 @@ TEST_F(StartCommand, HandsOverTheChoicesAndRemembersTheNames) {
   w_.PressStart();
 
   ASSERT_EQ(started_.size(), 1u);
-  EXPECT_TRUE(hiddenDuringStart_);
+  EXPECT_TRUE(hidden_during_start_);
   const SetupChoices& c = started_[0];
   EXPECT_EQ(c.board_path, (dir_ / "Boards" / "3_tri.ulm").string());
   EXPECT_EQ(c.type, GameType::Dessavar);

@@ -26,8 +26,8 @@ TEST_F(StartUp, TheSetupWindowFirstThenWhatItDoesNotShow) {
     EXPECT_EQ(setup.board_list->count(), 1) << "the setup window is prepared first";
   };
   StartUpParts parts;
-  parts.prepareGameWindow = [&] { after("game"); };
-  parts.musicStart = [&] { after("music"); };
+  parts.prepare_game_window = [&] { after("game"); };
+  parts.music_start = [&] { after("music"); };
   RunProgram(splash, setup, Dir(), parts);
   EXPECT_TRUE(steps.empty()) << "nothing the setup window does not show comes before it";
   EXPECT_FALSE(splash.isVisible());
@@ -63,7 +63,7 @@ TEST_F(StartUp, EmptyFoldersGiveAnEmptyBoardListAndTheDefaultName) {
   SetupWindow setup;
   bool loaded = false;
   StartUpParts parts;
-  parts.prepareGameWindow = [&] { loaded = true; };
+  parts.prepare_game_window = [&] { loaded = true; };
   RunProgram(splash, setup, Dir() + "/nic", parts);
   EXPECT_TRUE(setup.isVisible());
   QElapsedTimer waited;

@@ -23,8 +23,8 @@ using testing::Click;
 class SetupWindowTest : public testing::ProgramFolderTest {
  protected:
   void Load() {
-    w_.showMessage = [this](const QString& text) { messages_.push_back(text); };
-    w_.openLink = [this](const QString& link) { links_.push_back(link); };
+    w_.show_message = [this](const QString& text) { messages_.push_back(text); };
+    w_.open_link = [this](const QString& link) { links_.push_back(link); };
     w_.Load(Dir());
   }
   void SelectBoard(int line) { w_.board_list->setCurrentRow(line); }
@@ -185,9 +185,9 @@ TEST_F(SetupWindowTest, PanelPages) {
 TEST_F(SetupWindowTest, MainPageHooks) {
   Load();
   int music = 0, editor = 0, ended = 0;
-  w_.toggleMusic = [&] { ++music; };
-  w_.openEditor = [&] { ++editor; };
-  w_.endProgram = [&] { ++ended; };
+  w_.toggle_music = [&] { ++music; };
+  w_.open_editor = [&] { ++editor; };
+  w_.end_program = [&] { ++ended; };
   Click(w_.music_bell);
   Click(w_.editor_command);
   Click(w_.credit_link);
@@ -229,7 +229,7 @@ TEST_F(SetupWindowTest, StartingOnABoardTheReaderRefusesSaysWhy) {
   AddBoard("vadna.ulm", BoardBytes("Vadn\xE1", "2", 3));
   Load();
   int starts = 0;
-  w_.startGame = [&](const SetupChoices&) {
+  w_.start_game = [&](const SetupChoices&) {
     ++starts;
     return std::string();
   };
@@ -244,7 +244,7 @@ TEST_F(SetupWindowTest, StartingOnABoardTheReaderRefusesSaysWhy) {
 TEST_F(SetupWindowTest, EmptyBoardFolderLeavesNothingToStart) {
   Load();
   int starts = 0;
-  w_.startGame = [&](const SetupChoices&) {
+  w_.start_game = [&](const SetupChoices&) {
     ++starts;
     return std::string();
   };

@@ -63,7 +63,7 @@ constexpr int kScreenW = 1280;
 constexpr int kScreenH = 1024;
 
 bool OnScreen(const XWindowLook& l) {
-  return l.viewable && !l.iconic && !l.hidden && l.fullScreen && l.active && l.width == kScreenW &&
+  return l.viewable && !l.iconic && !l.hidden && l.full_screen && l.active && l.width == kScreenW &&
          l.height == kScreenH;
 }
 
@@ -105,7 +105,7 @@ class WindowManagerTest : public testing::ProgramFolderTest, public ::testing::W
     const std::string id = Hex(window_);
     switch (step) {
       case Step::MinimiseButton:
-        Click(game.minimiseButton());
+        Click(game.minimise_button());
         break;
       case Step::MinimiseByDesktop:
         ASSERT_TRUE(RunTool({"xdotool", "windowminimize", id}));
@@ -117,7 +117,7 @@ class WindowManagerTest : public testing::ProgramFolderTest, public ::testing::W
         ASSERT_TRUE(RunTool({"wmctrl", "-i", "-r", id, "-b", "remove,fullscreen"}));
         break;
       case Step::CloseButton:
-        Click(game.closeButton());
+        Click(game.close_button());
         break;
       case Step::CloseByDesktop:
         ASSERT_TRUE(RunTool({"wmctrl", "-i", "-c", id}));
@@ -135,8 +135,8 @@ class WindowManagerTest : public testing::ProgramFolderTest, public ::testing::W
         EXPECT_TRUE(look.viewable && !look.iconic) << look.Describe();
         break;
       case Step::LeaveFullScreen:
-        look = WaitFor([](const XWindowLook& l) { return !l.fullScreen; });
-        EXPECT_FALSE(look.fullScreen) << look.Describe();
+        look = WaitFor([](const XWindowLook& l) { return !l.full_screen; });
+        EXPECT_FALSE(look.full_screen) << look.Describe();
         break;
       case Step::CloseButton:
       case Step::CloseByDesktop:

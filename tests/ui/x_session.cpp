@@ -157,7 +157,7 @@ XWindowLook LookOf(unsigned long window) {
   const std::string props = RunTool({"xprop", "-id", id, "WM_STATE", "_NET_WM_STATE"}).value_or("");
   look.iconic = Contains(props, "window state: Iconic");
   look.hidden = Contains(props, "_NET_WM_STATE_HIDDEN");
-  look.fullScreen = Contains(props, "_NET_WM_STATE_FULLSCREEN");
+  look.full_screen = Contains(props, "_NET_WM_STATE_FULLSCREEN");
   const std::string info = RunTool({"xwininfo", "-id", id}).value_or("");
   look.viewable = Contains(info, "Map State: IsViewable");
   look.width = static_cast<int>(NumberAfter(info, "Width: "));
@@ -170,7 +170,7 @@ XWindowLook LookOf(unsigned long window) {
 std::string XWindowLook::Describe() const {
   std::ostringstream s;
   s << (viewable ? "viewable" : "not viewable") << (iconic ? ", iconic" : "") << (hidden ? ", hidden" : "")
-    << (fullScreen ? ", full screen" : ", not full screen") << (active ? ", active" : ", not active") << ", "
+    << (full_screen ? ", full screen" : ", not full screen") << (active ? ", active" : ", not active") << ", "
     << width << " x " << height;
   return s.str();
 }

@@ -45,7 +45,7 @@ struct XWindowLook {
   bool viewable = false;    // mapped, and so is everything it sits in
   bool iconic = false;      // WM_STATE Iconic
   bool hidden = false;      // _NET_WM_STATE_HIDDEN
-  bool fullScreen = false;  // _NET_WM_STATE_FULLSCREEN
+  bool full_screen = false;  // _NET_WM_STATE_FULLSCREEN
   bool active = false;      // the root's _NET_ACTIVE_WINDOW
   int width = 0;
   int height = 0;

@@ -19,36 +19,36 @@ class TraceView : public NullView {
   TraceView(std::ostream* out, GameState& s, bool check) : out_(out), s_(s), check_(check) {}
   long long moves = 0;
   int winner = -1;
-  int moveInGame = 0;
-  int moveLimit = 0;
+  int move_in_game = 0;
+  int move_limit = 0;
   std::string broken;
 
   void Moved(const MoveRecord& m) override {
     ++moves;
-    ++moveInGame;
+    ++move_in_game;
     if (check_) {
-      if (outSlots_[m.seat]) Break("knocked-out slot " + std::to_string(m.seat) + " moved");
+      if (out_slots_[m.seat]) Break("knocked-out slot " + std::to_string(m.seat) + " moved");
       Break(CheckBoard(s_));
       // Every step fills a cell; a game that runs far longer than the board could hold is stuck.
-      if (moveInGame > moveLimit) Break("the game does not end");
+      if (move_in_game > move_limit) Break("the game does not end");
     }
     if (out_) {
-      *out_ << "move " << moveInGame << " slot " << m.seat << " from " << m.from_x << ' ' << m.from_y << " to " << m.to_x
+      *out_ << "move " << move_in_game << " slot " << m.seat << " from " << m.from_x << ' ' << m.from_y << " to " << m.to_x
             << ' ' << m.to_y << (m.jump ? " jump" : " step") << " took " << m.taken << '\n';
     }
   }
   void KnockedOut(int slot) override {
     if (out_) *out_ << "out slot " << slot << '\n';
-    outSlots_[slot] = true;
+    out_slots_[slot] = true;
   }
   void DrawScores() override {
     if (check_) Break(CheckScores(s_));
   }
   void NewGame(int limit) {
-    moveInGame = 0;
+    move_in_game = 0;
     winner = -1;
-    moveLimit = limit;
-    outSlots_ = {};
+    move_limit = limit;
+    out_slots_ = {};
   }
   void AutoPlayed(int slot) override {
     if (out_) *out_ << "auto slot " << slot << '\n';
@@ -58,14 +58,14 @@ class TraceView : public NullView {
  private:
   void Break(const std::string& what) {
     if (what.empty() || !broken.empty()) return;
-    broken = "after move " + std::to_string(moveInGame) + ": " + what;
+    broken = "after move " + std::to_string(move_in_game) + ": " + what;
     s_.game_over = true;  // the engine returns at its next step
   }
 
   std::ostream* out_;
   GameState& s_;
   bool check_;
-  std::array<bool, kSeats> outSlots_{};
+  std::array<bool, kSeats> out_slots_{};
 };
 
 }  // namespace
@@ -113,11 +113,11 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     setup.board_path = options.board;
     setup.type = options.type;
     setup.figures = {0, 1, 2, 3};
-    std::array<int, kSeats> entryOfSeat{};
+    std::array<int, kSeats> entry_of_seat{};
     for (int i = 0; i < result.slots; ++i) {
-      entryOfSeat[i] = options.rotate ? (i + g) % result.slots : i;
-      setup.kinds[i] = options.randomKinds ? kBeginner + FloorToInt(NextRandom() * 4)
-                                             : kinds[static_cast<std::size_t>(entryOfSeat[i])];
+      entry_of_seat[i] = options.rotate ? (i + g) % result.slots : i;
+      setup.kinds[i] = options.random_kinds ? kBeginner + FloorToInt(NextRandom() * 4)
+                                             : kinds[static_cast<std::size_t>(entry_of_seat[i])];
     }
     if (trace) {
       *trace << "game " << g + 1 << " type " << (options.type == GameType::Ulmir ? "ulmir" : "dessavar") << " kinds";
@@ -141,13 +141,13 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
       *trace << '\n';
     }
     for (int i = 0; i < result.slots; ++i) {
-      SeatTally& seat = result.bySeat[i];
-      SeatTally& entry = result.byEntry[entryOfSeat[i]];
+      SeatTally& seat = result.by_seat[i];
+      SeatTally& entry = result.by_entry[entry_of_seat[i]];
       const bool won = i == view.winner;
       seat.wins += won;
       entry.wins += won;
-      seat.scoreSum += s->players[i].score;
-      entry.scoreSum += s->players[i].score;
+      seat.score_sum += s->players[i].score;
+      entry.score_sum += s->players[i].score;
     }
     ++result.games;
   }

@@ -18,20 +18,20 @@ struct ArenaOptions {
   int games = 1;
   std::uint32_t seed = 0;
   bool rotate = false;  // seat i plays kinds[(i + game) % slots] in game `game`
-  bool randomKinds = false;  // every game draws a new line-up of computer kinds
+  bool random_kinds = false;  // every game draws a new line-up of computer kinds
   bool check = false;        // checks the game's invariants after every move and every count
 };
 
 struct SeatTally {
   int wins = 0;
-  long long scoreSum = 0;
+  long long score_sum = 0;
 };
 
 struct ArenaResult {
   int slots = 0;
   std::string title;
-  std::array<SeatTally, kSeats> bySeat{};
-  std::array<SeatTally, kSeats> byEntry{};  // by position in the line-up, which --rotate moves
+  std::array<SeatTally, kSeats> by_seat{};
+  std::array<SeatTally, kSeats> by_entry{};  // by position in the line-up, which --rotate moves
   long long moves = 0;
   int games = 0;
 };

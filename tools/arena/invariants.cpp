@@ -18,17 +18,17 @@ std::string CheckBoard(const GameState& s) {
 
 std::string CheckScores(const GameState& s) {
   for (int i = 0; i < s.player_count; ++i) {
-    int onBoard = 0;
+    int on_board = 0;
     int left = 0;
     for (int x = 0; x < s.board_width; ++x) {
       for (int y = 0; y < s.board_height; ++y) {
-        onBoard += s.board(x, y) == s.players[i].code;
+        on_board += s.board(x, y) == s.players[i].code;
         left += s.knocked_out_cells(x, y) == s.players[i].code;
       }
     }
     const bool out = s.players[i].kind == kNobody;
-    if (out && onBoard > 0) return "knocked-out slot " + std::to_string(i) + " still has pieces";
-    const int expected = out ? left : onBoard;
+    if (out && on_board > 0) return "knocked-out slot " + std::to_string(i) + " still has pieces";
+    const int expected = out ? left : on_board;
     if (s.players[i].score != expected) {
       return "slot " + std::to_string(i) + " scores " + std::to_string(s.players[i].score) + " but has " +
              std::to_string(expected) + (out ? " blocked cells" : " pieces");

@@ -34,10 +34,10 @@ bool ParseInt(const std::string& text, long long low, long long high, long long&
 int main(int argc, char** argv) {
   ulmir::ArenaOptions o;
   o.seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  std::string traceFile;
+  std::string trace_file;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const bool hasValue = i + 1 < argc;
+    const bool has_value = i + 1 < argc;
     long long n = 0;
     if (a == "--help" || a == "-h") {
       std::cout << kUsage;
@@ -45,10 +45,10 @@ int main(int argc, char** argv) {
     } else if (a == "--rotate") {
       o.rotate = true;
     } else if (a == "--random-kinds") {
-      o.randomKinds = true;
+      o.random_kinds = true;
     } else if (a == "--check") {
       o.check = true;
-    } else if (a == "--type" && hasValue) {
+    } else if (a == "--type" && has_value) {
       const std::string t = argv[++i];
       if (t == "ulmir") {
         o.type = ulmir::GameType::Ulmir;
@@ -57,21 +57,21 @@ int main(int argc, char** argv) {
       } else {
         return Fail("--type is ulmir or dessavar, not '" + t + "'");
       }
-    } else if (a == "--kinds" && hasValue) {
+    } else if (a == "--kinds" && has_value) {
       std::stringstream list(argv[++i]);
       std::string item;
       while (std::getline(list, item, ',')) {
         if (!ParseInt(item, 2, 5, n)) return Fail("--kinds takes computer kinds 2..5, not '" + item + "'");
         o.kinds.push_back(static_cast<int>(n));
       }
-    } else if (a == "--games" && hasValue) {
+    } else if (a == "--games" && has_value) {
       if (!ParseInt(argv[++i], 1, 100000000, n)) return Fail("--games takes a number from 1");
       o.games = static_cast<int>(n);
-    } else if (a == "--seed" && hasValue) {
+    } else if (a == "--seed" && has_value) {
       if (!ParseInt(argv[++i], 0, 4294967295LL, n)) return Fail("--seed takes a number 0..4294967295");
       o.seed = static_cast<std::uint32_t>(n);
-    } else if (a == "--trace" && hasValue) {
-      traceFile = argv[++i];
+    } else if (a == "--trace" && has_value) {
+      trace_file = argv[++i];
     } else if (!a.empty() && a[0] != '-' && o.board.empty()) {
       o.board = a;
     } else {
@@ -84,15 +84,15 @@ int main(int argc, char** argv) {
     return Fail("no board file given");
   }
 
-  std::ofstream traceOut;
-  if (!traceFile.empty()) {
-    traceOut.open(traceFile);
-    if (!traceOut) return Fail("cannot write the trace file '" + traceFile + "'");
+  std::ofstream trace_out;
+  if (!trace_file.empty()) {
+    trace_out.open(trace_file);
+    if (!trace_out) return Fail("cannot write the trace file '" + trace_file + "'");
   }
   std::string error;
   std::string broken;
   const auto start = std::chrono::steady_clock::now();
-  const ulmir::ArenaResult r = ulmir::PlayMatch(o, traceFile.empty() ? nullptr : &traceOut, error, broken);
+  const ulmir::ArenaResult r = ulmir::PlayMatch(o, trace_file.empty() ? nullptr : &trace_out, error, broken);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!error.empty()) return Fail(error);
   if (!broken.empty()) {
@@ -103,16 +103,16 @@ int main(int argc, char** argv) {
   std::printf("%s: %d slots, type %s, %d games, seed %u%s\n", r.title.c_str(), r.slots,
               o.type == ulmir::GameType::Ulmir ? "ulmir" : "dessavar", r.games, o.seed,
               o.rotate ? ", kinds rotated over the seats" : "");
-  auto table = [&](const char* what, const std::array<ulmir::SeatTally, ulmir::kSeats>& t, bool withKind) {
-    std::printf("%-6s %4s %7s %7s %10s\n", what, withKind ? "kind" : "", "wins", "wins %", "avg score");
+  auto table = [&](const char* what, const std::array<ulmir::SeatTally, ulmir::kSeats>& t, bool with_kind) {
+    std::printf("%-6s %4s %7s %7s %10s\n", what, with_kind ? "kind" : "", "wins", "wins %", "avg score");
     for (int i = 0; i < r.slots; ++i) {
       const int kind = o.kinds.empty() ? 3 : o.kinds[static_cast<std::size_t>(i)];
-      std::printf("%-6d %4s %7d %6.1f%% %10.2f\n", i, withKind ? std::to_string(kind).c_str() : "", t[i].wins,
-                  100.0 * t[i].wins / r.games, static_cast<double>(t[i].scoreSum) / r.games);
+      std::printf("%-6d %4s %7d %6.1f%% %10.2f\n", i, with_kind ? std::to_string(kind).c_str() : "", t[i].wins,
+                  100.0 * t[i].wins / r.games, static_cast<double>(t[i].score_sum) / r.games);
     }
   };
-  table("seat", r.bySeat, !o.rotate && !o.randomKinds);
-  if (o.rotate) table("entry", r.byEntry, true);
+  table("seat", r.by_seat, !o.rotate && !o.random_kinds);
+  if (o.rotate) table("entry", r.by_entry, true);
   std::printf("moves per game: %.1f, games per second: %.1f\n", static_cast<double>(r.moves) / r.games,
               seconds > 0 ? r.games / seconds : 0.0);
   return 0;

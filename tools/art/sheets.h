@@ -16,8 +16,8 @@ using SheetRow = std::vector<SheetItem>;
 QImage MakeSheet(const QString& title, const std::vector<SheetRow>& rows);
 
 // The groups of the art tool.
-QImage CellSheet(int cellSize);
-QImage TakeOverSheet(int cellSize);
+QImage CellSheet(int cell_size);
+QImage TakeOverSheet(int cell_size);
 QImage PanelSheet();
 QImage ButtonSheet();
 QImage BackgroundSheet();

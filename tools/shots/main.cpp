@@ -31,21 +31,21 @@ class ShotWindow : public GameWindow {
 
   void PaintTakeOver(int x, int y, int picture) override {
     GameWindow::PaintTakeOver(x, y, picture);
-    if (picture / 100 % 3 == 2) takeOverFrame_ = true;
+    if (picture / 100 % 3 == 2) take_over_frame_ = true;
   }
   void Wait(int) override {
-    if (takeOverFrame_ && !tookTakeOver_) {
+    if (take_over_frame_ && !took_take_over_) {
       RefreshBoard();
       Shoot("takeover");
-      tookTakeOver_ = true;
+      took_take_over_ = true;
     }
-    takeOverFrame_ = false;
+    take_over_frame_ = false;
   }
   void KnockedOut(int slot) override {
-    if (!tookOut_ && state().players[slot].score > 0) {
+    if (!took_out_ && state().players[slot].score > 0) {
       RefreshBoard();
       Shoot("knockout");
-      tookOut_ = true;
+      took_out_ = true;
     }
   }
   void GameEnded(int) override {
@@ -55,9 +55,9 @@ class ShotWindow : public GameWindow {
 
  private:
   QString dir_, prefix_;
-  bool takeOverFrame_ = false;
-  bool tookTakeOver_ = false;
-  bool tookOut_ = false;
+  bool take_over_frame_ = false;
+  bool took_take_over_ = false;
+  bool took_out_ = false;
 };
 
 // The folder with Boards/, Players/ and Music/: the build's, else the source tree's data.

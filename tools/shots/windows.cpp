@@ -62,11 +62,11 @@ bool Save(const QString& dir, const QString& name, const QImage& img) {
 
 }  // namespace
 
-bool ShootWindows(const QString& dir, const QString& prefix, const QString& programDir) {
+bool ShootWindows(const QString& dir, const QString& prefix, const QString& program_dir) {
   bool ok = true;
 
   SetupWindow setup;
-  setup.Load(programDir);
+  setup.Load(program_dir);
   setup.show();
   ok = Save(dir, prefix + "setup", Shot(setup, true)) && ok;
   emit setup.new_game_command->clicked();
@@ -86,8 +86,8 @@ bool ShootWindows(const QString& dir, const QString& prefix, const QString& prog
   ok = Save(dir, prefix + "loading", Shot(splash, true)) && ok;
   splash.hide();
 
-  auto* editor = new BoardEditor(setup.folders.userBoards, nullptr, setup.folders.shippedBoards);
-  editor->OpenBoard(QDir(setup.folders.shippedBoards).filePath(QStringLiteral("kriz.ulm")));
+  auto* editor = new BoardEditor(setup.folders.user_boards, nullptr, setup.folders.shipped_boards);
+  editor->OpenBoard(QDir(setup.folders.shipped_boards).filePath(QStringLiteral("kriz.ulm")));
   editor->ChooseTool(2);
   editor->show();
   ok = Save(dir, prefix + "editor", Shot(*editor, false)) && ok;

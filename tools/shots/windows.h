@@ -7,7 +7,7 @@
 namespace ulmir {
 
 // Writes DIR/PREFIXsetup.png and the others at the windows' device pixels; false when one of
-// them could not be written. `programDir` holds the Boards, Players and Music folders.
-bool ShootWindows(const QString& dir, const QString& prefix, const QString& programDir);
+// them could not be written. `program_dir` holds the Boards, Players and Music folders.
+bool ShootWindows(const QString& dir, const QString& prefix, const QString& program_dir);
 
 }  // namespace ulmir

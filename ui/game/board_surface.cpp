@@ -73,7 +73,7 @@ void BoardSurface::paintEvent(QPaintEvent* e) {
     if (!m.visible || m.box.width() < 1 || m.box.height() < 1) continue;
     if (!e->region().intersects(MarkerArea(m).toAlignedRect())) continue;
     // A marker outlines its target: thick for a step, thin for a jump, with a faint fill.
-    QColor fill = markerColour_;
+    QColor fill = marker_colour_;
     fill.setAlpha(m.border > 1 ? 70 : 40);
     const QRectF box = m.box.adjusted(m.border / 2.0, m.border / 2.0, -m.border / 2.0, -m.border / 2.0);
     const double cut = std::min(box.width(), box.height()) * 0.22;
@@ -88,13 +88,13 @@ void BoardSurface::paintEvent(QPaintEvent* e) {
     path.lineTo(box.left(), box.top() + cut);
     path.closeSubpath();
     p.fillPath(path, fill);
-    p.setPen(QPen(markerColour_, m.border, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(marker_colour_, m.border, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPath(path);
   }
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* e) {
-  if (onPress) onPress(e->position().x(), e->position().y());
+  if (on_press) on_press(e->position().x(), e->position().y());
 }
 
 }  // namespace ulmir

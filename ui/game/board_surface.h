@@ -27,12 +27,12 @@ class BoardSurface : public QWidget {
   void Refresh();
 
   void SetMarker(int n, const MarkerBox& box, int border, bool visible);
-  void SetMarkerColour(const QColor& c) { markerColour_ = c; }
+  void SetMarkerColour(const QColor& c) { marker_colour_ = c; }
 
   // What the surface holds, in device pixels.
   const QImage& image() const { return image_; }
 
-  std::function<void(double x, double y)> onPress;
+  std::function<void(double x, double y)> on_press;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -51,7 +51,7 @@ class BoardSurface : public QWidget {
   // one rectangle than to track cell by cell.
   QRect dirty_;
   std::array<Marker, 26> markers_{};
-  QColor markerColour_ = Qt::white;
+  QColor marker_colour_ = Qt::white;
 };
 
 }  // namespace ulmir

@@ -43,7 +43,7 @@ void GamePictures::Prepare(QSize cell, const std::array<std::uint8_t, 4>& figure
   }
   for (int c = 0; c < 2; ++c) frame_[c] = Opaque(Picture(Pic::Frame, c, cell));
   // Only the pairs of figures that can meet in this game are needed.
-  takeOver_.clear();
+  take_over_.clear();
   for (int a = 0; a < seats; ++a) {
     for (int b = 0; b < seats; ++b) {
       const int fo = figures[static_cast<std::size_t>(a)];
@@ -52,7 +52,7 @@ void GamePictures::Prepare(QSize cell, const std::array<std::uint8_t, 4>& figure
       for (int frame = 1; frame <= 3; ++frame) {
         for (int shape = 0; shape < 2; ++shape) {
           const int index = 100 * frame + 300 * shape + 10 * fo + fn;
-          if (!takeOver_.count(index)) takeOver_[index] = Opaque(Picture(Pic::TakeOver, index, cell));
+          if (!take_over_.count(index)) take_over_[index] = Opaque(Picture(Pic::TakeOver, index, cell));
         }
       }
     }
@@ -61,24 +61,24 @@ void GamePictures::Prepare(QSize cell, const std::array<std::uint8_t, 4>& figure
   ForgetPictures({Pic::Empty, Pic::Hole, Pic::Piece, Pic::Grey, Pic::Highlight, Pic::TakeOver, Pic::Frame});
   // Drawing them left many freed buffers behind: give that memory back.
   malloc_trim(0);
-  imPo_[0] = empty_[0];
-  imPo_[1] = empty_[1];
+  cell_pictures_[0] = empty_[0];
+  cell_pictures_[1] = empty_[1];
   for (int i = 0; i < 4; ++i) {
     const int f = figures[static_cast<std::size_t>(i)];
-    imPo_[static_cast<std::size_t>(2 + 2 * i)] = pieces_[static_cast<std::size_t>(f * 2)];
-    imPo_[static_cast<std::size_t>(3 + 2 * i)] = pieces_[static_cast<std::size_t>(f * 2 + 1)];
+    cell_pictures_[static_cast<std::size_t>(2 + 2 * i)] = pieces_[static_cast<std::size_t>(f * 2)];
+    cell_pictures_[static_cast<std::size_t>(3 + 2 * i)] = pieces_[static_cast<std::size_t>(f * 2 + 1)];
   }
   SetBlockedLook(-1);
 }
 
 void GamePictures::SetBlockedLook(int figure) {
-  imPo_[10] = figure < 0 ? hole_ : grey_[static_cast<std::size_t>(figure * 2)];
-  imPo_[11] = figure < 0 ? hole_ : grey_[static_cast<std::size_t>(figure * 2 + 1)];
+  cell_pictures_[10] = figure < 0 ? hole_ : grey_[static_cast<std::size_t>(figure * 2)];
+  cell_pictures_[11] = figure < 0 ? hole_ : grey_[static_cast<std::size_t>(figure * 2 + 1)];
 }
 
 const QImage* GamePictures::TakeOver(int index) const {
-  const auto it = takeOver_.find(index);
-  return it == takeOver_.end() ? nullptr : &it->second;
+  const auto it = take_over_.find(index);
+  return it == take_over_.end() ? nullptr : &it->second;
 }
 
 const QImage& GamePictures::FigureCell(int figure, bool grey) const {

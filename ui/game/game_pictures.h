@@ -17,12 +17,12 @@ class GamePictures {
   void Prepare(QSize cell, const std::array<std::uint8_t, 4>& figures, int seats);
 
   // imPo(code * 2 + shape).
-  const QImage& Cell(int index) const { return imPo_[static_cast<std::size_t>(index)]; }
+  const QImage& Cell(int index) const { return cell_pictures_[static_cast<std::size_t>(index)]; }
   // Blocked cells painted from now on show the grey form of `figure`; -1 the hole.
   void SetBlockedLook(int figure);
   // Tile figure * 2 + shape of the highlight strip.
   const QImage& Highlight(int tile) const { return highlight_[static_cast<std::size_t>(tile)]; }
-  // Take-over frame 100 * frame + 300 * shape + 10 * oldFigure + newFigure; null when there is none.
+  // Take-over frame 100 * frame + 300 * shape + 10 * old_figure + new_figure; null when there is none.
   const QImage* TakeOver(int index) const;
   // Frame piece 0 (left and right rims) or 1 (top and bottom rims).
   const QImage& FramePiece(int c) const { return frame_[static_cast<std::size_t>(c)]; }
@@ -41,8 +41,8 @@ class GamePictures {
   std::array<QImage, 12> grey_;                 // figure * 2 + shape
   std::array<QImage, 12> highlight_;            // figure * 2 + shape
   std::array<QImage, 2> frame_;
-  std::array<QImage, 12> imPo_;
-  std::map<int, QImage> takeOver_;
+  std::array<QImage, 12> cell_pictures_;
+  std::map<int, QImage> take_over_;
 };
 
 }  // namespace ulmir

@@ -48,7 +48,7 @@ GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
   setFocusPolicy(Qt::StrongFocus);
 
   board_ = new BoardSurface(this);
-  board_->onPress = [this](double x, double y) { PressBoard(*state_, *this, x, y); };
+  board_->on_press = [this](double x, double y) { PressBoard(*state_, *this, x, y); };
   players_ = new QWidget(this);
   players_->setAutoFillBackground(true);
   for (auto& n : names_) {
@@ -62,26 +62,26 @@ GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
   connect(close_, &ImageButton::clicked, this, [this] { CloseGame(); });
   minimise_ = new ImageButton(this, QRect(), QImage(), QImage());
   connect(minimise_, &ImageButton::clicked, this, [this] { showMinimized(); });
-  presentTimer_ = new QTimer(this);
-  presentTimer_->setSingleShot(true);
-  connect(presentTimer_, &QTimer::timeout, this, [this] { Present(true); });
-  sincePresent_.start();
+  present_timer_ = new QTimer(this);
+  present_timer_->setSingleShot(true);
+  connect(present_timer_, &QTimer::timeout, this, [this] { Present(true); });
+  since_present_.start();
   clock_.start();
 }
 
 void GameWindow::Changed() {
   pending_ = true;
-  if (!presentTimer_->isActive()) presentTimer_->start(kFrameMs);
+  if (!present_timer_->isActive()) present_timer_->start(kFrameMs);
 }
 
 void GameWindow::Present(bool now) {
-  if (!now && sincePresent_.elapsed() < kFrameMs) {
+  if (!now && since_present_.elapsed() < kFrameMs) {
     Changed();
     return;
   }
   pending_ = false;
-  presentTimer_->stop();
-  sincePresent_.restart();
+  present_timer_->stop();
+  since_present_.restart();
   board_->Refresh();
   for (NameBox* n : names_) n->RepaintIfChanged();
   score_->RepaintIfChanged();
@@ -148,8 +148,8 @@ void GameWindow::SetBlockedLook(int figure) { pictures_.SetBlockedLook(figure); 
 
 void GameWindow::RefreshBoard() { Present(false); }
 
-void GameWindow::PlaceMarker(int n, const MarkerBox& box, int borderWidth, bool visible) {
-  board_->SetMarker(n, box, borderWidth, visible);
+void GameWindow::PlaceMarker(int n, const MarkerBox& box, int border_width, bool visible) {
+  board_->SetMarker(n, box, border_width, visible);
   Changed();
 }
 
@@ -165,9 +165,9 @@ void GameWindow::DrawScores() {
   Present(false);
 }
 
-void GameWindow::SetPlayerLook(int slot, bool onTurn) {
-  names_[static_cast<std::size_t>(slot)]->SetLook(onTurn,
-                                                  ToQColor(HueColor(state_->players[slot].hue, 255, onTurn ? 223 : 127)));
+void GameWindow::SetPlayerLook(int slot, bool on_turn) {
+  names_[static_cast<std::size_t>(slot)]->SetLook(on_turn,
+                                                  ToQColor(HueColor(state_->players[slot].hue, 255, on_turn ? 223 : 127)));
   Changed();
 }
 
@@ -186,7 +186,7 @@ void GameWindow::SetBoardCursor(int figure, bool computer) {
 void GameWindow::RefreshPlayerList() { Present(false); }
 
 void GameWindow::ShowLoading(bool shown) {
-  if (onLoading) onLoading(shown);
+  if (on_loading) on_loading(shown);
 }
 
 void GameWindow::ClearBoard() { board_->Reset(board_->size()); }
@@ -195,13 +195,13 @@ void GameWindow::HideScoreLabel(int slot) { score_->HideLabel(slot); }
 
 void GameWindow::LayoutWindow() {
   GameState& s = *state_;
-  const QRect screenRect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
-  const int innerW = screenRect.width();
-  const int innerH = screenRect.height();
+  const QRect screen_rect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+  const int inner_width = screen_rect.width();
+  const int inner_height = screen_rect.height();
   std::array<std::string, 4> names;
   for (int i = 0; i < 4; ++i) names[static_cast<std::size_t>(i)] = s.players[i].name;
   const WindowLayout layout =
-      LayoutGameWindow(screenRect.height(), innerW, innerH, s.board_width, s.board_height, s.player_count, names, PanelType());
+      LayoutGameWindow(screen_rect.height(), inner_width, inner_height, s.board_width, s.board_height, s.player_count, names, PanelType());
   const BoardLayout& board = layout.board;
   const PanelLayout& panel = layout.panel;
   s.cell_width = static_cast<std::uint8_t>(board.cell_width);
@@ -211,13 +211,13 @@ void GameWindow::LayoutWindow() {
   const qreal dpr = devicePixelRatioF();
   pictures_.Prepare(QSize(RoundHalfEven(s.cell_width * dpr), RoundHalfEven(s.cell_height * dpr)), s.figures, s.player_count);
 
-  const QSize titleSize(static_cast<int>(panel.title.width), static_cast<int>(panel.title.height));
-  QImage titleImage = art::RenderTitle((titleSize * dpr).expandedTo(QSize(1, 1)));
-  titleImage.setDevicePixelRatio(dpr);
-  title_->setPixmap(QPixmap::fromImage(titleImage));
+  const QSize title_size(static_cast<int>(panel.title.width), static_cast<int>(panel.title.height));
+  QImage title_image = art::RenderTitle((title_size * dpr).expandedTo(QSize(1, 1)));
+  title_image.setDevicePixelRatio(dpr);
+  title_->setPixmap(QPixmap::fromImage(title_image));
   title_->setGeometry(ToQt(panel.title).toRect());
-  close_->move(static_cast<int>(panel.closeButton.left), static_cast<int>(panel.closeButton.top));
-  minimise_->move(static_cast<int>(panel.minimiseButton.left), static_cast<int>(panel.minimiseButton.top));
+  close_->move(static_cast<int>(panel.close_button.left), static_cast<int>(panel.close_button.top));
+  minimise_->move(static_cast<int>(panel.minimise_button.left), static_cast<int>(panel.minimise_button.top));
 
   players_->setGeometry(ToQt(panel.players).toRect());
   for (int i = 0; i < 4; ++i) {
@@ -233,7 +233,7 @@ void GameWindow::LayoutWindow() {
   }
   std::array<int, 4> hues{};
   for (int i = 0; i < 4; ++i) hues[static_cast<std::size_t>(i)] = s.players[i].hue;
-  score_->Layout(panel.score, panel.columns, s.player_count, panel.scoreFontSize, s.figures, hues);
+  score_->Layout(panel.score, panel.columns, s.player_count, panel.score_font_size, s.figures, hues);
 }
 
 void GameWindow::ShowGameWindow() {
@@ -257,23 +257,23 @@ void GameWindow::ShowGameWindow() {
 void GameWindow::CloseGameWindow() {
   Present(true);
   hide();
-  if (onClosed) onClosed();
+  if (on_closed) on_closed();
 }
 
 void GameWindow::Wait(int milliseconds) {
   // Nothing is painted during a sleep: what is due by its end is shown before it.
-  if (pending_ && sincePresent_.elapsed() + milliseconds >= kFrameMs) Present(true);
+  if (pending_ && since_present_.elapsed() + milliseconds >= kFrameMs) Present(true);
   // Back-to-back waits pace the frames of an animation: each one ends its length after the end
   // of the one before, so the drawing in between and the sleeps' own lateness do not add up.
   const qint64 now = clock_.nsecsElapsed();
   const qint64 length = qint64{milliseconds} * 1000000;
-  const bool backToBack = now - deadline_ < qint64{kFrameMs} * 1000000;
-  deadline_ = (backToBack ? deadline_ : now) + length;
+  const bool back_to_back = now - deadline_ < qint64{kFrameMs} * 1000000;
+  deadline_ = (back_to_back ? deadline_ : now) + length;
   if (deadline_ > now) QThread::usleep(static_cast<unsigned long>((deadline_ - now) / 1000));
 }
 
 void GameWindow::ProcessEvents() {
-  if (pending_ && sincePresent_.elapsed() >= kFrameMs) Present(true);
+  if (pending_ && since_present_.elapsed() >= kFrameMs) Present(true);
   QCoreApplication::processEvents();
 }
 

@@ -39,22 +39,22 @@ class GameWindow : public QWidget, public GameView {
   // The close button: stops the game, hides the window and hands back to the setup window.
   void CloseGame();
 
-  std::function<void(bool shown)> onLoading;  // the loading window
-  std::function<void()> onClosed;             // the setup window comes back
+  std::function<void(bool shown)> on_loading;  // the loading window
+  std::function<void()> on_closed;             // the setup window comes back
 
   GameState& state() { return *state_; }
   BoardSurface* board() const { return board_; }
-  ScoreBox* scoreBox() const { return score_; }
-  NameBox* nameBox(int slot) const { return names_[static_cast<std::size_t>(slot)]; }
+  ScoreBox* score_box() const { return score_; }
+  NameBox* name_box(int slot) const { return names_[static_cast<std::size_t>(slot)]; }
   const GamePictures& pictures() const { return pictures_; }
-  ImageButton* closeButton() const { return close_; }
-  ImageButton* minimiseButton() const { return minimise_; }
+  ImageButton* close_button() const { return close_; }
+  ImageButton* minimise_button() const { return minimise_; }
   // The rectangle of cell (x, y) on the board surface.
   QRect CellRect(int x, int y) const;
   // Shows every change made so far on the screen now.
   void Flush() { Present(true); }
   // Some change is not on the screen yet (it will be within a screen frame).
-  bool presentPending() const { return pending_; }
+  bool present_pending() const { return pending_; }
 
   // GameView
   void PaintCell(int x, int y, int picture) override;
@@ -63,11 +63,11 @@ class GameWindow : public QWidget, public GameView {
   void PaintFramePiece(double x, double y, int c) override;
   void SetBlockedLook(int figure) override;
   void RefreshBoard() override;
-  void PlaceMarker(int n, const MarkerBox& box, int borderWidth, bool visible) override;
+  void PlaceMarker(int n, const MarkerBox& box, int border_width, bool visible) override;
   void HideMarker(int n) override;
   void SetMarkerColour(int hue) override;
   void DrawScores() override;
-  void SetPlayerLook(int slot, bool onTurn) override;
+  void SetPlayerLook(int slot, bool on_turn) override;
   void PaintNameFigure(int slot, bool grey) override;
   void SetBoardCursor(int figure, bool computer) override;
   void RefreshPlayerList() override;
@@ -93,10 +93,10 @@ class GameWindow : public QWidget, public GameView {
   void Changed();
 
   std::unique_ptr<GameState> state_;
-  QElapsedTimer sincePresent_;
+  QElapsedTimer since_present_;
   QElapsedTimer clock_;
   qint64 deadline_ = 0;  // when the last wait was due to end, on clock_, in nanoseconds
-  QTimer* presentTimer_ = nullptr;
+  QTimer* present_timer_ = nullptr;
   bool pending_ = false;
   GamePictures pictures_;
   BoardSurface* board_ = nullptr;

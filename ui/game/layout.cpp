@@ -30,21 +30,21 @@ int CellSize(double room, int cap) { return std::min(static_cast<int>(std::floor
 struct PanelShape {
   double cell_width = 0;
   double cell_height = 0;
-  double minNamePoint = 8;
-  double maxTitleHeight = std::numeric_limits<double>::infinity();
-  double minScoreHeight = 0;
-  bool shortenNames = false;
+  double min_name_point = 8;
+  double max_title_height = std::numeric_limits<double>::infinity();
+  double min_score_height = 0;
+  bool shorten_names = false;
 };
 
 // A fitted panel keeps each name's line within its box: low boxes of a large board would cut it.
-bool TooTall(const MeasureText& measure, double pointSize, double boxHeight, const PanelShape& shape) {
-  return shape.shortenNames && measure.lineHeight(pointSize) > boxHeight;
+bool TooTall(const MeasureText& measure, double pointSize, double box_height, const PanelShape& shape) {
+  return shape.shorten_names && measure.line_height(pointSize) > box_height;
 }
 
 double PanelWidth(const BoardLayout& board) { return std::max(0.0, board.board.left - 2 * 4 - board.board.top / 2); }
 
 // Where a name box's text starts, and the room its text and glow band share.
-double NameLeft(double cell_width, double marginX) { return cell_width + marginX * 3 * cell_width; }
+double NameLeft(double cell_width, double margin_x) { return cell_width + margin_x * 3 * cell_width; }
 
 // Drops whole characters (UTF-8 sequences) from the end of `text` until it fits `room` with "…".
 std::string Shortened(const std::string& text, double room, double pointSize, const MeasureText& measure) {
@@ -59,9 +59,9 @@ std::string Shortened(const std::string& text, double room, double pointSize, co
   return "…";
 }
 
-PanelLayout PlacePanel(const BoardLayout& board, int innerHeight, int player_count,
+PanelLayout PlacePanel(const BoardLayout& board, int inner_height, int player_count,
                        const std::array<std::string, 4>& names, const MeasureText& measure, const PanelShape& shape,
-                       double marginX, double marginY) {
+                       double margin_x, double margin_y) {
   PanelLayout p;
   const double W = shape.cell_width;
   const double H = shape.cell_height;
@@ -69,114 +69,114 @@ PanelLayout PlacePanel(const BoardLayout& board, int innerHeight, int player_cou
   p.cell_height = H;
   p.players.left = 4;
   p.players.width = PanelWidth(board);
-  const double titleHeight = std::min(p.players.width * kTitleAspect, shape.maxTitleHeight);
-  p.title = {4, 4, titleHeight / kTitleAspect, titleHeight};
-  p.closeButton = {4, p.title.height + 4 + 8, kButtonSize, kButtonSize};
-  p.minimiseButton = {p.closeButton.right() + 4, p.closeButton.top, kButtonSize, kButtonSize};
+  const double title_height = std::min(p.players.width * kTitleAspect, shape.max_title_height);
+  p.title = {4, 4, title_height / kTitleAspect, title_height};
+  p.close_button = {4, p.title.height + 4 + 8, kButtonSize, kButtonSize};
+  p.minimise_button = {p.close_button.right() + 4, p.close_button.top, kButtonSize, kButtonSize};
   p.score.width = p.players.width;
 
   // The score box's inner width; a box without a border has the same.
   const double columnWidth = player_count > 0 ? p.score.width / player_count : 0;
   // The numbers are sized once for five digits, the same for every column.
-  const double minScorePoint = std::max(8.0, shape.minNamePoint);
-  double scoreSize = 48;
+  const double min_score_point = std::max(8.0, shape.min_name_point);
+  double score_size = 48;
   do {
-    scoreSize -= 0.5;
-  } while (measure.width(kScoreSample, scoreSize) > columnWidth && scoreSize > minScorePoint);
-  p.scoreFontSize = std::max(scoreSize, minScorePoint);
+    score_size -= 0.5;
+  } while (measure.width(kScoreSample, score_size) > columnWidth && score_size > min_score_point);
+  p.score_font_size = std::max(score_size, min_score_point);
 
   for (int i = 0; i < player_count; ++i) {
     NameEntry& e = p.names[i];
     e.box.width = p.players.width;
-    e.box.height = H + marginY * 2 * H;
+    e.box.height = H + margin_y * 2 * H;
     e.box.top = i == 0 ? 0 : p.names[i - 1].box.bottom();
-    e.nameLeft = NameLeft(W, marginX);
-    const double room = e.box.width - e.nameLeft - 16;
+    e.name_left = NameLeft(W, margin_x);
+    const double room = e.box.width - e.name_left - 16;
     // Measured in bold, so the name still fits when it turns bold on its player's turn.
     double s = 17;
     do {
       s -= 0.1;
     } while ((measure.width(names[i], s) > room - 16 || TooTall(measure, s, e.box.height, shape)) &&
-             s > shape.minNamePoint);
-    e.fontSize = std::max(s, shape.minNamePoint);
+             s > shape.min_name_point);
+    e.font_size = std::max(s, shape.min_name_point);
     e.text = names[i];
-    if (shape.shortenNames && measure.width(e.text, e.fontSize) > room - 16) {
-      e.text = Shortened(names[i], room - 16, e.fontSize, measure);
+    if (shape.shorten_names && measure.width(e.text, e.font_size) > room - 16) {
+      e.text = Shortened(names[i], room - 16, e.font_size, measure);
     }
-    e.band = {e.nameLeft, e.box.height / 2 - 16, room, 32};
-    e.bandEnd = {e.band.right(), e.band.top, 16, 32};
+    e.band = {e.name_left, e.box.height / 2 - 16, room, 32};
+    e.band_end = {e.band.right(), e.band.top, 16, 32};
     p.columns[i] = {i * columnWidth, 0, columnWidth, columnWidth / 2};
   }
 
   p.players.height = player_count > 0 ? p.names[player_count - 1].box.bottom() : 0;
-  p.players.top = (innerHeight - p.players.height) / 2;
+  p.players.top = (inner_height - p.players.height) / 2;
   // Room for the score box first, then the list below the window buttons rather than under them.
-  p.players.top = std::min(p.players.top, innerHeight - 1.5 * shape.minScoreHeight - p.players.height);
-  p.players.top = std::max(p.players.top, p.closeButton.bottom() + 8);
+  p.players.top = std::min(p.players.top, inner_height - 1.5 * shape.min_score_height - p.players.height);
+  p.players.top = std::max(p.players.top, p.close_button.bottom() + 8);
   p.score.left = p.players.left;
   // A tall list leaves no room below it: the score box then shrinks to nothing rather than overlap.
-  p.score.height = std::max(0.0, (innerHeight - p.players.top - p.players.height) * 2 / 3);
-  p.score.top = innerHeight - p.score.height;
+  p.score.height = std::max(0.0, (inner_height - p.players.top - p.players.height) * 2 / 3);
+  p.score.top = inner_height - p.score.height;
   return p;
 }
 
 }  // namespace
 
-BoardLayout LayoutBoard(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
-                        double marginX, double marginY, int maxCellH) {
+BoardLayout LayoutBoard(int screen_height, int inner_width, int inner_height, int board_width, int board_height,
+                        double margin_x, double margin_y, int max_cell_height) {
   BoardLayout l;
-  l.cell_height = CellSize(std::floor(screenHeight / (boardH + 2 * marginY)), std::min(maxCellH, kMaxCell));
-  l.board.height = l.cell_height * (boardH + 2 * marginY);
-  l.cell_width = CellSize(std::floor(l.board.height / (boardW + 2 * marginX)), kMaxCell);
-  l.board.width = l.cell_width * (boardW + 2 * marginX);
-  l.board.top = (innerHeight - l.board.height) / 2;
-  l.board.left = innerWidth - l.board.width - l.board.top / 2;
+  l.cell_height = CellSize(std::floor(screen_height / (board_height + 2 * margin_y)), std::min(max_cell_height, kMaxCell));
+  l.board.height = l.cell_height * (board_height + 2 * margin_y);
+  l.cell_width = CellSize(std::floor(l.board.height / (board_width + 2 * margin_x)), kMaxCell);
+  l.board.width = l.cell_width * (board_width + 2 * margin_x);
+  l.board.top = (inner_height - l.board.height) / 2;
+  l.board.left = inner_width - l.board.width - l.board.top / 2;
   return l;
 }
 
-PanelLayout LayoutPanel(const BoardLayout& board, int innerHeight, int player_count,
-                        const std::array<std::string, 4>& names, const MeasureText& measure, double marginX,
-                        double marginY) {
+PanelLayout LayoutPanel(const BoardLayout& board, int inner_height, int player_count,
+                        const std::array<std::string, 4>& names, const MeasureText& measure, double margin_x,
+                        double margin_y) {
   PanelShape shape;
   shape.cell_width = board.cell_width;
   shape.cell_height = board.cell_height;
-  return PlacePanel(board, innerHeight, player_count, names, measure, shape, marginX, marginY);
+  return PlacePanel(board, inner_height, player_count, names, measure, shape, margin_x, margin_y);
 }
 
-bool PanelIsReadable(const PanelLayout& p, const BoardLayout& board, int innerHeight, int player_count,
+bool PanelIsReadable(const PanelLayout& p, const BoardLayout& board, int inner_height, int player_count,
                      const std::array<std::string, 4>& names, const MeasureText& measure) {
   constexpr double kSlack = 1e-6;
   if (p.players.width <= 0 || p.players.right() > board.board.left + kSlack) return false;
   for (int i = 0; i < player_count; ++i) {
     const NameEntry& e = p.names[static_cast<std::size_t>(i)];
-    if (e.text != names[static_cast<std::size_t>(i)] || e.fontSize < kMinReadablePoint - kSlack) return false;
-    if (measure.width(e.text, e.fontSize) > e.box.width - e.nameLeft - 32) return false;
-    if (measure.lineHeight(e.fontSize) > e.box.height) return false;
+    if (e.text != names[static_cast<std::size_t>(i)] || e.font_size < kMinReadablePoint - kSlack) return false;
+    if (measure.width(e.text, e.font_size) > e.box.width - e.name_left - 32) return false;
+    if (measure.line_height(e.font_size) > e.box.height) return false;
   }
-  if (p.players.top < p.closeButton.bottom() || p.players.bottom() > p.score.top + kSlack) return false;
-  if (p.score.height < innerHeight * kMinScoreShare - 0.5 || p.score.bottom() > innerHeight + kSlack) return false;
-  return p.scoreFontSize >= kMinReadablePoint - kSlack;
+  if (p.players.top < p.close_button.bottom() || p.players.bottom() > p.score.top + kSlack) return false;
+  if (p.score.height < inner_height * kMinScoreShare - 0.5 || p.score.bottom() > inner_height + kSlack) return false;
+  return p.score_font_size >= kMinReadablePoint - kSlack;
 }
 
-WindowLayout LayoutGameWindow(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
+WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_height, int board_width, int board_height,
                               int player_count, const std::array<std::string, 4>& names, const MeasureText& measure) {
   constexpr double mx = 0.2;
   constexpr double my = 0.2;
   WindowLayout w;
-  w.board = LayoutBoard(screenHeight, innerWidth, innerHeight, boardW, boardH);
-  w.panel = LayoutPanel(w.board, innerHeight, player_count, names, measure);
-  if (player_count <= 0 || PanelIsReadable(w.panel, w.board, innerHeight, player_count, names, measure)) return w;
+  w.board = LayoutBoard(screen_height, inner_width, inner_height, board_width, board_height);
+  w.panel = LayoutPanel(w.board, inner_height, player_count, names, measure);
+  if (player_count <= 0 || PanelIsReadable(w.panel, w.board, inner_height, player_count, names, measure)) return w;
 
   w.fitted = true;
   PanelShape shape;
-  shape.minNamePoint = kMinReadablePoint;
-  shape.maxTitleHeight = innerHeight * kMaxTitleShare;
-  shape.minScoreHeight = std::ceil(innerHeight * kMinScoreShare);
-  shape.shortenNames = true;
-  const double maxPanel = innerWidth * kMaxPanelShare;
-  double widestName = 0;
+  shape.min_name_point = kMinReadablePoint;
+  shape.max_title_height = inner_height * kMaxTitleShare;
+  shape.min_score_height = std::ceil(inner_height * kMinScoreShare);
+  shape.shorten_names = true;
+  const double max_panel = inner_width * kMaxPanelShare;
+  double widest_name = 0;
   for (int i = 0; i < player_count; ++i) {
-    widestName = std::max(widestName, measure.width(names[static_cast<std::size_t>(i)], kFittedNamePoint));
+    widest_name = std::max(widest_name, measure.width(names[static_cast<std::size_t>(i)], kFittedNamePoint));
   }
   const double minimum = std::max(2 * kButtonSize + 3 * 4, player_count * measure.width(kScoreSample, kMinReadablePoint));
 
@@ -188,35 +188,35 @@ WindowLayout LayoutGameWindow(int screenHeight, int innerWidth, int innerHeight,
   double cell_height = board.cell_height;
   // Square figure cells: the board's own may be long and thin where the board is, which a name box
   // cannot spare.
-  const double smallestBox = measure.lineHeight(kMinReadablePoint);
-  const auto fitFigureCells = [&] {
+  const double smallest_box = measure.line_height(kMinReadablePoint);
+  const auto fit_figure_cells = [&] {
     const double base = std::min(board.cell_width, board.cell_height);
     const double width = PanelWidth(board);
-    const double buttonsBottom = std::min(width * kTitleAspect, shape.maxTitleHeight) + 4 + 8 + kButtonSize;
-    const double listRoom = innerHeight - 1.5 * shape.minScoreHeight - buttonsBottom - 8;
-    const double byHeight = listRoom / (player_count * (1 + 2 * my) * base);
-    const double byWidth = (width - 32 - widestName) / ((1 + 3 * mx) * base);
+    const double buttons_bottom = std::min(width * kTitleAspect, shape.max_title_height) + 4 + 8 + kButtonSize;
+    const double list_room = inner_height - 1.5 * shape.min_score_height - buttons_bottom - 8;
+    const double by_height = list_room / (player_count * (1 + 2 * my) * base);
+    const double by_width = (width - 32 - widest_name) / ((1 + 3 * mx) * base);
     const double smallest = std::max(kMinFigureShare, kMinFigureCell / base);
-    const double scale = std::clamp(std::min(byHeight, std::max(byWidth, smallest)), 0.1, 1.0);
+    const double scale = std::clamp(std::min(by_height, std::max(by_width, smallest)), 0.1, 1.0);
     // Never so small that the box cannot hold a line of the smallest readable type.
-    cell_width = cell_height = std::max(base * scale, smallestBox / (1 + 2 * my));
+    cell_width = cell_height = std::max(base * scale, smallest_box / (1 + 2 * my));
   };
   for (int round = 0; round < 4; ++round) {
-    fitFigureCells();
-    const double need = std::min(maxPanel, std::max(minimum, NameLeft(cell_width, mx) + 32 + widestName));
+    fit_figure_cells();
+    const double need = std::min(max_panel, std::max(minimum, NameLeft(cell_width, mx) + 32 + widest_name));
     board = w.board;
     while (PanelWidth(board) < need && board.cell_height - 5 >= kMinFittedCell) {
       const BoardLayout smaller =
-          LayoutBoard(screenHeight, innerWidth, innerHeight, boardW, boardH, mx, my, board.cell_height - 5);
+          LayoutBoard(screen_height, inner_width, inner_height, board_width, board_height, mx, my, board.cell_height - 5);
       if (smaller.cell_width < kMinFittedCell) break;
       board = smaller;
     }
   }
-  fitFigureCells();
+  fit_figure_cells();
   shape.cell_width = cell_width;
   shape.cell_height = cell_height;
   w.board = board;
-  w.panel = PlacePanel(board, innerHeight, player_count, names, measure, shape, mx, my);
+  w.panel = PlacePanel(board, inner_height, player_count, names, measure, shape, mx, my);
   return w;
 }
 

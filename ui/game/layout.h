@@ -24,36 +24,36 @@ struct BoardLayout {
 };
 
 // Cells as large as the screen height allows (multiples of 5, at most 255, and at most
-// `maxCellH` high), the board at the right.
-BoardLayout LayoutBoard(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
-                        double marginX = 0.2, double marginY = 0.2, int maxCellH = 255);
+// `max_cell_height` high), the board at the right.
+BoardLayout LayoutBoard(int screen_height, int inner_width, int inner_height, int board_width, int board_height,
+                        double margin_x = 0.2, double margin_y = 0.2, int max_cell_height = 255);
 
 // The panel's bold type: the width of a text and the height of a line at a point size, in pixels.
 struct MeasureText {
   std::function<double(const std::string& text, double pointSize)> width;
-  std::function<double(double pointSize)> lineHeight;
+  std::function<double(double pointSize)> line_height;
 };
 
 struct NameEntry {
   RectD box;          // picPName(i), in picPlrs
-  double nameLeft = 0;
-  double fontSize = 0;
+  double name_left = 0;
+  double font_size = 0;
   std::string text;   // the name as shown: whole, or shortened with "…" when no width could hold it
   RectD band;         // imgPlrC(i), in the box
-  RectD bandEnd;      // imgPlrC2(i), in the box
+  RectD band_end;      // imgPlrC2(i), in the box
 };
 
 struct PanelLayout {
   RectD players;  // picPlrs
   RectD title;    // imgNadpis
-  RectD closeButton;
-  RectD minimiseButton;
+  RectD close_button;
+  RectD minimise_button;
   RectD score;    // picScore
   double cell_width = 0;  // the figure cell of the name boxes
   double cell_height = 0;
   std::array<NameEntry, 4> names;
   std::array<RectD, 4> columns;  // imgScore(i), in picScore
-  double scoreFontSize = 0;
+  double score_font_size = 0;
 };
 
 inline constexpr double kButtonSize = 54;
@@ -61,9 +61,9 @@ inline constexpr double kButtonSize = 54;
 inline constexpr double kMinReadablePoint = 9;
 
 // The panel beside `board`, its name boxes' figure cells as large as the board's cells.
-PanelLayout LayoutPanel(const BoardLayout& board, int innerHeight, int player_count,
+PanelLayout LayoutPanel(const BoardLayout& board, int inner_height, int player_count,
                         const std::array<std::string, 4>& names, const MeasureText& measure,
-                        double marginX = 0.2, double marginY = 0.2);
+                        double margin_x = 0.2, double margin_y = 0.2);
 
 struct WindowLayout {
   BoardLayout board;
@@ -73,13 +73,13 @@ struct WindowLayout {
 
 // Whether every name is whole and readable, the list clears the window buttons, and the score box
 // keeps a tenth of the window's height with readable numbers.
-bool PanelIsReadable(const PanelLayout& panel, const BoardLayout& board, int innerHeight, int player_count,
+bool PanelIsReadable(const PanelLayout& panel, const BoardLayout& board, int inner_height, int player_count,
                      const std::array<std::string, 4>& names, const MeasureText& measure);
 
 // The board as large as the screen allows with the panel beside it. Where that panel would fail
 // its players (names cut or tiny, a list off the screen, no room for the scores), the panel takes
 // the width it needs from the board and its figure cells shrink until everything fits.
-WindowLayout LayoutGameWindow(int screenHeight, int innerWidth, int innerHeight, int boardW, int boardH,
+WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_height, int board_width, int board_height,
                               int player_count, const std::array<std::string, 4>& names, const MeasureText& measure);
 
 }  // namespace ulmir

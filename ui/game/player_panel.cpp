@@ -42,11 +42,11 @@ void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, con
   // A panel that gave way to the names has smaller figure cells than the board: they are drawn
   // at their own size, as sharp as the board's.
   const QSize cell = QSizeF(W * dpr, H * dpr).toSize().expandedTo(QSize(1, 1));
-  const bool boardSize = cell == pics.size();
-  const QImage side = boardSize ? pics.FramePiece(0) : Picture(Pic::Frame, 0, cell);
-  const QImage top = boardSize ? pics.FramePiece(1) : Picture(Pic::Frame, 1, cell);
-  figurePicture_ = boardSize ? pics.FigureCell(figure, false) : Picture(Pic::Piece, figure * 2 + 1, cell);
-  greyPicture_ = boardSize ? pics.FigureCell(figure, true) : Picture(Pic::Grey, figure * 2 + 1, cell);
+  const bool board_size = cell == pics.size();
+  const QImage side = board_size ? pics.FramePiece(0) : Picture(Pic::Frame, 0, cell);
+  const QImage top = board_size ? pics.FramePiece(1) : Picture(Pic::Frame, 1, cell);
+  figure_picture_ = board_size ? pics.FigureCell(figure, false) : Picture(Pic::Piece, figure * 2 + 1, cell);
+  grey_picture_ = board_size ? pics.FigureCell(figure, true) : Picture(Pic::Grey, figure * 2 + 1, cell);
   {
     QPainter p(&image_);
     // Each frame piece is a whole cell placed so that only its rim falls inside the box.
@@ -55,25 +55,25 @@ void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, con
     p.drawImage(QRectF(mx * W, my * H - H, W, H), top);
     p.drawImage(QRectF(mx * W, H + my * H, W, H), top);
   }
-  figureCell_ = QRectF(mx * W, my * H, W, H);
+  figure_cell_ = QRectF(mx * W, my * H, W, H);
   PaintFigure(false);
 
   // A name shortened to fit tells itself whole on hovering.
   setToolTip(QString::fromStdString(e.text) == name ? QString() : name);
   name_ = QString::fromStdString(e.text);
-  nameLeft_ = e.nameLeft;
-  fontSize_ = e.fontSize;
-  bandRect_ = ToQt(e.band);
-  bandEndRect_ = ToQt(e.bandEnd);
-  band_ = art::RenderBand(figure, (bandRect_.size() * dpr).toSize().expandedTo(QSize(1, 1)));
-  bandEnd_ = art::RenderBandEnd(figure, (bandEndRect_.size() * dpr).toSize().expandedTo(QSize(1, 1)));
+  name_left_ = e.name_left;
+  font_size_ = e.font_size;
+  band_rect_ = ToQt(e.band);
+  band_end_rect_ = ToQt(e.band_end);
+  band_ = art::RenderBand(figure, (band_rect_.size() * dpr).toSize().expandedTo(QSize(1, 1)));
+  band_end_ = art::RenderBandEnd(figure, (band_end_rect_.size() * dpr).toSize().expandedTo(QSize(1, 1)));
   update();
 }
 
 void NameBox::PaintFigure(bool grey) {
   if (image_.isNull()) return;
   QPainter p(&image_);
-  p.drawImage(figureCell_, grey ? greyPicture_ : figurePicture_);
+  p.drawImage(figure_cell_, grey ? grey_picture_ : figure_picture_);
   changed_ = true;
 }
 
@@ -82,10 +82,10 @@ void NameBox::RepaintIfChanged() {
   changed_ = false;
 }
 
-void NameBox::SetLook(bool onTurn, const QColor& colour) {
-  if (onTurn == onTurn_ && colour == colour_ && bold_ == onTurn) return;
-  onTurn_ = onTurn;
-  bold_ = onTurn;
+void NameBox::SetLook(bool on_turn, const QColor& colour) {
+  if (on_turn == on_turn_ && colour == colour_ && bold_ == on_turn) return;
+  on_turn_ = on_turn;
+  bold_ = on_turn;
   colour_ = colour;
   changed_ = true;
 }
@@ -94,18 +94,18 @@ void NameBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
   p.drawImage(QPointF(0, 0), image_);
-  if (onTurn_) {
-    p.drawImage(bandRect_, band_);
-    p.drawImage(bandEndRect_, bandEnd_);
+  if (on_turn_) {
+    p.drawImage(band_rect_, band_);
+    p.drawImage(band_end_rect_, band_end_);
   }
-  const QFont font = NameFont(fontSize_, bold_);
+  const QFont font = NameFont(font_size_, bold_);
   p.setFont(font);
   p.setPen(colour_);
   p.setRenderHint(QPainter::TextAntialiasing);
   // The name is centred on the box's middle line; what passes its right edge is cut off.
   const QFontMetricsF fm(font);
   const double top = (height() - fm.height()) / 2;
-  p.drawText(QPointF(nameLeft_, top + fm.ascent()), name_);
+  p.drawText(QPointF(name_left_, top + fm.ascent()), name_);
 }
 
 }  // namespace ulmir

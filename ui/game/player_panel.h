@@ -25,15 +25,15 @@ class NameBox : public QWidget {
 
   // Draws the entry anew: frame, figure cell, name, and the glow band for the on-turn look. The
   // figure cell is `cell_width` x `cell_height`; the board's pictures serve when its cells are that size.
-  void Draw(const NameEntry& entry, const GamePictures& boardPictures, int figure, const QString& name,
+  void Draw(const NameEntry& entry, const GamePictures& board_pictures, int figure, const QString& name,
             double cell_width, double cell_height);
   // The figure cell: the seat's figure in colour, or grey once the seat is out.
   void PaintFigure(bool grey);
-  void SetLook(bool onTurn, const QColor& colour);
+  void SetLook(bool on_turn, const QColor& colour);
 
-  bool onTurn() const { return onTurn_; }
-  QColor nameColour() const { return colour_; }
-  double fontSize() const { return fontSize_; }
+  bool on_turn() const { return on_turn_; }
+  QColor NameColour() const { return colour_; }
+  double font_size() const { return font_size_; }
   const QImage& image() const { return image_; }
   // Repaints now if the look or the figure changed since the last time.
   void RepaintIfChanged();
@@ -43,16 +43,16 @@ class NameBox : public QWidget {
 
  private:
   QImage image_;  // frame and figure cell, device pixels
-  QRectF figureCell_;
-  QImage band_, bandEnd_;
-  QRectF bandRect_, bandEndRect_;
-  QImage figurePicture_, greyPicture_;
+  QRectF figure_cell_;
+  QImage band_, band_end_;
+  QRectF band_rect_, band_end_rect_;
+  QImage figure_picture_, grey_picture_;
   QString name_;
-  double nameLeft_ = 0;
-  double fontSize_ = 12;
+  double name_left_ = 0;
+  double font_size_ = 12;
   QColor colour_ = Qt::white;
   bool bold_ = false;
-  bool onTurn_ = false;
+  bool on_turn_ = false;
   bool changed_ = false;
 };
 

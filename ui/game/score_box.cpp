@@ -16,13 +16,13 @@ namespace {
 
 // The cap is half as high as its column is wide, but never more than a third of the box: a box
 // lower than its wide columns' caps would leave the bars no height to show the scores with.
-double CapHeight(double columnWidth, double boxHeight) { return std::min(columnWidth / 2, boxHeight / 3); }
+double CapHeight(double columnWidth, double box_height) { return std::min(columnWidth / 2, box_height / 3); }
 
 }  // namespace
 
 ScoreBox::ScoreBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int player_count, double fontSize,
+void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int player_count, double font_size,
                       const std::array<std::uint8_t, 4>& figures, const std::array<int, 4>& hues) {
   setGeometry(ToQt(box).toRect());
   const qreal dpr = devicePixelRatioF();
@@ -33,10 +33,10 @@ void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int
   player_count_ = player_count;
   font_ = QFont(QStringLiteral("Liberation Sans"));
   font_.setBold(true);
-  font_.setPointSizeF(fontSize);
+  font_.setPointSizeF(font_size);
   for (int i = 0; i < 4; ++i) {
-    numberShown_[static_cast<std::size_t>(i)] = i < player_count;
-    numberRects_[static_cast<std::size_t>(i)] = QRectF();
+    number_shown_[static_cast<std::size_t>(i)] = i < player_count;
+    number_rects_[static_cast<std::size_t>(i)] = QRectF();
     if (i >= player_count) continue;
     const RectD& c = columns[static_cast<std::size_t>(i)];
     QImage bar = art::RenderBar(figures[static_cast<std::size_t>(i)],
@@ -56,13 +56,13 @@ void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int
 }
 
 void ScoreBox::HideLabel(int slot) {
-  numberShown_[static_cast<std::size_t>(slot)] = false;
-  numberRects_[static_cast<std::size_t>(slot)] = QRectF();
+  number_shown_[static_cast<std::size_t>(slot)] = false;
+  number_rects_[static_cast<std::size_t>(slot)] = QRectF();
 }
 
-QString ScoreBox::scoreText(int slot) const {
+QString ScoreBox::ScoreText(int slot) const {
   const std::size_t k = static_cast<std::size_t>(slot);
-  return numberShown_[k] && !numberRects_[k].isNull() ? QString::number(shown_[k]) : QString();
+  return number_shown_[k] && !number_rects_[k].isNull() ? QString::number(shown_[k]) : QString();
 }
 
 void ScoreBox::Draw(const GameState& s) {
@@ -78,7 +78,7 @@ void ScoreBox::RepaintIfChanged() {
   for (int i = 0; i < player_count_; ++i) {
     if (total > 0) best = std::max(best, static_cast<double>(scores_[static_cast<std::size_t>(i)]) / total);
   }
-  const double boxH = height();
+  const double box_height = height();
   const QFontMetricsF metrics(font_);
   QPainter p(&image_);
   for (int i = player_count_ - 1; i >= 0; --i) {
@@ -88,7 +88,7 @@ void ScoreBox::RepaintIfChanged() {
     if (bar.isNull()) continue;
     const double L = c.left;
     const double w = c.width;
-    const double range = boxH - CapHeight(w, boxH);
+    const double range = box_height - CapHeight(w, box_height);
     // With no pieces anywhere the shares are undefined: every bar then lies at the bottom.
     const double share = best > 0 ? static_cast<double>(scores_[k]) / total / best : 0;
     const double t = range - range * share;
@@ -101,9 +101,9 @@ void ScoreBox::RepaintIfChanged() {
     p.drawImage(QPointF(L, top + bar.height() / dpr), bodies_[k]);
     // The number rides on its bar's top, but never below the box's foot where it would be cut.
     const QString text = QString::number(scores_[k]);
-    const double textW = metrics.horizontalAdvance(text);
-    const double numberTop = std::max(0.0, std::min(t, boxH - metrics.height()));
-    numberRects_[k] = QRectF(L + (w - textW) / 2, numberTop, textW, metrics.height());
+    const double text_w = metrics.horizontalAdvance(text);
+    const double number_top = std::max(0.0, std::min(t, box_height - metrics.height()));
+    number_rects_[k] = QRectF(L + (w - text_w) / 2, number_top, text_w, metrics.height());
   }
   p.end();
   if (isVisible()) repaint();
@@ -118,10 +118,10 @@ void ScoreBox::paintEvent(QPaintEvent*) {
   const double outline = std::max(2.0, metrics.height() / 9);
   for (int i = 0; i < player_count_; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    const QString text = scoreText(i);
+    const QString text = ScoreText(i);
     if (text.isEmpty()) continue;
     QPainterPath path;
-    path.addText(numberRects_[k].left(), numberRects_[k].top() + metrics.ascent(), font_, text);
+    path.addText(number_rects_[k].left(), number_rects_[k].top() + metrics.ascent(), font_, text);
     p.strokePath(path, QPen(QColor(0, 0, 0, 220), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(path, tints_[k]);
   }

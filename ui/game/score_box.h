@@ -21,7 +21,7 @@ class ScoreBox : public QWidget {
   explicit ScoreBox(QWidget* parent = nullptr);
 
   // New size and columns for a game; clears the box and hides every score number.
-  void Layout(const RectD& box, const std::array<RectD, 4>& columns, int player_count, double fontSize,
+  void Layout(const RectD& box, const std::array<RectD, 4>& columns, int player_count, double font_size,
               const std::array<std::uint8_t, 4>& figures, const std::array<int, 4>& hues);
   void HideLabel(int slot);
   // Takes the scores of the seats 0..player_count-1; the bars are drawn by the next RepaintIfChanged.
@@ -30,9 +30,9 @@ class ScoreBox : public QWidget {
 
   const QImage& image() const { return image_; }
   // The score number of a seat as drawn, empty while it is hidden.
-  QString scoreText(int slot) const;
+  QString ScoreText(int slot) const;
   // Where that number stands in the box.
-  QRectF scoreRect(int slot) const { return numberRects_[static_cast<std::size_t>(slot)]; }
+  QRectF ScoreRect(int slot) const { return number_rects_[static_cast<std::size_t>(slot)]; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -41,8 +41,8 @@ class ScoreBox : public QWidget {
   QImage image_;
   QFont font_;
   std::array<QColor, 4> tints_{};
-  std::array<bool, 4> numberShown_{};
-  std::array<QRectF, 4> numberRects_{};
+  std::array<bool, 4> number_shown_{};
+  std::array<QRectF, 4> number_rects_{};
   std::array<RectD, 4> columns_{};
   std::array<QImage, 4> bars_;    // cap: the bar picture at the column's size
   std::array<QImage, 4> bodies_;  // its bottom row, stretched once to the box's height

@@ -7,23 +7,23 @@
 namespace ulmir {
 
 QStringList DataFolders::BoardFolders() const {
-  QStringList folders{shippedBoards};
-  if (QDir(userBoards) != QDir(shippedBoards)) folders << userBoards;
+  QStringList folders{shipped_boards};
+  if (QDir(user_boards) != QDir(shipped_boards)) folders << user_boards;
   return folders;
 }
 
-DataFolders FindDataFolders(const QString& programDir, const QString& userData) {
-  const QDir beside(programDir);
-  const QString share = QDir::cleanPath(programDir + QStringLiteral("/../share/ulmir"));
+DataFolders FindDataFolders(const QString& program_dir, const QString& userData) {
+  const QDir beside(program_dir);
+  const QString share = QDir::cleanPath(program_dir + QStringLiteral("/../share/ulmir"));
   const bool installed = !beside.exists(QStringLiteral("Boards")) && QDir(share).exists(QStringLiteral("Boards"));
   const QString root = installed ? share : beside.absolutePath();
 
   DataFolders f;
-  f.shippedBoards = root + QStringLiteral("/Boards");
+  f.shipped_boards = root + QStringLiteral("/Boards");
   f.music = root + QStringLiteral("/Music");
   // A portable build writes beside itself, as long as it can.
   if (!installed && QFileInfo(root).isWritable()) {
-    f.userBoards = f.shippedBoards;
+    f.user_boards = f.shipped_boards;
     f.players = root + QStringLiteral("/Players");
     return f;
   }
@@ -31,7 +31,7 @@ DataFolders FindDataFolders(const QString& programDir, const QString& userData) 
                            ? userData
                            : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                  QStringLiteral("/ulmir");
-  f.userBoards = user + QStringLiteral("/Boards");
+  f.user_boards = user + QStringLiteral("/Boards");
   f.players = user + QStringLiteral("/Players");
   return f;
 }

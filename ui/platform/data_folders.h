@@ -10,8 +10,8 @@
 namespace ulmir {
 
 struct DataFolders {
-  QString shippedBoards;  // the boards that come with the program
-  QString userBoards;     // where the editor saves; the same folder when portable
+  QString shipped_boards;  // the boards that come with the program
+  QString user_boards;     // where the editor saves; the same folder when portable
   QString players;        // the folder of the names file
   QString music;
 
@@ -20,6 +20,6 @@ struct DataFolders {
 };
 
 // `userData` is $XDG_DATA_HOME/ulmir; empty means the desktop's usual place.
-DataFolders FindDataFolders(const QString& programDir, const QString& userData = {});
+DataFolders FindDataFolders(const QString& program_dir, const QString& userData = {});
 
 }  // namespace ulmir

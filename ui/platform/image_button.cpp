@@ -5,22 +5,22 @@
 
 namespace ulmir {
 
-ImageButton::ImageButton(QWidget* parent, const QRect& box, const QImage& atRest, const QImage& pressed)
-    : QWidget(parent), atRest_(atRest), pressed_(pressed) {
+ImageButton::ImageButton(QWidget* parent, const QRect& box, const QImage& at_rest, const QImage& pressed)
+    : QWidget(parent), at_rest_(at_rest), pressed_(pressed) {
   setGeometry(box);
   setAttribute(Qt::WA_TranslucentBackground);
   setCursor(Qt::PointingHandCursor);
 }
 
-ImageButton::ImageButton(QWidget* parent, const QRect& box, Pic kind, int atRest, int pressed)
+ImageButton::ImageButton(QWidget* parent, const QRect& box, Pic kind, int at_rest, int pressed)
     : ImageButton(parent, box, QImage(), QImage()) {
   kind_ = kind;
-  indices_ = {atRest, pressed};
-  sharp_ = {SharpPicture(kind, atRest, box.size()), SharpPicture(kind, pressed, box.size())};
+  indices_ = {at_rest, pressed};
+  sharp_ = {SharpPicture(kind, at_rest, box.size()), SharpPicture(kind, pressed, box.size())};
 }
 
-void ImageButton::SetPictures(const QImage& atRest, const QImage& pressed) {
-  atRest_ = atRest;
+void ImageButton::SetPictures(const QImage& at_rest, const QImage& pressed) {
+  at_rest_ = at_rest;
   pressed_ = pressed;
   update();
 }
@@ -32,7 +32,7 @@ void ImageButton::paintEvent(QPaintEvent*) {
     return;
   }
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(rect(), down_ ? pressed_ : atRest_);
+  p.drawImage(rect(), down_ ? pressed_ : at_rest_);
 }
 
 void ImageButton::resizeEvent(QResizeEvent* e) {

@@ -14,11 +14,11 @@ class ImageButton : public QWidget {
   Q_OBJECT
 
  public:
-  ImageButton(QWidget* parent, const QRect& box, const QImage& atRest, const QImage& pressed);
-  // Pictures `atRest` and `pressed` of `kind`, rendered at the button's size for its screen.
-  ImageButton(QWidget* parent, const QRect& box, Pic kind, int atRest, int pressed);
+  ImageButton(QWidget* parent, const QRect& box, const QImage& at_rest, const QImage& pressed);
+  // Pictures `at_rest` and `pressed` of `kind`, rendered at the button's size for its screen.
+  ImageButton(QWidget* parent, const QRect& box, Pic kind, int at_rest, int pressed);
   bool isDown() const { return down_; }
-  void SetPictures(const QImage& atRest, const QImage& pressed);
+  void SetPictures(const QImage& at_rest, const QImage& pressed);
 
  signals:
   void clicked();
@@ -33,7 +33,7 @@ class ImageButton : public QWidget {
  private:
   void setDown(bool down);
 
-  QImage atRest_;
+  QImage at_rest_;
   QImage pressed_;
   // In place of the two images when the button draws its pictures itself.
   std::array<SharpPicture, 2> sharp_;

@@ -12,11 +12,11 @@ namespace {
 // window is painted and pushed to the screen first.
 class OnScreen : public QObject {
  public:
-  OnScreen(QWidget& window, std::function<void()> then, int fallbackMs)
+  OnScreen(QWidget& window, std::function<void()> then, int fallback_ms)
       : QObject(&window), then_(std::move(then)) {
     window.winId();  // the native window is watched from before it is shown
     window.windowHandle()->installEventFilter(this);
-    if (fallbackMs >= 0) QTimer::singleShot(fallbackMs, this, [this] { Run(); });
+    if (fallback_ms >= 0) QTimer::singleShot(fallback_ms, this, [this] { Run(); });
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -42,8 +42,8 @@ class OnScreen : public QObject {
 
 }  // namespace
 
-void WhenOnScreen(QWidget& window, std::function<void()> then, int fallbackMs) {
-  new OnScreen(window, std::move(then), fallbackMs);
+void WhenOnScreen(QWidget& window, std::function<void()> then, int fallback_ms) {
+  new OnScreen(window, std::move(then), fallback_ms);
 }
 
 }  // namespace ulmir

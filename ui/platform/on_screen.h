@@ -8,8 +8,8 @@ class QWidget;
 namespace ulmir {
 
 // Runs `then` once, from the event loop, after `window` has first been exposed and painted, or
-// after `fallbackMs` at the latest (never, when it is negative). Watchers added later see the
+// after `fallback_ms` at the latest (never, when it is negative). Watchers added later see the
 // expose first, so their work runs first.
-void WhenOnScreen(QWidget& window, std::function<void()> then, int fallbackMs = 1000);
+void WhenOnScreen(QWidget& window, std::function<void()> then, int fallback_ms = 1000);
 
 }  // namespace ulmir

@@ -14,12 +14,12 @@ SymbolCombo::SymbolCombo(QWidget* parent, int side, int hidden) : QComboBox(pare
   setCursor(Qt::PointingHandCursor);
 }
 
-void SymbolCombo::addSymbol(Symbol symbol) {
+void SymbolCombo::AddSymbol(Symbol symbol) {
   symbols_.push_back(symbol);
   addItem(SymbolIcon(symbol, Qt::white, kListGround), QString());
 }
 
-void SymbolCombo::clearSymbols() {
+void SymbolCombo::ClearSymbols() {
   symbols_.clear();
   clear();
 }
@@ -31,18 +31,18 @@ void SymbolCombo::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), isEnabled() ? kListGround : QColor(52, 52, 52));
   const QColor ink = isEnabled() ? QColor(Qt::white) : QColor(150, 150, 150);
   // The arrow takes a narrow strip at the right; the symbol the middle of the rest.
-  const double arrowW = 7;
+  const double arrow_w = 7;
   const int i = currentIndex();
   if (i >= 0 && i < static_cast<int>(symbols_.size())) {
-    const double left = seen.left() + (seen.width() - arrowW - 2 - side_) / 2.0;
+    const double left = seen.left() + (seen.width() - arrow_w - 2 - side_) / 2.0;
     const QRectF box(left, seen.top() + (seen.height() - side_) / 2.0, side_, side_);
     PaintSymbol(p, symbols_[static_cast<std::size_t>(i)], box, ink, isEnabled() ? kListGround : QColor(52, 52, 52));
   }
-  const double ax = seen.right() - arrowW - 2;
+  const double ax = seen.right() - arrow_w - 2;
   const double ay = seen.center().y() + 1;
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(200, 200, 200));
-  p.drawPolygon(QPolygonF({{ax, ay - 2}, {ax + arrowW, ay - 2}, {ax + arrowW / 2, ay + 2}}));
+  p.drawPolygon(QPolygonF({{ax, ay - 2}, {ax + arrow_w, ay - 2}, {ax + arrow_w / 2, ay + 2}}));
 }
 
 }  // namespace ulmir

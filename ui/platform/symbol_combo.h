@@ -17,8 +17,8 @@ class SymbolCombo : public QComboBox {
   // away on every side, so the symbol sits in the middle of what is seen.
   SymbolCombo(QWidget* parent, int side, int hidden);
 
-  void addSymbol(Symbol symbol);
-  void clearSymbols();
+  void AddSymbol(Symbol symbol);
+  void ClearSymbols();
 
  protected:
   void paintEvent(QPaintEvent*) override;

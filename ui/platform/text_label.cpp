@@ -16,14 +16,14 @@ void TextLabel::setText(const QString& text) {
   update();
 }
 
-void TextLabel::setSymbol(Symbol symbol, int side) {
+void TextLabel::SetSymbol(Symbol symbol, int side) {
   symbol_ = symbol;
-  symbolSide_ = side;
-  if (shadow_) shadow_->setSymbol(symbol, side);
+  symbol_side_ = side;
+  if (shadow_) shadow_->SetSymbol(symbol, side);
   update();
 }
 
-void TextLabel::setInk(const QColor& ink) {
+void TextLabel::SetInk(const QColor& ink) {
   ink_ = ink;
   update();
 }
@@ -34,24 +34,24 @@ void TextLabel::setAlignment(Qt::Alignment a) {
   update();
 }
 
-void TextLabel::setClickable(bool clickable) {
+void TextLabel::SetClickable(bool clickable) {
   clickable_ = clickable;
   setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void TextLabel::addShadow(const QColor& colour, int offset) {
+void TextLabel::AddShadow(const QColor& colour, int offset) {
   if (!shadow_) {
     shadow_ = new TextLabel(parentWidget(), geometry().translated(offset, offset), text_);
     shadow_->setAttribute(Qt::WA_TransparentForMouseEvents);
     shadow_->stackUnder(this);
   }
-  shadowOffset_ = offset;
+  shadow_offset_ = offset;
   shadow_->setFont(font());
-  shadow_->setInk(colour);
+  shadow_->SetInk(colour);
   shadow_->setAlignment(alignment_);
-  if (symbol_) shadow_->setSymbol(*symbol_, symbolSide_);
+  if (symbol_) shadow_->SetSymbol(*symbol_, symbol_side_);
   shadow_->setGeometry(geometry().translated(offset, offset));
-  shadow_->isShadow_ = true;
+  shadow_->is_shadow_ = true;
   shadow_->setEnabled(isEnabled());
   shadow_->setVisible(!isHidden());
 }
@@ -63,12 +63,12 @@ void TextLabel::setVisible(bool visible) {
 
 void TextLabel::paintEvent(QPaintEvent*) {
   // A dimmed label casts no shadow.
-  if (isShadow_ && !isEnabled()) return;
+  if (is_shadow_ && !isEnabled()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
   const QColor ink = isEnabled() ? ink_ : QColor(96, 96, 96);
   if (symbol_) {
-    const QRectF box((width() - symbolSide_) / 2.0, (height() - symbolSide_) / 2.0, symbolSide_, symbolSide_);
+    const QRectF box((width() - symbol_side_) / 2.0, (height() - symbol_side_) / 2.0, symbol_side_, symbol_side_);
     PaintSymbol(p, *symbol_, box, ink, Qt::black);
     return;
   }
@@ -96,7 +96,7 @@ void TextLabel::changeEvent(QEvent* e) {
 }
 
 void TextLabel::moveEvent(QMoveEvent* e) {
-  if (shadow_) shadow_->move(pos() + QPoint(shadowOffset_, shadowOffset_));
+  if (shadow_) shadow_->move(pos() + QPoint(shadow_offset_, shadow_offset_));
   QWidget::moveEvent(e);
 }
 

@@ -21,15 +21,15 @@ class TextLabel : public QWidget {
   void setText(const QString& text);
   QString text() const { return text_; }
   // Shows `symbol` in a square of `side` pixels in the middle of the box instead of a text.
-  void setSymbol(Symbol symbol, int side);
+  void SetSymbol(Symbol symbol, int side);
   std::optional<Symbol> symbol() const { return symbol_; }
-  void setInk(const QColor& ink);
+  void SetInk(const QColor& ink);
   QColor ink() const { return ink_; }
   void setAlignment(Qt::Alignment a);
 
   // The pointing hand over it, and clicked() on a press and release of the left button on it.
-  void setClickable(bool clickable);
-  void addShadow(const QColor& colour, int offset);
+  void SetClickable(bool clickable);
+  void AddShadow(const QColor& colour, int offset);
   TextLabel* shadow() const { return shadow_; }
 
   void setVisible(bool visible) override;
@@ -47,14 +47,14 @@ class TextLabel : public QWidget {
  private:
   QString text_;
   std::optional<Symbol> symbol_;
-  int symbolSide_ = 0;
+  int symbol_side_ = 0;
   QColor ink_ = Qt::white;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
   bool clickable_ = false;
   bool pressed_ = false;
   TextLabel* shadow_ = nullptr;
-  int shadowOffset_ = 0;
-  bool isShadow_ = false;
+  int shadow_offset_ = 0;
+  bool is_shadow_ = false;
 };
 
 }  // namespace ulmir

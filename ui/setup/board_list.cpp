@@ -28,8 +28,8 @@ std::vector<BoardEntry> ListBoards(const std::string& folder) {
   std::vector<std::string> files;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeEc;
-    if (!it->is_regular_file(typeEc)) continue;
+    std::error_code type_error;
+    if (!it->is_regular_file(type_error)) continue;
     const std::string name = it->path().filename().string();
     if (IsBoardFile(name)) files.push_back(name);
   }

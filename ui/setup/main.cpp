@@ -20,10 +20,10 @@ int main(int argc, char* argv[]) {
   // the program.
   QApplication::setQuitOnLastWindowClosed(false);
   // Qt's own texts (the file dialogs, the buttons of message boxes) in Czech, like the program's.
-  QTranslator qtCzech;
-  if (qtCzech.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+  QTranslator qt_czech_translation;
+  if (qt_czech_translation.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(&qtCzech);
+    QCoreApplication::installTranslator(&qt_czech_translation);
   }
 
   ulmir::Program program;

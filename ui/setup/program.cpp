@@ -24,10 +24,10 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   retry_->setInterval(5);
   connect(retry_, &QTimer::timeout, this, &Program::StartPending);
 
-  setup_->startGame = [this](const SetupChoices& choices) { return StartGame(choices); };
-  setup_->toggleMusic = [this] { music_->setVisible(!music_->isVisible()); };
-  setup_->openEditor = [this] { OpenEditor(); };
-  game_->onLoading = [this](bool shown) {
+  setup_->start_game = [this](const SetupChoices& choices) { return StartGame(choices); };
+  setup_->toggle_music = [this] { music_->setVisible(!music_->isVisible()); };
+  setup_->open_editor = [this] { OpenEditor(); };
+  game_->on_loading = [this](bool shown) {
     if (shown) {
       splash_->ShowNow();
     } else if (!pending_) {
@@ -35,25 +35,25 @@ Program::Program(std::unique_ptr<MusicDevice> music)
       splash_->hide();
     }
   };
-  game_->onClosed = [this] { setup_->show(); };
-  setup_->endProgram = [this] { EndProgram(); };
+  game_->on_closed = [this] { setup_->show(); };
+  setup_->end_program = [this] { EndProgram(); };
 }
 
 Program::~Program() = default;
 
-void Program::Start(const QString& programDir) {
-  programDir_ = programDir;
+void Program::Start(const QString& program_dir) {
+  program_dir_ = program_dir;
   StartUpParts parts;
   // The task bar's icon can come a moment after the setup window.
-  parts.desktopIcon = [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Picture(Pic::AppIcon)))); };
-  parts.prepareGameWindow = [this] { PrepareGameWindow(); };
-  parts.musicStart = [this] { music_->Start(setup_->folders.music); };
-  RunProgram(*splash_, *setup_, programDir, parts);
+  parts.desktop_icon = [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Picture(Pic::AppIcon)))); };
+  parts.prepare_game_window = [this] { PrepareGameWindow(); };
+  parts.music_start = [this] { music_->Start(setup_->folders.music); };
+  RunProgram(*splash_, *setup_, program_dir, parts);
 }
 
 void Program::PrepareGameWindow() {
-  if (gamePrepared_) return;
-  gamePrepared_ = true;
+  if (game_prepared_) return;
+  game_prepared_ = true;
   game_->Load();
 }
 
@@ -79,23 +79,23 @@ BoardEditor* Program::editor() const { return editor_; }
 
 void Program::OpenEditor() {
   // Painting the loading window handles events: the editor opens once.
-  if (editor_ || editorOpening_) return;
-  editorOpening_ = true;
+  if (editor_ || editor_opening_) return;
+  editor_opening_ = true;
   // The loading window stands while the editor is built, so the screen is never empty; the
   // setup window goes only once the editor is up.
   splash_->ShowNow();
   // The editor takes the setup window's place; it deletes itself when it closes.
   setup_->EnsureLoaded();
   const DataFolders& folders = setup_->folders;
-  editor_ = new BoardEditor(folders.userBoards, nullptr, folders.shippedBoards);
-  editor_->onClosed = [this] {
+  editor_ = new BoardEditor(folders.user_boards, nullptr, folders.shipped_boards);
+  editor_->on_closed = [this] {
     setup_->show();
     setup_->RefreshBoardList();
   };
   editor_->show();
   setup_->hide();
   splash_->hide();
-  editorOpening_ = false;
+  editor_opening_ = false;
 }
 
 std::string Program::StartGame(const SetupChoices& choices) {
@@ -122,7 +122,7 @@ void Program::StartPending() {
   if (!failure.empty()) {
     splash_->hide();
     setup_->show();
-    setup_->showMessage(QString::fromStdString(failure));
+    setup_->show_message(QString::fromStdString(failure));
   }
 }
 

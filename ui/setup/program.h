@@ -32,9 +32,9 @@ class Program : public QObject {
   explicit Program(std::unique_ptr<MusicDevice> music = nullptr);
   ~Program() override;
 
-  // The start-up: splash, the setup window prepares itself from `programDir` and is shown; the game
+  // The start-up: splash, the setup window prepares itself from `program_dir` and is shown; the game
   // window and the music follow once it is on screen.
-  void Start(const QString& programDir);
+  void Start(const QString& program_dir);
 
   // The setup window, loaded (its loading otherwise waits until it is on screen).
   SetupWindow& setup();
@@ -47,9 +47,9 @@ class Program : public QObject {
   std::function<void()> quit = [] { QCoreApplication::quit(); };
 
   // A game start waits for a closed game's turn engine to unwind.
-  bool startPending() const { return pending_.has_value(); }
+  bool start_pending() const { return pending_.has_value(); }
   // "Editor desek" is building the editor behind the loading window.
-  bool editorOpening() const { return editorOpening_; }
+  bool editor_opening() const { return editor_opening_; }
 
  private:
   // The game window's own preparation, once, at the latest when the first game starts.
@@ -65,12 +65,12 @@ class Program : public QObject {
   std::unique_ptr<GameWindow> game_;
   std::unique_ptr<MusicWindow> music_;
   QPointer<BoardEditor> editor_;
-  QString programDir_;
+  QString program_dir_;
   // A start asked for while a closed game's turn engine is still unwinding waits here.
   std::optional<SetupChoices> pending_;
   QTimer* retry_ = nullptr;
-  bool editorOpening_ = false;
-  bool gamePrepared_ = false;
+  bool editor_opening_ = false;
+  bool game_prepared_ = false;
 };
 
 }  // namespace ulmir

@@ -52,9 +52,9 @@ TextLabel* Text(QWidget* parent, const QRect& box, const QString& text, double p
 // A clickable symbol of the symbol font's 36 pt size, with its shadow.
 TextLabel* SymbolButton(QWidget* parent, const QRect& box, Symbol symbol) {
   auto* l = new TextLabel(parent, box);
-  l->setSymbol(symbol, 38);
-  l->setClickable(true);
-  l->addShadow(kShadowGrey, 2);
+  l->SetSymbol(symbol, 38);
+  l->SetClickable(true);
+  l->AddShadow(kShadowGrey, 2);
   return l;
 }
 
@@ -71,44 +71,44 @@ QWidget* Clipped(QWidget* parent, const QRect& visible, Combo* combo, int frame)
 
 }  // namespace
 
-SetupWindow::SetupWindow(QWidget* parent, bool panelLater)
+SetupWindow::SetupWindow(QWidget* parent, bool panel_later)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       background_(Pic::SetupBackground, 0, QSize(550, 550)),
       title_(Pic::Title, 0, QSize(288, 85)) {
   setWindowTitle(QStringLiteral("Ulmir"));
   setFixedSize(550, 550);
   setFont(UiFont(8.25));
-  openLink = [](const QString& link) { OpenLink(link); };
-  showMessage = [this](const QString& text) { ShowMessage(this, text); };
-  endProgram = [] { QCoreApplication::quit(); };
+  open_link = [](const QString& link) { OpenLink(link); };
+  show_message = [this](const QString& text) { ShowMessage(this, text); };
+  end_program = [] { QCoreApplication::quit(); };
   BuildMainPage();
-  if (!panelLater) BuildPanel();
+  if (!panel_later) BuildPanel();
 }
 
 void SetupWindow::BuildMainPage() {
   version_label = Text(this, QRect(216, 79, 123, 15), QStringLiteral("verze 1.0 - 18.11.2001"), 9);
-  version_label->setInk(QColor(255, 192, 0));
+  version_label->SetInk(QColor(255, 192, 0));
   version_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
   credit_link = new TextLabel(this, QRect(198, 198, 152, 24), QString::fromUtf8(kCredit));
   credit_link->setFont(UiFont(15.75, true, true));
-  credit_link->setInk(QColor(255, 255, 0));
+  credit_link->SetInk(QColor(255, 255, 0));
   credit_link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  credit_link->setClickable(true);
-  credit_link->addShadow(QColor(128, 64, 64), 2);
-  connect(credit_link, &TextLabel::clicked, this, [this] { openLink(QString::fromUtf8(kMailLink)); });
+  credit_link->SetClickable(true);
+  credit_link->AddShadow(QColor(128, 64, 64), 2);
+  connect(credit_link, &TextLabel::clicked, this, [this] { open_link(QString::fromUtf8(kMailLink)); });
 
   web_link = Text(this, QRect(216, 223, 118, 14), QString::fromUtf8(kWebHost), 8.25);
-  web_link->setInk(QColor(255, 234, 170));
+  web_link->SetInk(QColor(255, 234, 170));
   web_link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  web_link->setClickable(true);
-  web_link->addShadow(QColor(112, 96, 64), 1);
-  connect(web_link, &TextLabel::clicked, this, [this] { openLink(QString::fromUtf8(kWebLink)); });
+  web_link->SetClickable(true);
+  web_link->AddShadow(QColor(112, 96, 64), 1);
+  connect(web_link, &TextLabel::clicked, this, [this] { open_link(QString::fromUtf8(kWebLink)); });
 
   new_game_command = Text(this, QRect(207, 258, 136, 30), QStringLiteral("Nová hra"), 20.25);
   new_game_command->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  new_game_command->setClickable(true);
-  new_game_command->addShadow(kShadowGrey, 2);
+  new_game_command->SetClickable(true);
+  new_game_command->AddShadow(kShadowGrey, 2);
   connect(new_game_command, &TextLabel::clicked, this, [this] {
     EnsureLoaded();
     new_game_panel->show();
@@ -117,20 +117,20 @@ void SetupWindow::BuildMainPage() {
 
   editor_command = Text(this, QRect(207, 320, 136, 22), QStringLiteral("Editor desek"), 15.75);
   editor_command->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  editor_command->setClickable(true);
-  editor_command->addShadow(kShadowGrey, 2);
+  editor_command->SetClickable(true);
+  editor_command->AddShadow(kShadowGrey, 2);
   connect(editor_command, &TextLabel::clicked, this, [this] {
-    if (openEditor) openEditor();
+    if (open_editor) open_editor();
   });
 
   music_bell = SymbolButton(this, QRect(253, 4, 44, 53), Symbol::Bell);
   connect(music_bell, &TextLabel::clicked, this, [this] {
-    if (toggleMusic) toggleMusic();
+    if (toggle_music) toggle_music();
   });
 
   close_button = new ImageButton(this, QRect(382, 17, 27, 27), Pic::SetupClose, 0, 1);
   connect(close_button, &ImageButton::clicked, this, [this] {
-    if (endProgram) endProgram();
+    if (end_program) end_program();
   });
 }
 
@@ -230,7 +230,7 @@ void SetupWindow::paintEvent(QPaintEvent*) {
 void SetupWindow::closeEvent(QCloseEvent* e) {
   // The window manager's close request ends the program like the close button.
   e->ignore();
-  if (endProgram) endProgram();
+  if (end_program) end_program();
 }
 
 }  // namespace ulmir

@@ -37,16 +37,16 @@ class SetupWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // With `panelLater` the new-game panel, hidden at first, is built by the first Load, so the
+  // With `panel_later` the new-game panel, hidden at first, is built by the first Load, so the
   // main page can show sooner.
-  explicit SetupWindow(QWidget* parent = nullptr, bool panelLater = false);
+  explicit SetupWindow(QWidget* parent = nullptr, bool panel_later = false);
 
   // Fills the window from the program's folder (its "Boards" and "Players" folders, or those of
   // an installed program) without showing it: figures, outline, kinds, names, boards.
-  void Load(const QString& programDir);
+  void Load(const QString& program_dir);
   // Gives the window its outline and place now, and leaves the rest of Load to EnsureLoaded:
   // the main page shows nothing that Load fills.
-  void LoadLater(const QString& programDir);
+  void LoadLater(const QString& program_dir);
   // Runs the Load that LoadLater put off, if it has not run; harmless when it has.
   void EnsureLoaded();
   // Refills the board list from the board folder and selects its first line.
@@ -56,7 +56,7 @@ class SetupWindow : public QWidget {
   // Writes the names file; a failure is not reported (it must not keep a game from starting).
   void SaveNames();
 
-  // The start symbol: checks the rows, records the names and hands over to startGame.
+  // The start symbol: checks the rows, records the names and hands over to start_game.
   void PressStart();
 
   // What a game started now would get.
@@ -66,14 +66,14 @@ class SetupWindow : public QWidget {
   // 0 closed, 1 first page, 2 second page.
   int PanelState() const;
 
-  // Hooks for the windows built elsewhere. startGame starts a game from the choices and returns
+  // Hooks for the windows built elsewhere. start_game starts a game from the choices and returns
   // an empty string, or the reason the board cannot be played (which is then shown here).
-  std::function<std::string(const SetupChoices&)> startGame;
-  std::function<void()> toggleMusic;  // the bell
-  std::function<void()> openEditor;   // "Editor desek"
-  std::function<void()> endProgram;   // the close button; by default quits the application
-  std::function<void(const QString&)> openLink;     // by default the desktop's handler
-  std::function<void(const QString&)> showMessage;  // by default a message box "Ulmir"
+  std::function<std::string(const SetupChoices&)> start_game;
+  std::function<void()> toggle_music;  // the bell
+  std::function<void()> open_editor;   // "Editor desek"
+  std::function<void()> end_program;   // the close button; by default quits the application
+  std::function<void(const QString&)> open_link;     // by default the desktop's handler
+  std::function<void(const QString&)> show_message;  // by default a message box "Ulmir"
 
   // State shared with the game start.
   QString program_dir;
@@ -128,7 +128,7 @@ class SetupWindow : public QWidget {
   void ShowBoardPage();
   void ShowPlayersPage();
 
-  QString loadLater_;  // the program folder of a Load put off; empty once loaded
+  QString load_later_;  // the program folder of a Load put off; empty once loaded
   SharpPicture background_;
   SharpPicture title_;
 };

@@ -24,29 +24,29 @@ std::string NamesPath(const DataFolders& folders) { return folders.players.toStd
 
 }  // namespace
 
-void SetupWindow::LoadLater(const QString& programDir) {
-  loadLater_ = programDir.isEmpty() ? QStringLiteral(".") : programDir;
+void SetupWindow::LoadLater(const QString& program_dir) {
+  load_later_ = program_dir.isEmpty() ? QStringLiteral(".") : program_dir;
   SetOctagonOutline(*this);
   CentreOnScreen(*this);
 }
 
 void SetupWindow::EnsureLoaded() {
-  if (loadLater_.isEmpty()) return;
-  const QString programDir = loadLater_;  // Load clears loadLater_
-  Load(programDir);
+  if (load_later_.isEmpty()) return;
+  const QString program_dir = load_later_;  // Load clears load_later_
+  Load(program_dir);
 }
 
-void SetupWindow::Load(const QString& programDir) {
-  loadLater_.clear();
+void SetupWindow::Load(const QString& program_dir) {
+  load_later_.clear();
   BuildPanel();
-  program_dir = programDir;
-  folders = FindDataFolders(programDir);
+  this->program_dir = program_dir;
+  folders = FindDataFolders(program_dir);
   figures = {0, 1, 2, 3};
   SetOctagonOutline(*this);
   CentreOnScreen(*this);
   for (int k = 0; k < kSeats; ++k) {
-    kind_boxes[k]->clearSymbols();
-    for (Symbol s : kKindSymbols) kind_boxes[k]->addSymbol(s);
+    kind_boxes[k]->ClearSymbols();
+    for (Symbol s : kKindSymbols) kind_boxes[k]->AddSymbol(s);
     // Adding the first entry selected it silently before any other existed; make the change seen.
     kind_boxes[k]->setCurrentIndex(-1);
     kind_boxes[k]->setCurrentIndex(k + 1);
@@ -155,7 +155,7 @@ void SetupWindow::PressStart() {
   if (!board_readable[static_cast<std::size_t>(line)]) {
     const Result<BoardData> board = ReadBoard(board_path, BoardReader::Game);
     if (!board) {
-      showMessage(QString::fromStdString(board.error()));
+      show_message(QString::fromStdString(board.error()));
       return;
     }
   }
@@ -171,12 +171,12 @@ void SetupWindow::PressStart() {
   }
   for (int u : uses) {
     if (u > 1) {
-      showMessage(QStringLiteral("Dva hráči nemohou mít stejnou figurku."));
+      show_message(QStringLiteral("Dva hráči nemohou mít stejnou figurku."));
       return;
     }
   }
   if (n + 1 - empty < 2) {
-    showMessage(QStringLiteral("Ve hře musí být minimálně dva hráči"));
+    show_message(QStringLiteral("Ve hře musí být minimálně dva hráči"));
     return;
   }
   for (int i = 0; i <= n; ++i) {
@@ -185,11 +185,11 @@ void SetupWindow::PressStart() {
   }
   SaveNames();
   hide();
-  const std::string refused = startGame ? startGame(Choices()) : std::string();
-  if (startGame && refused.empty()) return;
+  const std::string refused = start_game ? start_game(Choices()) : std::string();
+  if (start_game && refused.empty()) return;
   // Nothing started: the setup stays as it was.
   show();
-  if (!refused.empty()) showMessage(QString::fromStdString(refused));
+  if (!refused.empty()) show_message(QString::fromStdString(refused));
 }
 
 }  // namespace ulmir

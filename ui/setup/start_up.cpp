@@ -7,19 +7,19 @@
 #include "ui/setup/shown_stamp.h"
 
 namespace ulmir {
-void RunProgram(LoadingWindow& splash, SetupWindow& setup, const QString& programDir, const StartUpParts& parts) {
+void RunProgram(LoadingWindow& splash, SetupWindow& setup, const QString& program_dir, const StartUpParts& parts) {
   // The splash stands in as the loading window of games and the editor later. At start-up the
   // little loading there is (the board list, the names) takes less than showing it would.
   SetOctagonOutline(splash);
   CentreOnScreen(splash);
   // The main page shows nothing of what the setup window loads (the board list and the names
   // live in the new-game panel): it loads once on screen, or at the first press that needs it.
-  setup.LoadLater(programDir);
+  setup.LoadLater(program_dir);
   WhenOnScreen(setup, [&setup, parts] {
     setup.EnsureLoaded();
-    if (parts.desktopIcon) parts.desktopIcon();
-    if (parts.prepareGameWindow) parts.prepareGameWindow();
-    if (parts.musicStart) parts.musicStart();
+    if (parts.desktop_icon) parts.desktop_icon();
+    if (parts.prepare_game_window) parts.prepare_game_window();
+    if (parts.music_start) parts.music_start();
   });
   // Watched after the work above (the last filter installed sees the expose first), so the stamp
   // tells when the painted window reached the screen, not when that work was done.
