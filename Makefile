@@ -3,7 +3,7 @@ JOBS ?= 2
 WERROR ?= OFF
 CMAKE_FLAGS = -G Ninja -DULMIR_WERROR=$(WERROR)
 
-.PHONY: all deps build run test bench asan soak install clean fuzz monkey
+.PHONY: all deps build run test bench asan soak install clean fuzz monkey format naming
 
 all: build
 
@@ -66,6 +66,14 @@ monkey: deps
 	cd build-monkey && QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/ui/offscreen-screen.json \
 	  ULMIR_MONKEY_SECONDS=$(MONKEY_SECONDS) ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 tests/monkey/monkey_tests --gtest_filter='MonkeyLong.*'
+
+# The house style: clang-format over every C++ file (.clang-format), and the naming rules
+# (.clang-tidy) checked on every source.
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+naming: build
+	scripts/check-naming build
 
 clean:
 	rm -rf build build-release build-asan build-soak build-fuzz build-monkey

@@ -98,10 +98,10 @@ int ChooseEnding(const Chord& chord, Ending ending, int previous, int lo, int hi
   int best = previous;
   int best_score = 1 << 30;
   for (int d = lo; d <= hi; ++d) {
-    const bool fits = ending == Ending::kTonic ? Mod7(d) == 0 : IsChordTone(d, chord);
+    const bool fits = ending == Ending::kTonic ? DegreeInOctave(d) == 0 : IsChordTone(d, chord);
     if (!fits) continue;
     // Prefer the root, then the third, over the fifth for a sense of arrival.
-    const int rank = Mod7(d - chord.root) == 0 ? 0 : Mod7(d - chord.root) == 2 ? 1 : 2;
+    const int rank = DegreeInOctave(d - chord.root) == 0 ? 0 : DegreeInOctave(d - chord.root) == 2 ? 1 : 2;
     const int score = 2 * std::abs(d - previous) + rank;
     if (score < best_score) {
       best_score = score;

@@ -6,7 +6,7 @@ namespace ulmir::compose {
 namespace {
 
 std::uint8_t Byte(int v) { return static_cast<std::uint8_t>(v & 0xFF); }
-std::uint8_t Data7(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 127)); }
+std::uint8_t MidiDataByte(int v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 127)); }
 
 MidiEvent Meta(std::uint32_t tick, int type, const std::vector<std::uint8_t>& payload) {
   MidiEvent e{tick, {0xFF, Byte(type)}};
@@ -46,19 +46,19 @@ std::vector<std::uint8_t> Vlq(std::uint32_t value) {
 }
 
 MidiEvent NoteOn(std::uint32_t tick, int channel, int key, int velocity) {
-  return {tick, {Byte(0x90 | (channel & 0x0F)), Data7(key), Data7(std::max(velocity, 1))}};
+  return {tick, {Byte(0x90 | (channel & 0x0F)), MidiDataByte(key), MidiDataByte(std::max(velocity, 1))}};
 }
 
 MidiEvent NoteOff(std::uint32_t tick, int channel, int key) {
-  return {tick, {Byte(0x80 | (channel & 0x0F)), Data7(key), 64}};
+  return {tick, {Byte(0x80 | (channel & 0x0F)), MidiDataByte(key), 64}};
 }
 
 MidiEvent ProgramChange(std::uint32_t tick, int channel, int program) {
-  return {tick, {Byte(0xC0 | (channel & 0x0F)), Data7(program)}};
+  return {tick, {Byte(0xC0 | (channel & 0x0F)), MidiDataByte(program)}};
 }
 
 MidiEvent ControlChange(std::uint32_t tick, int channel, int controller, int value) {
-  return {tick, {Byte(0xB0 | (channel & 0x0F)), Data7(controller), Data7(value)}};
+  return {tick, {Byte(0xB0 | (channel & 0x0F)), MidiDataByte(controller), MidiDataByte(value)}};
 }
 
 MidiEvent Tempo(std::uint32_t tick, std::uint32_t microseconds_per_quarter) {

@@ -22,11 +22,11 @@ const std::array<int, 7>& ScaleSteps(Mode mode) {
   return major;
 }
 
-int Mod7(int degree) { return ((degree % 7) + 7) % 7; }
+int DegreeInOctave(int degree) { return ((degree % 7) + 7) % 7; }
 
 int Pitch(const Key& key, int degree) {
-  const int octave = (degree - Mod7(degree)) / 7;
-  return key.tonic + 12 * octave + ScaleSteps(key.mode)[static_cast<std::size_t>(Mod7(degree))];
+  const int octave = (degree - DegreeInOctave(degree)) / 7;
+  return key.tonic + 12 * octave + ScaleSteps(key.mode)[static_cast<std::size_t>(DegreeInOctave(degree))];
 }
 
 std::vector<int> ChordPitchClasses(const Key& key, const Chord& chord) {
@@ -37,7 +37,7 @@ std::vector<int> ChordPitchClasses(const Key& key, const Chord& chord) {
 }
 
 bool IsChordTone(int degree, const Chord& chord) {
-  const int d = Mod7(degree - chord.root);
+  const int d = DegreeInOctave(degree - chord.root);
   return d == 0 || d == 2 || d == 4 || (chord.seventh && d == 6);
 }
 

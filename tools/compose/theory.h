@@ -25,7 +25,7 @@ struct Chord {
 const std::array<int, 7>& ScaleSteps(Mode mode);
 
 // The floor modulo: degree -1 is the seventh step one octave down.
-int Mod7(int degree);
+int DegreeInOctave(int degree);
 
 // MIDI key of a scale degree of any octave (7 = the tonic an octave up).
 int Pitch(const Key& key, int degree);
