@@ -80,7 +80,7 @@ QImage RenderCell(int shape, QSize size, bool hole) {
   return img;
 }
 
-QImage RenderPiece(const QImage& base, int figure, int shape, Look look) {
+QImage RenderPiece(const QImage& base, FigurePicture picture, Look look) {
   QImage img = base.copy();
   QPainter p(&img);
   PrepareFor(p);
@@ -89,31 +89,31 @@ QImage RenderPiece(const QImage& base, int figure, int shape, Look look) {
     // The face lights up in the figure's colour; the rims around stay as they are.
     Face face;
     face.kind = Face::Glow;
-    face.glow = FigureColor(figure);
-    PaintFaceOnly(p, shape, cell, face);
+    face.glow = FigureColor(picture.figure);
+    PaintFaceOnly(p, picture.shape, cell, face);
   }
-  const FigureSpot spot = FigureSpotOf(shape, cell);
-  PaintFigure(p, figure, spot.centre, spot.radius, FigureLine(img.size()), look);
+  const FigureSpot spot = FigureSpotOf(picture.shape, cell);
+  PaintFigure(p, picture.figure, spot.centre, spot.radius, FigureLine(img.size()), look);
   return img;
 }
 
-QImage RenderTakeOver(const QImage& base, int fo, int fn, int frame, int shape) {
+QImage RenderTakeOver(const QImage& base, TakeOverPicture picture) {
   QImage img = base.copy();
   QPainter p(&img);
   PrepareFor(p);
-  const FigureSpot spot = FigureSpotOf(shape, QSizeF(img.size()));
+  const FigureSpot spot = FigureSpotOf(picture.shape, QSizeF(img.size()));
   const double line = FigureLine(img.size());
   // A coin turning over: the old figure narrows and darkens, passes edge-on, and the new figure
   // widens out of the turn.
-  switch (frame) {
+  switch (picture.frame) {
     case 1:
-      PaintFigure(p, fo, spot.centre, spot.radius, line, Look::Normal, Pose{0.52, 0.3});
+      PaintFigure(p, picture.from_figure, spot.centre, spot.radius, line, Look::Normal, Pose{0.52, 0.3});
       break;
     case 2:
-      PaintCoinEdge(p, fo, fn, spot.centre, spot.radius, line);
+      PaintCoinEdge(p, picture.from_figure, picture.to_figure, spot.centre, spot.radius, line);
       break;
     default:
-      PaintFigure(p, fn, spot.centre, spot.radius, line, Look::Normal, Pose{0.52, 0.3});
+      PaintFigure(p, picture.to_figure, spot.centre, spot.radius, line, Look::Normal, Pose{0.52, 0.3});
       break;
   }
   return img;

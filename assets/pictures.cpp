@@ -39,23 +39,6 @@ quint64 Key(Pic kind, int index, QSize size) {
          static_cast<quint64>(static_cast<unsigned>(size.height()) & 0xFFFFFF);
 }
 
-struct TakeOverIndex {
-  int frame = 0;
-  int shape = 0;
-  int from = 0;
-  int to = 0;
-};
-
-bool DecodeTakeOver(int index, TakeOverIndex* out) {
-  if (index < 100 || index > 699) return false;
-  const int m = index / 100;  // frame + 3 * shape
-  const int rest = index % 100;
-  TakeOverIndex t{m - 3 * ((m - 1) / 3), (m - 1) / 3, rest / 10, rest % 10};
-  if (t.from > 5 || t.to > 5 || t.from == t.to) return false;
-  *out = t;
-  return true;
-}
-
 bool Exists(Pic kind, int index) {
   switch (kind) {
     case Pic::Empty:
@@ -66,12 +49,11 @@ bool Exists(Pic kind, int index) {
     case Pic::Piece:
     case Pic::Grey:
     case Pic::Highlight:
+      return index >= 0 && index < kFigurePictures;
     case Pic::Cursor:
       return index >= 0 && index < 12;
-    case Pic::TakeOver: {
-      TakeOverIndex t;
-      return DecodeTakeOver(index, &t);
-    }
+    case Pic::TakeOver:
+      return TakeOverPictureNumbered(index).has_value();
     case Pic::Band:
     case Pic::BandEnd:
     case Pic::Bar:
@@ -92,22 +74,22 @@ QImage Render(Pic kind, int index, QSize size) {
     case Pic::Hole:
       return RenderCell(index, size, true);
     case Pic::Piece:
-      return RenderPiece(Picture(Pic::Empty, index % 2, size), index / 2, index % 2, Look::Normal);
     case Pic::Grey:
-      return RenderPiece(Picture(Pic::Empty, index % 2, size), index / 2, index % 2, Look::Grey);
-    case Pic::Highlight:
-      return RenderPiece(Picture(Pic::Empty, index % 2, size), index / 2, index % 2, Look::Glow);
+    case Pic::Highlight: {
+      const FigurePicture f = FigurePictureNumbered(index);
+      const Look look = kind == Pic::Piece ? Look::Normal : kind == Pic::Grey ? Look::Grey : Look::Glow;
+      return RenderPiece(Picture(Pic::Empty, f.shape, size), f, look);
+    }
     case Pic::TakeOver: {
-      TakeOverIndex t;
-      DecodeTakeOver(index, &t);
+      const TakeOverPicture t = *TakeOverPictureNumbered(index);
       // Frames 1 and 3 show one figure half turned, whichever figure it turns into or from:
-      // all pairs share the picture drawn for the first.
-      const int turned = t.frame == 1 ? t.from : t.frame == 3 ? t.to : -1;
+      // all pairs share the picture drawn for the first, frame 1 of that figure into another.
+      const int turned = t.frame == 1 ? t.from_figure : t.frame == 3 ? t.to_figure : -1;
       if (turned >= 0) {
-        const int first = 100 + 300 * t.shape + 10 * turned + (turned == 0 ? 1 : 0);
-        if (index != first) return Picture(Pic::TakeOver, first, size);
+        const TakeOverPicture first{1, t.shape, turned, turned == 0 ? 1 : 0};
+        if (t != first) return Picture(first, size);
       }
-      return RenderTakeOver(Picture(Pic::Empty, t.shape, size), t.from, t.to, t.frame, t.shape);
+      return RenderTakeOver(Picture(Pic::Empty, t.shape, size), t);
     }
     case Pic::Frame:
       return RenderFramePiece(index, size);
@@ -237,10 +219,10 @@ QImage AnimPicture(int index, QSize tile) {
 
 QImage HighlightStrip(QSize tile) {
   if (tile.width() <= 0 || tile.height() <= 0) return {};
-  QImage strip(tile.width() * 12, tile.height(), QImage::Format_ARGB32_Premultiplied);
+  QImage strip(tile.width() * kFigurePictures, tile.height(), QImage::Format_ARGB32_Premultiplied);
   strip.fill(Qt::black);
   QPainter p(&strip);
-  for (int t = 0; t < 12; ++t) p.drawImage(t * tile.width(), 0, Picture(Pic::Highlight, t, tile));
+  for (int t = 0; t < kFigurePictures; ++t) p.drawImage(t * tile.width(), 0, Picture(Pic::Highlight, t, tile));
   return strip;
 }
 

@@ -20,28 +20,28 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/board_pictures.h"
+
 namespace ulmir {
 
 enum class Pic {
-  Empty,              // index shape. Empty cell. imPo(0), imPo(1). 100 x 100
-  Hole,               // index shape. Shape 0: the small square with a black inner square,
-                      //   imgAn(12); shape 1: the eight-sided plate with a black face, which
-                      //   keeps the tiling whole where a hole lies on an eight-sided cell.
-  Piece,              // index figure * 2 + shape: imTv1(f) = 2f, imTv2(f) = 2f + 1
-  Grey,               // index figure * 2 + shape: the knocked-out figure, imgAn(0..11)
-  Highlight,          // index figure * 2 + shape: the piece in full glowing colour, tile t of
-                      //   imgAn(13)
-  TakeOver,           // index 100 k + 300 s + 10 fo + fn, k = 1..3, s = shape, fo != fn: frame
-                      //   k of figure fo turning into figure fn, imgAn(101..654). 1 is closest
-                      //   to fo, 3 to fn; the final state is the Piece picture.
+  Empty,              // index shape. Empty cell. 100 x 100
+  Hole,               // index shape. Shape 0: the small square with a black inner square;
+                      //   shape 1: the eight-sided plate with a black face, which keeps the
+                      //   tiling whole where a hole lies on an eight-sided cell.
+  Piece,              // index PictureNumber(FigurePicture): a player's piece
+  Grey,               // index PictureNumber(FigurePicture): the knocked-out figure
+  Highlight,          // index PictureNumber(FigurePicture): the piece in full glowing colour
+  TakeOver,           // index PictureNumber(TakeOverPicture): a frame of a piece changing owner;
+                      //   the final state is the Piece picture.
   Frame,              // 0: the left and right rims of the small square, 1: the top and bottom
-                      //   rims, black elsewhere (imOkr). Only the outer fifths are painted.
-  Band,               // figure: name band, black at the left to the figure's colour, imTv3. 256 x 64
-  BandEnd,            // figure: the band's rounded end, imTv4. 32 x 64
-  Bar,                // figure: score bar cap, imTv5. 100 x 50. Pixel (0, 0) black, the last
+                      //   rims, black elsewhere. Only the outer fifths are painted.
+  Band,               // figure: name band, black at the left to the figure's colour. 256 x 64
+  BandEnd,            // figure: the band's rounded end. 32 x 64
+  Bar,                // figure: score bar cap. 100 x 50. Pixel (0, 0) black, the last
                       //   row coloured across the full width.
-  Cursor,             // 0..5 human, 6..11 computer, by figure, imTv6. 32 x 32; see CursorHotSpot
-  Button,             // Image2(0..3): 0 close pressed, 1 close, 2 minimise pressed, 3 minimise. 54 x 54
+  Cursor,             // 0..5 human, 6..11 computer, by figure. 32 x 32; see CursorHotSpot
+  Button,             // 0 close pressed, 1 close, 2 minimise pressed, 3 minimise. 54 x 54
   SetupClose,         // 0 at rest, 1 pressed. 27 x 27
   Title,              // "Ulmir", transparent ground. 708 x 209 (also shown at 288 x 85)
   SetupBackground,    // grey eight-sided plate on black. 550 x 550
@@ -64,9 +64,16 @@ const char* PicName(Pic kind);
 // between equal figures) or the size is empty.
 QImage Picture(Pic kind, int index, QSize size);
 inline QImage Picture(Pic kind, int index = 0) { return Picture(kind, index, ReferenceSize(kind)); }
+// A figure as a piece (Pic::Piece), grey (Pic::Grey) or lit up (Pic::Highlight).
+inline QImage Picture(Pic kind, FigurePicture figure, QSize size) {
+  return Picture(kind, PictureNumber(figure), size);
+}
+inline QImage Picture(TakeOverPicture frame, QSize size) {
+  return Picture(Pic::TakeOver, PictureNumber(frame), size);
+}
 
-// By the game window's animation index: 0..11 grey figures, 12 the hole, 13 the highlight
-// strip (12 tiles of `tile` side by side, tile t = figure * 2 + shape), 101..654 take-over
+// The cell animations by one number: 0..11 grey figures, 12 the hole, 13 the highlight strip
+// (the twelve lit figures side by side, in the order of their numbers), 101..654 take-over
 // frames. `tile` is the size of one cell.
 QImage AnimPicture(int index, QSize tile);
 QImage HighlightStrip(QSize tile);

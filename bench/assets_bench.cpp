@@ -13,7 +13,10 @@
 namespace {
 
 using ulmir::Pic;
+using ulmir::FigurePicture;
+using ulmir::kTakeOverFrames;
 using ulmir::Picture;
+using ulmir::TakeOverPicture;
 
 // Every cell picture of a game with these figures: empty cells, holes, frame pieces, pieces,
 // grey figures, highlight tiles, and the take-over frames of each ordered pair in play.
@@ -26,16 +29,16 @@ void PrepareGame(const std::array<int, 4>& figures, int count, QSize cell) {
   for (int i = 0; i < count; ++i) {
     const int f = figures[static_cast<std::size_t>(i)];
     for (int shape = 0; shape < 2; ++shape) {
-      benchmark::DoNotOptimize(Picture(Pic::Piece, f * 2 + shape, cell));
-      benchmark::DoNotOptimize(Picture(Pic::Grey, f * 2 + shape, cell));
-      benchmark::DoNotOptimize(Picture(Pic::Highlight, f * 2 + shape, cell));
+      benchmark::DoNotOptimize(Picture(Pic::Piece, FigurePicture{f, shape}, cell));
+      benchmark::DoNotOptimize(Picture(Pic::Grey, FigurePicture{f, shape}, cell));
+      benchmark::DoNotOptimize(Picture(Pic::Highlight, FigurePicture{f, shape}, cell));
     }
     for (int j = 0; j < count; ++j) {
       const int g = figures[static_cast<std::size_t>(j)];
       if (f == g) continue;
-      for (int k = 1; k <= 3; ++k) {
+      for (int frame = 1; frame <= kTakeOverFrames; ++frame) {
         for (int shape = 0; shape < 2; ++shape) {
-          benchmark::DoNotOptimize(Picture(Pic::TakeOver, 100 * k + 300 * shape + 10 * f + g, cell));
+          benchmark::DoNotOptimize(Picture(TakeOverPicture{frame, shape, f, g}, cell));
         }
       }
     }

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
+#include "core/board_pictures.h"
+#include "core/rect.h"
+
 namespace ulmir {
 
-struct MarkerBox {
-  double left = 0;
-  double top = 0;
-  double width = 0;
-  double height = 0;
-};
+// The target markers around a selected piece, one for every offset (dx, dy), each -2..2.
+inline constexpr int kTargetMarkers = 25;
+constexpr int MarkerNumber(int dx, int dy) { return (dx + 2) * 5 + (dy + 2); }
 
 // One finished move, for observers such as the arena's trace.
 struct MoveRecord {
@@ -25,12 +25,10 @@ class GameView {
  public:
   virtual ~GameView() = default;
 
-  // Board surface. Cells are painted with the cell picture code * 2 + shape.
-  virtual void PaintCell(int x, int y, int picture) = 0;
-  // Tile figure * 2 + shape of the highlight strip, at cell (x, y).
-  virtual void PaintHighlight(int x, int y, int tile) = 0;
-  // Take-over frame 100 * frame + 300 * shape + 10 * old_figure + new_figure.
-  virtual void PaintTakeOver(int x, int y, int picture) = 0;
+  // Board surface: cell (x, y) as the board holds it, a figure lit up, a take-over frame.
+  virtual void PaintCell(int x, int y, CellPicture picture) = 0;
+  virtual void PaintHighlight(int x, int y, FigurePicture picture) = 0;
+  virtual void PaintTakeOver(int x, int y, TakeOverPicture picture) = 0;
   // Frame piece c (0 left or right side, 1 top or bottom) at (x, y) in cells.
   virtual void PaintFramePiece(double x, double y, int c) = 0;
   // Blocked cells painted from now on show the grey form of `figure`; -1 restores the hole.
@@ -38,8 +36,8 @@ class GameView {
   // Repaints the board surface now, synchronously.
   virtual void RefreshBoard() = 0;
 
-  // Target marker n (1..25).
-  virtual void PlaceMarker(int n, const MarkerBox& box, int border_width, bool visible) = 0;
+  // Target marker n, 0 .. kTargetMarkers - 1 (see MarkerNumber).
+  virtual void PlaceMarker(int n, const Rect& box, int border_width, bool visible) = 0;
   virtual void HideMarker(int n) = 0;
   virtual void SetMarkerColour(int hue) = 0;
 
@@ -75,13 +73,13 @@ class GameView {
 // Draws nothing and never waits: for tools, benchmarks and tests of the rules.
 class NullView : public GameView {
  public:
-  void PaintCell(int, int, int) override {}
-  void PaintHighlight(int, int, int) override {}
-  void PaintTakeOver(int, int, int) override {}
+  void PaintCell(int, int, CellPicture) override {}
+  void PaintHighlight(int, int, FigurePicture) override {}
+  void PaintTakeOver(int, int, TakeOverPicture) override {}
   void PaintFramePiece(double, double, int) override {}
   void SetBlockedLook(int) override {}
   void RefreshBoard() override {}
-  void PlaceMarker(int, const MarkerBox&, int, bool) override {}
+  void PlaceMarker(int, const Rect&, int, bool) override {}
   void HideMarker(int) override {}
   void SetMarkerColour(int) override {}
   void DrawScores() override {}

@@ -35,7 +35,7 @@ void MakeMove(GameState& s, GameView& v, int x, int y) {
           for (int o = 0; o < kSeats; ++o) {
             if (s.players[o].code == s.board(x + dx, y + dy)) owner = o;
           }
-          AnimateTakeOver(s, v, x + dx, y + dy, s.figures[s.current_player], s.figures[owner], k);
+          AnimateTakeOver(s, v, x + dx, y + dy, s.figures[owner], s.figures[s.current_player], k);
         }
       }
     }
@@ -50,9 +50,9 @@ void MakeMove(GameState& s, GameView& v, int x, int y) {
   v.Moved(record);
 }
 
-void AnimateTakeOver(GameState& s, GameView& v, int x, int y, int pr, int po, int p) {
+void AnimateTakeOver(GameState& s, GameView& v, int x, int y, int from_figure, int to_figure, int frame) {
   if (s.game_over) return;
-  v.PaintTakeOver(x, y, pr + 10 * po + 100 * p + 300 * s.cell_shape(x, y));
+  v.PaintTakeOver(x, y, TakeOverPicture{frame, s.cell_shape(x, y), from_figure, to_figure});
 }
 
 }  // namespace ulmir

@@ -16,7 +16,8 @@ void SelectPiece(GameState& s, GameView& v, int x, int y);
 void ClearSelection(GameState& s, GameView& v);
 
 void MakeMove(GameState& s, GameView& v, int x, int y);
-void AnimateTakeOver(GameState& s, GameView& v, int x, int y, int pr, int po, int p);
+// Frame 1..3 of the piece on (x, y) turning from one figure into the other.
+void AnimateTakeOver(GameState& s, GameView& v, int x, int y, int from_figure, int to_figure, int frame);
 
 void UpdateScores(GameState& s, GameView& v);
 void PassTurn(GameState& s, GameView& v);

@@ -7,11 +7,10 @@
 namespace ulmir {
 namespace {
 
-constexpr int kMarkers = 25;
 constexpr int kGrowSteps = 50;
 
 struct MarkerPlan {
-  MarkerBox box;
+  Rect box;
   int border = 1;
   bool shown = false;
 };
@@ -20,20 +19,18 @@ struct MarkerPlan {
 
 void PaintBoardCell(GameState& s, GameView& v, int x, int y) {
   if (s.game_over) return;
-  v.PaintCell(x, y, s.board(x, y) * 2 + s.cell_shape(x, y));
+  v.PaintCell(x, y, CellPicture{s.board(x, y), s.cell_shape(x, y)});
 }
 
 void SelectPiece(GameState& s, GameView& v, int x, int y) {
   if (s.game_over) return;
   if (s.has_selection) ClearSelection(s, v);
   const ReachTable& reach = s.reach(x, y);
-  v.PaintHighlight(x, y, s.figures[s.current_player] * 2 + s.cell_shape(x, y));
+  v.PaintHighlight(x, y, FigurePicture{s.figures[s.current_player], s.cell_shape(x, y)});
 
-  std::array<MarkerPlan, kMarkers + 1> plan{};
-  int n = 0;
+  std::array<MarkerPlan, kTargetMarkers> plan{};
   for (int dx = -2; dx <= 2; ++dx) {
     for (int dy = -2; dy <= 2; ++dy) {
-      ++n;
       const int tx = x + dx;
       const int ty = y + dy;
       const int value = reach[ReachIndex(dx, dy)];
@@ -45,7 +42,7 @@ void SelectPiece(GameState& s, GameView& v, int x, int y) {
           a = s.cell_width * 0.625;
           b = s.cell_height * 0.625;
         }
-        MarkerPlan& m = plan[n];
+        MarkerPlan& m = plan[MarkerNumber(dx, dy)];
         m.box.left = FloorToInt(a / 2 + (s.margin_x + tx) * s.cell_width);
         m.box.top = FloorToInt(b / 2 + (s.margin_y + ty) * s.cell_height);
         m.box.width = FloorToInt(s.cell_width - a);
@@ -63,10 +60,10 @@ void SelectPiece(GameState& s, GameView& v, int x, int y) {
   // At the fastest speed they appear at their full size at once, so the targets are still seen.
   const int first = s.speed == 100 ? 0 : kGrowSteps;
   for (int k = first; k >= 0; --k) {
-    for (int i = 1; i <= kMarkers; ++i) {
-      const MarkerBox& f = plan[i].box;
-      const MarkerBox box{f.left + k * f.width / kGrowSteps / 2, f.top + k * f.height / kGrowSteps / 2,
-                          f.width - k * f.width / kGrowSteps, f.height - k * f.height / kGrowSteps};
+    for (int i = 0; i < kTargetMarkers; ++i) {
+      const Rect& f = plan[i].box;
+      const Rect box{f.left + k * f.width / kGrowSteps / 2, f.top + k * f.height / kGrowSteps / 2,
+                     f.width - k * f.width / kGrowSteps, f.height - k * f.height / kGrowSteps};
       v.PlaceMarker(i, box, plan[i].border, plan[i].shown);
     }
     v.RefreshBoard();
@@ -83,7 +80,7 @@ void ClearSelection(GameState& s, GameView& v) {
   for (int x = 0; x <= s.board_width; ++x) {
     for (int y = 0; y <= s.board_height; ++y) s.targets(x, y) = 0;
   }
-  for (int n = 1; n <= kMarkers; ++n) v.HideMarker(n);
+  for (int n = 0; n < kTargetMarkers; ++n) v.HideMarker(n);
   PaintBoardCell(s, v, s.selected_x, s.selected_y);
   s.has_selection = false;
 }

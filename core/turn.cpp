@@ -34,7 +34,8 @@ void EndOfGame(GameState& s, GameView& v, std::uint32_t generation) {
   const std::uint8_t code = s.players[winner].code;
   for (int x = 0; x < s.board_width; ++x) {
     for (int y = 0; y < s.board_height; ++y) {
-      if (s.knocked_out_cells(x, y) == code) v.PaintHighlight(x, y, s.figures[winner] * 2 + s.cell_shape(x, y));
+      if (s.knocked_out_cells(x, y) != code) continue;
+      v.PaintHighlight(x, y, FigurePicture{s.figures[winner], s.cell_shape(x, y)});
     }
   }
   s.game_over = true;

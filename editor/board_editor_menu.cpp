@@ -115,9 +115,9 @@ void BoardEditor::Redraw() {
 void BoardEditor::PaintCell(int x, int y) {
   // The tile's edges go to whole pixels, so every tile is sharp and the grid lines are exactly
   // one pixel wide: the right edge of a tile is always one less than the left edge of the next.
-  const EditorRect r = TileRect(board, x, y);
+  const Rect r = TileRect(board, x, y);
   const auto px = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-  const QRect target(QPoint(px(r.x), px(r.y)), QPoint(px(r.x + r.w) - 1, px(r.y + r.h) - 1));
+  const QRect target(QPoint(px(r.left), px(r.top)), QPoint(px(r.right()) - 1, px(r.bottom()) - 1));
   const qreal dpr = board_area->image().devicePixelRatio();
   board_area->Paint(QRectF(target), Tile(board.At(x, y), target.size() * dpr));
 }

@@ -28,7 +28,7 @@ bool ResizeBoard(EditorBoard& b, int command) {
   }
 }
 
-EditorRect TileRect(const EditorBoard& b, int x, int y) {
+Rect TileRect(const EditorBoard& b, int x, int y) {
   const double w = EditorCellWidth(b);
   const double h = EditorCellHeight(b);
   return {x * w, y * h, w - 1, h - 1};

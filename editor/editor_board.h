@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/board_file.h"
+#include "core/rect.h"
 
 namespace ulmir {
 
@@ -38,13 +39,6 @@ struct EditorBoard {
   std::uint8_t At(int x, int y) const { return cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]; }
 };
 
-struct EditorRect {
-  double x = 0;
-  double y = 0;
-  double w = 0;
-  double h = 0;
-};
-
 struct EditorCell {
   int x = 0;
   int y = 0;
@@ -60,7 +54,7 @@ bool ResizeBoard(EditorBoard& b, int command);
 
 // Where the tile of cell (x, y) is drawn: one pixel less than the cell on the right and at the
 // bottom, which leaves the grid lines.
-EditorRect TileRect(const EditorBoard& b, int x, int y);
+Rect TileRect(const EditorBoard& b, int x, int y);
 
 // The cell under a point of the board area; points beyond the grid give the nearest edge cell.
 EditorCell CellAt(const EditorBoard& b, double px, double py);

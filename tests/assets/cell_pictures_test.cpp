@@ -136,19 +136,19 @@ TEST(TakeOverFrames, ExistForEveryOrderedPairOfDifferentFigures) {
   const std::vector<int> indices = PictureIndices(Pic::TakeOver);
   EXPECT_EQ(indices.size(), 180u);
   for (int index : indices) {
-    const int fo = index % 100 / 10;
-    const int fn = index % 10;
-    EXPECT_NE(fo, fn) << index;
+    const int from_figure = index % 100 / 10;
+    const int to_figure = index % 10;
+    EXPECT_NE(from_figure, to_figure) << index;
     EXPECT_GE(index, 101);
     EXPECT_LE(index, 654);
   }
   for (int frame = 1; frame <= 3; ++frame) {
     for (int shape = 0; shape < 2; ++shape) {
-      for (int fo = 0; fo < 6; ++fo) {
-        for (int fn = 0; fn < 6; ++fn) {
-          const int index = 100 * frame + 300 * shape + 10 * fo + fn;
-          const QImage img = Picture(Pic::TakeOver, index, QSize(24, 24));
-          EXPECT_EQ(img.isNull(), fo == fn) << index;
+      for (int from_figure = 0; from_figure < 6; ++from_figure) {
+        for (int to_figure = 0; to_figure < 6; ++to_figure) {
+          const TakeOverPicture picture{frame, shape, from_figure, to_figure};
+          const QImage img = Picture(picture, QSize(24, 24));
+          EXPECT_EQ(img.isNull(), from_figure == to_figure) << PictureNumber(picture);
         }
       }
     }
@@ -172,8 +172,8 @@ TEST(TakeOverFrames, ChangeStepByStep) {
     return n;
   };
   for (int shape = 0; shape < 2; ++shape) {
-    const QImage first = Picture(Pic::TakeOver, 101 + 300 * shape, QSize(100, 100));
-    const QImage last = Picture(Pic::TakeOver, 301 + 300 * shape, QSize(100, 100));
+    const QImage first = Picture(TakeOverPicture{1, shape, 0, 1}, QSize(100, 100));
+    const QImage last = Picture(TakeOverPicture{3, shape, 0, 1}, QSize(100, 100));
     EXPECT_GT(count(first, true), 4 * count(first, false)) << shape;
     EXPECT_GT(count(last, false), 4 * count(last, true)) << shape;
   }

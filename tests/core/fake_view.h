@@ -1,6 +1,7 @@
 // A view that records what the procedures ask of it, and can run handlers inside its event pump.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,13 +19,13 @@ class FakeView : public GameView {
   std::vector<std::string> log;
   std::function<void()> on_pump;  // runs inside ProcessEvents, as a nested handler would
 
-  void PaintCell(int x, int y, int p) override { Log("cell", x, y, p); }
-  void PaintHighlight(int x, int y, int t) override { Log("highlight", x, y, t); }
-  void PaintTakeOver(int x, int y, int p) override { Log("anim", x, y, p); }
+  void PaintCell(int x, int y, CellPicture p) override { Log("cell", x, y, PictureNumber(p)); }
+  void PaintHighlight(int x, int y, FigurePicture p) override { Log("highlight", x, y, PictureNumber(p)); }
+  void PaintTakeOver(int x, int y, TakeOverPicture p) override { Log("anim", x, y, PictureNumber(p)); }
   void PaintFramePiece(double, double, int c) override { Log("frame", c); }
   void SetBlockedLook(int f) override { Log("blocked", f); }
   void RefreshBoard() override {}
-  void PlaceMarker(int n, const MarkerBox& b, int border, bool visible) override {
+  void PlaceMarker(int n, const Rect& b, int border, bool visible) override {
     if (visible) markers[n] = {b, border};
   }
   void HideMarker(int n) override { markers[n] = {}; }
@@ -51,10 +52,10 @@ class FakeView : public GameView {
   void GameEnded(int w) override { Log("end", w); }
 
   struct Marker {
-    MarkerBox box;
+    Rect box;
     int border = 0;
   };
-  Marker markers[26];
+  std::array<Marker, kTargetMarkers> markers{};
 
   // The entries of the log that start with `word`.
   std::vector<std::string> Only(const std::string& word) const {

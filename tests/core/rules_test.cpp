@@ -56,7 +56,7 @@ TEST(Targets, OccupiedCellsAreNeverMarkedAndSmallSquareMarkersAreCentred) {
   EXPECT_EQ(s->targets(3, 5), 0);
   EXPECT_EQ(s->targets(2, 3), 2);
   // Cell (2, 3) is a small square: 37.5 % of the cell, centred.
-  const MarkerBox& box = v.markers[(-1 + 2) * 5 + (0 + 2) + 1].box;
+  const Rect& box = v.markers[MarkerNumber(-1, 0)].box;
   EXPECT_EQ(box.width, 18);
   EXPECT_EQ(box.left, FloorToInt(31.25 / 2 + 2.2 * 50));
   EXPECT_TRUE(s->has_selection);
@@ -85,8 +85,9 @@ TEST(TakeOver, ChangesTheTargetsStepNeighboursOfEveryEnemy) {
     for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(s->board(2 + dx, 2 + dy), 1);
   }
   // Each frame animates from the cell's own owner: slot 1 (figure 1) and slot 2 (figure 2).
-  EXPECT_EQ(v.Only("anim 1 1").front(), "anim 1 1 " + std::to_string(0 + 10 * 1 + 100 + 300));
-  EXPECT_EQ(v.Only("anim 2 1").front(), "anim 2 1 " + std::to_string(0 + 10 * 2 + 100 + 0));
+  // (1, 1) is eight-sided, (2, 1) a small square.
+  EXPECT_EQ(v.Only("anim 1 1").front(), "anim 1 1 " + std::to_string(PictureNumber(TakeOverPicture{1, 1, 1, 0})));
+  EXPECT_EQ(v.Only("anim 2 1").front(), "anim 2 1 " + std::to_string(PictureNumber(TakeOverPicture{1, 0, 2, 0})));
   EXPECT_EQ(v.Only("move").back(), "move 0 8");
 }
 

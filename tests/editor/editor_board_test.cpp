@@ -8,9 +8,9 @@ namespace {
 TEST(EditorBoard, TileOfColumnThreeOnASevenColumnBoard) {
   EditorBoard b;
   b.width = 7;
-  const EditorRect r = TileRect(b, 3, 0);
-  EXPECT_NEAR(r.x, 154.29, 0.01);
-  EXPECT_NEAR(r.w, 50.43, 0.01);
+  const Rect r = TileRect(b, 3, 0);
+  EXPECT_NEAR(r.left, 154.29, 0.01);
+  EXPECT_NEAR(r.width, 50.43, 0.01);
   EXPECT_NEAR(EditorCellWidth(b), 51.43, 0.01);
 }
 

@@ -103,8 +103,8 @@ class EditorTest : public ::testing::Test {
   // Paints cell (x, y) with `tool` the way the user does: palette, then a press on the board.
   void PaintCell(int x, int y, int tool) {
     w_->ChooseTool(tool);
-    const EditorRect r = TileRect(w_->board, x, y);
-    Click(w_->board_area, {r.x + r.w / 2, r.y + r.h / 2});
+    const Rect r = TileRect(w_->board, x, y);
+    Click(w_->board_area, {r.left + r.width / 2, r.top + r.height / 2});
   }
 
   static QString Next(std::deque<QString>& q) {

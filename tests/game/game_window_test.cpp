@@ -65,17 +65,17 @@ TEST(GameWindow, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
       const int out = s.knocked_out_cells(x, y);
       QImage expected;
       if (out == s.players[winner].code) {
-        expected = w.pictures().Highlight(s.figures[winner] * 2 + shape);
+        expected = w.pictures().Highlight(FigurePicture{s.figures[winner], shape});
       } else if (out != 0) {
         expected = w.pictures().FigureCell(s.figures[out - 1], true);
         // The grey figure on this cell's shape.
         GamePictures probe = w.pictures();
         probe.SetBlockedLook(s.figures[out - 1]);
-        expected = probe.Cell(10 + shape);
+        expected = probe.Cell(CellPicture{kBlocked, shape});
       } else {
         GamePictures probe = w.pictures();
         probe.SetBlockedLook(-1);
-        expected = probe.Cell(s.board(x, y) * 2 + shape);
+        expected = probe.Cell(CellPicture{s.board(x, y), shape});
       }
       ASSERT_EQ(Plain(CellImage(w, x, y)), Plain(expected)) << x << "," << y;
     }

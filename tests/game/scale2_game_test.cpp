@@ -76,7 +76,7 @@ TEST_F(Scale2Game, CellsAndFiguresAreDrawnAtDevicePixels) {
       if (code > 4) continue;
       const int shape = s.cell_shape(x, y);
       const QImage expected = code == 0 ? Picture(Pic::Empty, shape, device)
-                                        : Picture(Pic::Piece, s.figures[code - 1] * 2 + shape, device);
+                                        : Picture(Pic::Piece, FigurePicture{s.figures[code - 1], shape}, device);
       ASSERT_LT(Mismatch(ShownCell(x, y), OnBlack(expected), 0), 0.001) << x << "," << y;
       ++checked;
     }
@@ -113,12 +113,12 @@ TEST_F(Scale2Game, MarkersAndTakeOverFramesAreDrawnAtDevicePixels) {
   // with the markers gone.
   ClearSelection(s, w_);
   const int shape = s.cell_shape(piece.x(), piece.y());
-  const int index = 200 + 300 * shape + 10 * s.figures[0] + s.figures[1];
-  w_.PaintTakeOver(piece.x(), piece.y(), index);
+  const TakeOverPicture picture{2, shape, s.figures[0], s.figures[1]};
+  w_.PaintTakeOver(piece.x(), piece.y(), picture);
   w_.Flush();
-  const QImage* frame = w_.pictures().TakeOver(index);
+  const QImage* frame = w_.pictures().TakeOver(picture);
   ASSERT_NE(frame, nullptr);
-  const QImage expected = Picture(Pic::TakeOver, index, cell.size() * 2);
+  const QImage expected = Picture(picture, cell.size() * 2);
   EXPECT_EQ(Mismatch(*frame, expected, 0), 0);
   EXPECT_LT(Mismatch(ShownCell(piece.x(), piece.y()), OnBlack(expected), 0), 0.001);
 }

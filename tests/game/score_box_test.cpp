@@ -31,8 +31,8 @@ TEST(ScoreBox, NumbersStandOutOnEveryBarColour) {
                                     kFigureHues[static_cast<std::size_t>(first + 1)], 0, 0};
       const double width = 4 * font_size * 5;
       const double height = 3 * width;
-      const std::array<RectD, 4> columns{RectD{0, 0, width / 2, width / 4}, RectD{width / 2, 0, width / 2, width / 4},
-                                         RectD{}, RectD{}};
+      const std::array<Rect, 4> columns{Rect{0, 0, width / 2, width / 4}, Rect{width / 2, 0, width / 2, width / 4},
+                                        Rect{}, Rect{}};
       box.Layout({0, 0, width, height}, columns, 2, font_size, figures, hues);
       GameState s;
       s.player_count = 2;
@@ -51,7 +51,7 @@ TEST(ScoreBox, NumbersStandOutOnEveryBarColour) {
         EXPECT_LE(number.bottom(), height);
         // The middle of the column, clear of the cap's cut corners: the bar's colour wherever the
         // number leaves it.
-        const RectD& column = columns[static_cast<std::size_t>(slot)];
+        const Rect& column = columns[static_cast<std::size_t>(slot)];
         const QRect middle = QRectF(column.left + column.width * 0.35, number.top(), column.width * 0.3, number.height())
                                  .toAlignedRect()
                                  .intersected(shot.rect());

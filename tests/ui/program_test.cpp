@@ -316,8 +316,8 @@ TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   } strokes[] = {{1, 0, 0}, {2, 9, 0}, {3, 9, 9}, {4, 0, 9}, {5, 4, 4}, {5, 5, 5}};
   for (const auto& st : strokes) {
     editor->ChooseTool(st.tool);
-    const EditorRect r = TileRect(editor->board, st.x, st.y);
-    Click(editor->board_area, QPoint(static_cast<int>(r.x + r.w / 2), static_cast<int>(r.y + r.h / 2)));
+    const Rect r = TileRect(editor->board, st.x, st.y);
+    Click(editor->board_area, QPoint(static_cast<int>(r.left + r.width / 2), static_cast<int>(r.top + r.height / 2)));
   }
   editor->title_edit->setText(QStringLiteral("Moje čtyřka"));
   const QString path = Dir() + QStringLiteral("/Boards/moje");

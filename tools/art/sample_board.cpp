@@ -43,9 +43,9 @@ QImage SampleBoard(GameType type, QSize cell) {
       QImage pic;
       if (c == '.') pic = Picture(Pic::Empty, shape, cell);
       if (c == 'h') pic = Picture(Pic::Hole, shape, cell);
-      if (c >= '0' && c <= '5') pic = Picture(Pic::Piece, (c - '0') * 2 + shape, cell);
-      if (c >= 'a' && c <= 'f') pic = Picture(Pic::Grey, (c - 'a') * 2 + shape, cell);
-      if (c >= 'A' && c <= 'F') pic = Picture(Pic::Highlight, (c - 'A') * 2 + shape, cell);
+      if (c >= '0' && c <= '5') pic = Picture(Pic::Piece, FigurePicture{c - '0', shape}, cell);
+      if (c >= 'a' && c <= 'f') pic = Picture(Pic::Grey, FigurePicture{c - 'a', shape}, cell);
+      if (c >= 'A' && c <= 'F') pic = Picture(Pic::Highlight, FigurePicture{c - 'A', shape}, cell);
       p.drawImage(x * cw + cw / 5, y * ch + ch / 5, pic);
     }
   }

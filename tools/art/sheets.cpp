@@ -67,7 +67,8 @@ QImage CellSheet(int side) {
     SheetRow row;
     for (Pic kind : {Pic::Piece, Pic::Grey, Pic::Highlight}) {
       for (int shape = 0; shape < 2; ++shape) {
-        row.push_back({Picture(kind, f * 2 + shape, cell), QString("%1 %2").arg(PicName(kind)).arg(f * 2 + shape)});
+        const FigurePicture figure{f, shape};
+        row.push_back({Picture(kind, figure, cell), QString("%1 %2").arg(PicName(kind)).arg(PictureNumber(figure))});
       }
     }
     rows.push_back(row);
@@ -78,17 +79,18 @@ QImage CellSheet(int side) {
 QImage TakeOverSheet(int side) {
   const QSize cell = Square(side);
   std::vector<SheetRow> rows;
-  for (int fo = 0; fo < 6; ++fo) {
-    for (int fn = 0; fn < 6; ++fn) {
-      if (fo == fn) continue;
+  for (int from_figure = 0; from_figure < 6; ++from_figure) {
+    for (int to_figure = 0; to_figure < 6; ++to_figure) {
+      if (from_figure == to_figure) continue;
       SheetRow row;
       for (int shape = 1; shape >= 0; --shape) {
-        row.push_back({Picture(Pic::Piece, fo * 2 + shape, cell), QString("%1 -> %2").arg(fo).arg(fn)});
-        for (int k = 1; k <= 3; ++k) {
-          const int index = 100 * k + 300 * shape + 10 * fo + fn;
-          row.push_back({Picture(Pic::TakeOver, index, cell), QString::number(index)});
+        row.push_back({Picture(Pic::Piece, FigurePicture{from_figure, shape}, cell),
+                       QString("%1 -> %2").arg(from_figure).arg(to_figure)});
+        for (int frame = 1; frame <= kTakeOverFrames; ++frame) {
+          const TakeOverPicture picture{frame, shape, from_figure, to_figure};
+          row.push_back({Picture(picture, cell), QString::number(PictureNumber(picture))});
         }
-        row.push_back({Picture(Pic::Piece, fn * 2 + shape, cell), ""});
+        row.push_back({Picture(Pic::Piece, FigurePicture{to_figure, shape}, cell), ""});
       }
       rows.push_back(row);
     }

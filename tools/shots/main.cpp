@@ -29,9 +29,10 @@ class ShotWindow : public GameWindow {
     if (grab().save(path)) std::printf("%s\n", qPrintable(path));
   }
 
-  void PaintTakeOver(int x, int y, int picture) override {
+  void PaintTakeOver(int x, int y, TakeOverPicture picture) override {
     GameWindow::PaintTakeOver(x, y, picture);
-    if (picture / 100 % 3 == 2) take_over_frame_ = true;
+    // The coin edge-on, the frame that shows a take-over best.
+    if (picture.frame == 2) take_over_frame_ = true;
   }
   void Wait(int) override {
     if (take_over_frame_ && !took_take_over_) {

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <cstring>
 
+#include "ui/platform/rect_qt.h"
+
 namespace ulmir {
 
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
@@ -56,10 +58,10 @@ QRectF BoardSurface::MarkerArea(const Marker& m) const {
   return m.box.adjusted(-grow, -grow, grow, grow);
 }
 
-void BoardSurface::SetMarker(int n, const MarkerBox& box, int border, bool visible) {
+void BoardSurface::SetMarker(int n, const Rect& box, int border, bool visible) {
   Marker& m = markers_[static_cast<std::size_t>(n)];
   if (m.visible) dirty_ |= MarkerArea(m).toAlignedRect();
-  m = {QRectF(box.left, box.top, box.width, box.height), border, visible};
+  m = {ToQt(box), border, visible};
   if (m.visible) dirty_ |= MarkerArea(m).toAlignedRect();
 }
 

@@ -26,7 +26,8 @@ class BoardSurface : public QWidget {
   // Repaints what changed since the last refresh, now.
   void Refresh();
 
-  void SetMarker(int n, const MarkerBox& box, int border, bool visible);
+  // Target marker n, 0 .. kTargetMarkers - 1.
+  void SetMarker(int n, const Rect& box, int border, bool visible);
   void SetMarkerColour(const QColor& c) { marker_colour_ = c; }
 
   // What the surface holds, in device pixels.
@@ -50,7 +51,7 @@ class BoardSurface : public QWidget {
   // The bounding box of what changed: a screen frame's worth of changes is cheaper to repaint as
   // one rectangle than to track cell by cell.
   QRect dirty_;
-  std::array<Marker, 26> markers_{};
+  std::array<Marker, kTargetMarkers> markers_{};
   QColor marker_colour_ = Qt::white;
 };
 

@@ -26,19 +26,20 @@ void GamePictures::Prepare(QSize cell, const std::array<std::uint8_t, 4>& figure
   // A hole looks the same on both shapes: the small square with a black inner square.
   hole_ = Opaque(Picture(Pic::Hole, 0, cell));
   // Only the figures of this game are kept.
-  for (int f = 0; f < 6; ++f) {
+  for (int f = 0; f < kFigures; ++f) {
     if (std::find(figures.begin(), figures.end(), f) != figures.end()) continue;
     for (int shape = 0; shape < 2; ++shape) {
-      const std::size_t i = static_cast<std::size_t>(f * 2 + shape);
+      const std::size_t i = Index(PictureNumber(FigurePicture{f, shape}));
       pieces_[i] = grey_[i] = highlight_[i] = QImage();
     }
   }
   for (int f : figures) {
     for (int shape = 0; shape < 2; ++shape) {
-      const std::size_t i = static_cast<std::size_t>(f * 2 + shape);
-      pieces_[i] = Opaque(Picture(Pic::Piece, f * 2 + shape, cell));
-      grey_[i] = Opaque(Picture(Pic::Grey, f * 2 + shape, cell));
-      highlight_[i] = Opaque(Picture(Pic::Highlight, f * 2 + shape, cell));
+      const FigurePicture figure{f, shape};
+      const std::size_t i = Index(PictureNumber(figure));
+      pieces_[i] = Opaque(Picture(Pic::Piece, figure, cell));
+      grey_[i] = Opaque(Picture(Pic::Grey, figure, cell));
+      highlight_[i] = Opaque(Picture(Pic::Highlight, figure, cell));
     }
   }
   for (int c = 0; c < 2; ++c) frame_[c] = Opaque(Picture(Pic::Frame, c, cell));
@@ -46,13 +47,14 @@ void GamePictures::Prepare(QSize cell, const std::array<std::uint8_t, 4>& figure
   take_over_.clear();
   for (int a = 0; a < seats; ++a) {
     for (int b = 0; b < seats; ++b) {
-      const int fo = figures[static_cast<std::size_t>(a)];
-      const int fn = figures[static_cast<std::size_t>(b)];
-      if (fo == fn) continue;
-      for (int frame = 1; frame <= 3; ++frame) {
+      const int from_figure = figures[static_cast<std::size_t>(a)];
+      const int to_figure = figures[static_cast<std::size_t>(b)];
+      if (from_figure == to_figure) continue;
+      for (int frame = 1; frame <= kTakeOverFrames; ++frame) {
         for (int shape = 0; shape < 2; ++shape) {
-          const int index = 100 * frame + 300 * shape + 10 * fo + fn;
-          if (!take_over_.count(index)) take_over_[index] = Opaque(Picture(Pic::TakeOver, index, cell));
+          const TakeOverPicture picture{frame, shape, from_figure, to_figure};
+          const int number = PictureNumber(picture);
+          if (!take_over_.count(number)) take_over_[number] = Opaque(Picture(picture, cell));
         }
       }
     }
@@ -61,28 +63,32 @@ void GamePictures::Prepare(QSize cell, const std::array<std::uint8_t, 4>& figure
   ForgetPictures({Pic::Empty, Pic::Hole, Pic::Piece, Pic::Grey, Pic::Highlight, Pic::TakeOver, Pic::Frame});
   // Drawing them left many freed buffers behind: give that memory back.
   malloc_trim(0);
-  cell_pictures_[0] = empty_[0];
-  cell_pictures_[1] = empty_[1];
-  for (int i = 0; i < 4; ++i) {
-    const int f = figures[static_cast<std::size_t>(i)];
-    cell_pictures_[static_cast<std::size_t>(2 + 2 * i)] = pieces_[static_cast<std::size_t>(f * 2)];
-    cell_pictures_[static_cast<std::size_t>(3 + 2 * i)] = pieces_[static_cast<std::size_t>(f * 2 + 1)];
+  // Seat i's pieces have cell code i + 1.
+  for (int shape = 0; shape < 2; ++shape) {
+    cell_pictures_[Index(PictureNumber(CellPicture{kEmpty, shape}))] = empty_[static_cast<std::size_t>(shape)];
+    for (int i = 0; i < kSeats; ++i) {
+      const FigurePicture piece{figures[static_cast<std::size_t>(i)], shape};
+      cell_pictures_[Index(PictureNumber(CellPicture{i + 1, shape}))] = pieces_[Index(PictureNumber(piece))];
+    }
   }
   SetBlockedLook(-1);
 }
 
 void GamePictures::SetBlockedLook(int figure) {
-  cell_pictures_[10] = figure < 0 ? hole_ : grey_[static_cast<std::size_t>(figure * 2)];
-  cell_pictures_[11] = figure < 0 ? hole_ : grey_[static_cast<std::size_t>(figure * 2 + 1)];
+  for (int shape = 0; shape < 2; ++shape) {
+    cell_pictures_[Index(PictureNumber(CellPicture{kBlocked, shape}))] =
+        figure < 0 ? hole_ : grey_[Index(PictureNumber(FigurePicture{figure, shape}))];
+  }
 }
 
-const QImage* GamePictures::TakeOver(int index) const {
-  const auto it = take_over_.find(index);
+const QImage* GamePictures::TakeOver(TakeOverPicture p) const {
+  const auto it = take_over_.find(PictureNumber(p));
   return it == take_over_.end() ? nullptr : &it->second;
 }
 
 const QImage& GamePictures::FigureCell(int figure, bool grey) const {
-  const std::size_t i = static_cast<std::size_t>(figure * 2 + 1);
+  // The name boxes show the figure on an eight-sided cell.
+  const std::size_t i = Index(PictureNumber(FigurePicture{figure, 1}));
   return grey ? grey_[i] : pieces_[i];
 }
 

@@ -22,7 +22,7 @@
 #include "ui/game/board_surface.h"
 #include "ui/game/layout.h"
 #include "ui/game/player_panel.h"
-#include "ui/game/rect_qt.h"
+#include "ui/platform/rect_qt.h"
 #include "ui/game/score_box.h"
 #include "ui/platform/image_button.h"
 
@@ -122,17 +122,17 @@ QRect GameWindow::CellRect(int x, int y) const {
   return QRect(x * w + RoundHalfEven(w * state_->margin_x), y * h + RoundHalfEven(h * state_->margin_y), w, h);
 }
 
-void GameWindow::PaintCell(int x, int y, int picture) {
+void GameWindow::PaintCell(int x, int y, CellPicture picture) {
   board_->Paint(CellRect(x, y), pictures_.Cell(picture));
   Changed();
 }
 
-void GameWindow::PaintHighlight(int x, int y, int tile) {
-  board_->Paint(CellRect(x, y), pictures_.Highlight(tile));
+void GameWindow::PaintHighlight(int x, int y, FigurePicture picture) {
+  board_->Paint(CellRect(x, y), pictures_.Highlight(picture));
   Changed();
 }
 
-void GameWindow::PaintTakeOver(int x, int y, int picture) {
+void GameWindow::PaintTakeOver(int x, int y, TakeOverPicture picture) {
   if (const QImage* frame = pictures_.TakeOver(picture)) board_->Paint(CellRect(x, y), *frame);
   Changed();
 }
@@ -148,13 +148,13 @@ void GameWindow::SetBlockedLook(int figure) { pictures_.SetBlockedLook(figure); 
 
 void GameWindow::RefreshBoard() { Present(false); }
 
-void GameWindow::PlaceMarker(int n, const MarkerBox& box, int border_width, bool visible) {
+void GameWindow::PlaceMarker(int n, const Rect& box, int border_width, bool visible) {
   board_->SetMarker(n, box, border_width, visible);
   Changed();
 }
 
 void GameWindow::HideMarker(int n) {
-  board_->SetMarker(n, MarkerBox{-10.0 * state_->cell_width, 0, 0, 0}, 1, false);
+  board_->SetMarker(n, Rect{-10.0 * state_->cell_width, 0, 0, 0}, 1, false);
   Changed();
 }
 

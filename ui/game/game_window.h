@@ -57,13 +57,13 @@ class GameWindow : public QWidget, public GameView {
   bool present_pending() const { return pending_; }
 
   // GameView
-  void PaintCell(int x, int y, int picture) override;
-  void PaintHighlight(int x, int y, int tile) override;
-  void PaintTakeOver(int x, int y, int picture) override;
+  void PaintCell(int x, int y, CellPicture picture) override;
+  void PaintHighlight(int x, int y, FigurePicture picture) override;
+  void PaintTakeOver(int x, int y, TakeOverPicture picture) override;
   void PaintFramePiece(double x, double y, int c) override;
   void SetBlockedLook(int figure) override;
   void RefreshBoard() override;
-  void PlaceMarker(int n, const MarkerBox& box, int border_width, bool visible) override;
+  void PlaceMarker(int n, const Rect& box, int border_width, bool visible) override;
   void HideMarker(int n) override;
   void SetMarkerColour(int hue) override;
   void DrawScores() override;
@@ -100,13 +100,13 @@ class GameWindow : public QWidget, public GameView {
   bool pending_ = false;
   GamePictures pictures_;
   BoardSurface* board_ = nullptr;
-  QWidget* players_ = nullptr;  // picPlrs
+  QWidget* players_ = nullptr;  // the player list: the name boxes
   std::array<NameBox*, 4> names_{};
   ScoreBox* score_ = nullptr;
-  QLabel* title_ = nullptr;  // imgNadpis
+  QLabel* title_ = nullptr;
   ImageButton* close_ = nullptr;
   ImageButton* minimise_ = nullptr;
-  std::array<QCursor, 12> cursors_;  // imTv6: a human's and a computer's cursor per figure
+  std::array<QCursor, 12> cursors_;  // a human's and a computer's cursor per figure
   int cursor_ = -1;
 };
 

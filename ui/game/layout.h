@@ -6,21 +6,14 @@
 #include <functional>
 #include <string>
 
-namespace ulmir {
+#include "core/rect.h"
 
-struct RectD {
-  double left = 0;
-  double top = 0;
-  double width = 0;
-  double height = 0;
-  double right() const { return left + width; }
-  double bottom() const { return top + height; }
-};
+namespace ulmir {
 
 struct BoardLayout {
   int cell_width = 0;
   int cell_height = 0;
-  RectD board;  // the board surface with its frame
+  Rect board;  // the board surface with its frame
 };
 
 // Cells as large as the screen height allows (multiples of 5, at most 255, and at most
@@ -35,24 +28,24 @@ struct MeasureText {
 };
 
 struct NameEntry {
-  RectD box;          // picPName(i), in picPlrs
+  Rect box;           // the name box, in the player list
   double name_left = 0;
   double font_size = 0;
   std::string text;   // the name as shown: whole, or shortened with "…" when no width could hold it
-  RectD band;         // imgPlrC(i), in the box
-  RectD band_end;      // imgPlrC2(i), in the box
+  Rect band;          // the coloured band behind the name, in the box
+  Rect band_end;      // the band's rounded end, in the box
 };
 
 struct PanelLayout {
-  RectD players;  // picPlrs
-  RectD title;    // imgNadpis
-  RectD close_button;
-  RectD minimise_button;
-  RectD score;    // picScore
+  Rect players;  // the player list
+  Rect title;
+  Rect close_button;
+  Rect minimise_button;
+  Rect score;    // the score box
   double cell_width = 0;  // the figure cell of the name boxes
   double cell_height = 0;
   std::array<NameEntry, 4> names;
-  std::array<RectD, 4> columns;  // imgScore(i), in picScore
+  std::array<Rect, 4> columns;  // the score bars, in the score box
   double score_font_size = 0;
 };
 

@@ -6,7 +6,7 @@
 #include "assets/panel_art.h"
 #include "assets/pictures.h"
 #include "ui/game/game_pictures.h"
-#include "ui/game/rect_qt.h"
+#include "ui/platform/rect_qt.h"
 
 namespace ulmir {
 
@@ -45,8 +45,8 @@ void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, con
   const bool board_size = cell == pics.size();
   const QImage side = board_size ? pics.FramePiece(0) : Picture(Pic::Frame, 0, cell);
   const QImage top = board_size ? pics.FramePiece(1) : Picture(Pic::Frame, 1, cell);
-  figure_picture_ = board_size ? pics.FigureCell(figure, false) : Picture(Pic::Piece, figure * 2 + 1, cell);
-  grey_picture_ = board_size ? pics.FigureCell(figure, true) : Picture(Pic::Grey, figure * 2 + 1, cell);
+  figure_picture_ = board_size ? pics.FigureCell(figure, false) : Picture(Pic::Piece, FigurePicture{figure, 1}, cell);
+  grey_picture_ = board_size ? pics.FigureCell(figure, true) : Picture(Pic::Grey, FigurePicture{figure, 1}, cell);
   {
     QPainter p(&image_);
     // Each frame piece is a whole cell placed so that only its rim falls inside the box.

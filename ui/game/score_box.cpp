@@ -9,7 +9,7 @@
 
 #include "assets/colors.h"
 #include "assets/panel_art.h"
-#include "ui/game/rect_qt.h"
+#include "ui/platform/rect_qt.h"
 
 namespace ulmir {
 namespace {
@@ -22,7 +22,7 @@ double CapHeight(double columnWidth, double box_height) { return std::min(column
 
 ScoreBox::ScoreBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int player_count, double font_size,
+void ScoreBox::Layout(const Rect& box, const std::array<Rect, 4>& columns, int player_count, double font_size,
                       const std::array<std::uint8_t, 4>& figures, const std::array<int, 4>& hues) {
   setGeometry(ToQt(box).toRect());
   const qreal dpr = devicePixelRatioF();
@@ -38,7 +38,7 @@ void ScoreBox::Layout(const RectD& box, const std::array<RectD, 4>& columns, int
     number_shown_[static_cast<std::size_t>(i)] = i < player_count;
     number_rects_[static_cast<std::size_t>(i)] = QRectF();
     if (i >= player_count) continue;
-    const RectD& c = columns[static_cast<std::size_t>(i)];
+    const Rect& c = columns[static_cast<std::size_t>(i)];
     QImage bar = art::RenderBar(figures[static_cast<std::size_t>(i)],
                                 (QSizeF(c.width, CapHeight(c.width, box.height)) * dpr).toSize().expandedTo(QSize(2, 2)))
                      .convertToFormat(QImage::Format_RGB32);
@@ -83,7 +83,7 @@ void ScoreBox::RepaintIfChanged() {
   QPainter p(&image_);
   for (int i = player_count_ - 1; i >= 0; --i) {
     const std::size_t k = static_cast<std::size_t>(i);
-    const RectD& c = columns_[k];
+    const Rect& c = columns_[k];
     const QImage& bar = bars_[k];
     if (bar.isNull()) continue;
     const double L = c.left;

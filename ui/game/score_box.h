@@ -21,7 +21,7 @@ class ScoreBox : public QWidget {
   explicit ScoreBox(QWidget* parent = nullptr);
 
   // New size and columns for a game; clears the box and hides every score number.
-  void Layout(const RectD& box, const std::array<RectD, 4>& columns, int player_count, double font_size,
+  void Layout(const Rect& box, const std::array<Rect, 4>& columns, int player_count, double font_size,
               const std::array<std::uint8_t, 4>& figures, const std::array<int, 4>& hues);
   void HideLabel(int slot);
   // Takes the scores of the seats 0..player_count-1; the bars are drawn by the next RepaintIfChanged.
@@ -43,7 +43,7 @@ class ScoreBox : public QWidget {
   std::array<QColor, 4> tints_{};
   std::array<bool, 4> number_shown_{};
   std::array<QRectF, 4> number_rects_{};
-  std::array<RectD, 4> columns_{};
+  std::array<Rect, 4> columns_{};
   std::array<QImage, 4> bars_;    // cap: the bar picture at the column's size
   std::array<QImage, 4> bodies_;  // its bottom row, stretched once to the box's height
   std::array<int, 4> scores_{};   // scores to draw
