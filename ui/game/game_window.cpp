@@ -112,7 +112,7 @@ void GameWindow::Load() {
 }
 
 QRect GameWindow::CellRect(int x, int y) const {
-  const GameState& s = game_.state();
+  const GameState& s = state();
   const int w = s.cell_width;
   const int h = s.cell_height;
   return QRect(x * w + RoundHalfEven(w * s.margin_x), y * h + RoundHalfEven(h * s.margin_y), w, h);
@@ -134,8 +134,8 @@ void GameWindow::PaintTakeOver(int x, int y, int picture) {
 }
 
 void GameWindow::PaintFramePiece(double x, double y, int c) {
-  const int w = game_.state().cell_width;
-  const int h = game_.state().cell_height;
+  const int w = state().cell_width;
+  const int h = state().cell_height;
   board_->Paint(QRectF(x * w, y * h, w, h), pictures_.FramePiece(c));
   Changed();
 }
@@ -150,20 +150,20 @@ void GameWindow::PlaceMarker(int n, const MarkerBox& box, int border_width, bool
 }
 
 void GameWindow::HideMarker(int n) {
-  board_->SetMarker(n, MarkerBox{-10.0 * game_.state().cell_width, 0, 0, 0}, 1, false);
+  board_->SetMarker(n, MarkerBox{-10.0 * state().cell_width, 0, 0, 0}, 1, false);
   Changed();
 }
 
 void GameWindow::SetMarkerColour(int hue) { board_->SetMarkerColour(ToQColor(HueColor(hue, 255, 127))); }
 
 void GameWindow::DrawScores() {
-  score_->Draw(game_.state());
+  score_->Draw(state());
   Present(false);
 }
 
 void GameWindow::SetPlayerLook(int slot, bool on_turn) {
   names_[static_cast<std::size_t>(slot)]->SetLook(on_turn,
-                                                  ToQColor(HueColor(game_.state().players[slot].hue, 255, on_turn ? 223 : 127)));
+                                                  ToQColor(HueColor(state().players[slot].hue, 255, on_turn ? 223 : 127)));
   Changed();
 }
 
@@ -190,7 +190,7 @@ void GameWindow::ClearBoard() { board_->Reset(board_->size()); }
 void GameWindow::HideScoreLabel(int slot) { score_->HideLabel(slot); }
 
 CellSize GameWindow::LayoutWindow() {
-  const GameState& s = game_.state();
+  const GameState& s = state();
   const QRect screen_rect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
   const int inner_width = screen_rect.width();
   const int inner_height = screen_rect.height();

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "core/game.h"
 #include "core/game_view.h"
@@ -80,6 +81,8 @@ class GameWindow : public QWidget, public GameView {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The game's state, to read: the window never writes it.
+  const GameState& state() const { return std::as_const(game_).state(); }
   // Repaints the board, the names and the score box where they changed, at most once a screen
   // frame: the game may change the board far more often than a screen can show it.
   void Present(bool now);
