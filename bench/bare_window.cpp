@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "ui/setup/shown_stamp.h"
+#include "app/shown_stamp.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -7,7 +7,7 @@
 
 #include "core/board_file.h"
 #include "core/computer.h"
-#include "core/procedures.h"
+#include "core/game.h"
 #include "core/random.h"
 #include "core/rules.h"
 
@@ -70,12 +70,10 @@ void BM_WholeGame(benchmark::State& state) {
   SetupChoices setup;
   setup.board_path = WriteBoard("ulmir-bench-" + std::to_string(side) + ".ulm", side);
   setup.kinds = {kGenius, kGenius, kGenius, kGenius};
-  auto s = std::make_unique<GameState>();
-  InitialiseState(*s);
-  s->speed = 100;
-  NullView v;
+  Game game;
+  game.state().speed = 100;
   SeedRandom(1);
-  for (auto _ : state) StartGame(*s, v, setup);
+  for (auto _ : state) game.Start(setup);
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   std::filesystem::remove(setup.board_path);
 }

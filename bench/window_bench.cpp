@@ -34,19 +34,18 @@ SetupChoices Setup(int side, std::array<int, 4> kinds) {
 void BM_GeniusGame48(benchmark::State& state) {
   const bool window = state.range(0) == 1;
   const SetupChoices setup = Setup(48, {kGenius, kGenius, kGenius, kGenius});
-  GameWindow w;
+  Game in_window;
+  GameWindow w(in_window);
   w.Load();
-  w.state().speed = 100;
-  auto s = std::make_unique<GameState>();
-  InitialiseState(*s);
-  s->speed = 100;
-  NullView null;
+  in_window.state().speed = 100;
+  Game without_window;
+  without_window.state().speed = 100;
   for (auto _ : state) {
     SeedRandom(1);
     if (window) {
-      w.StartGame(setup);
+      in_window.Start(setup);
     } else {
-      StartGame(*s, null, setup);
+      without_window.Start(setup);
     }
   }
 }
@@ -54,14 +53,15 @@ BENCHMARK(BM_GeniusGame48)->Arg(0)->Arg(1)->ArgName("window")->Unit(benchmark::k
 
 // One computer move at Speed 49 takes 51 x 2 + 50 x 10 + 4 x 76 = 906 ms of waits.
 void BM_ComputerMovePacing(benchmark::State& state) {
-  GameWindow w;
+  Game game;
+  GameWindow w(game);
   w.Load();
-  w.StartGame(Setup(9, {kHuman, kGenius, kGenius, kGenius}));
-  GameState& s = w.state();
+  game.Start(Setup(9, {kHuman, kGenius, kGenius, kGenius}));
+  GameState& s = game.state();
   s.speed = 49;
   for (auto _ : state) {
     s.current_player = 1;
-    PlayComputerTurn(s, w, 3);
+    PlayComputerTurn(game, 3);
   }
   state.counters["waits_ms"] = 906;
 }
@@ -71,13 +71,14 @@ BENCHMARK(BM_ComputerMovePacing)->Unit(benchmark::kMillisecond)->Iterations(3)->
 // figures change from game to game, so every picture is drawn anew.
 void BM_StartGame48(benchmark::State& state) {
   SetupChoices setup = Setup(48, {kHuman, kHuman, kHuman, kHuman});
-  GameWindow w;
+  Game game;
+  GameWindow w(game);
   w.Load();
   std::uint8_t shift = 0;
   for (auto _ : state) {
     for (int i = 0; i < 4; ++i) setup.figures[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((i + shift) % 6);
     ++shift;
-    w.StartGame(setup);
+    game.Start(setup);
   }
 }
 BENCHMARK(BM_StartGame48)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,8 @@
 #include "core/computer.h"
 
+#include "core/pacing.h"
 #include "core/procedures.h"
 #include "core/random.h"
-#include "core/rounding.h"
 
 namespace ulmir {
 namespace {
@@ -91,21 +91,23 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength) {
   return best;
 }
 
-void PlayComputerTurn(GameState& s, GameView& v, int strength) {
-  const std::uint32_t generation = s.generation;
+void PlayComputerTurn(Game& g, int strength) {
+  const GameState& s = g.state();
+  GameView& v = g.view();
+  const std::uint32_t generation = g.generation();
   v.ProcessEvents();
-  if (s.generation != generation) return;
+  if (g.generation() != generation) return;
   const std::optional<Move> move = ChooseComputerMove(s, strength);
   if (!move) return;
-  SelectPiece(s, v, move->sx, move->sy);
-  const int pauses = s.speed == 100 ? 1 : 50;
+  SelectPiece(g, move->sx, move->sy);
+  const int pauses = ComputerPauseSteps(s.speed);
   for (int i = 0; i < pauses; ++i) {
     if (s.game_over) return;
-    v.Wait(RoundHalfEven((100 - s.speed) / 5.0));
+    v.Wait(ComputerPauseStepWait(s.speed));
     v.ProcessEvents();
-    if (s.generation != generation) return;
+    if (g.generation() != generation) return;
   }
-  MakeMove(s, v, move->tx, move->ty);
+  MakeMove(g, move->tx, move->ty);
 }
 
 }  // namespace ulmir

@@ -1,5 +1,6 @@
-// Starting a game from the setup, the board input, and closing the game window.
+// The game's entry points: starting a game from the setup, a press on the board, closing the game.
 #include "core/board_file.h"
+#include "core/game.h"
 #include "core/procedures.h"
 #include "core/rules.h"
 
@@ -25,15 +26,17 @@ const char* KindName(int kind) {
 
 }  // namespace
 
-std::string StartGame(GameState& s, GameView& v, const SetupChoices& setup) {
+std::string Game::Start(const SetupChoices& setup) {
   // The file is read and checked before anything changes, so a bad board leaves the last game as it was.
   const Result<BoardData> board = ReadBoard(setup.board_path, BoardReader::Game);
   if (!board) return board.error();
   if (board->player_count < 2) return "Ve hře musí být minimálně dva hráči";
 
-  ++s.generation;
-  const std::uint32_t generation = s.generation;
-  BusyScope busy(s);
+  GameState& s = *state_;
+  GameView& v = *view_;
+  ++engine_.generation;
+  const std::uint32_t generation = engine_.generation;
+  BusyScope busy(*this);
   v.ShowLoading(true);
   BuildCellTables(s, setup.type);
   s.game_over = false;
@@ -51,14 +54,16 @@ std::string StartGame(GameState& s, GameView& v, const SetupChoices& setup) {
   s.player_count = board->player_count;
   s.board_width = static_cast<std::uint8_t>(board->width);
   s.board_height = static_cast<std::uint8_t>(board->height);
-  v.LayoutWindow();
+  const CellSize cell = v.LayoutWindow();
+  s.cell_width = static_cast<std::uint8_t>(cell.width);
+  s.cell_height = static_cast<std::uint8_t>(cell.height);
   for (int y = 0; y < s.board_height; ++y) {
     for (int x = 0; x < s.board_width; ++x) {
       std::uint8_t code = board->At(x, y);
       // Pieces of slots that do not play are taken off.
       if (code >= 1 && code <= 4 && s.players[code - 1].kind == kNobody) code = kEmpty;
       s.board(x, y) = code;
-      PaintBoardCell(s, v, x, y);
+      PaintBoardCell(*this, x, y);
     }
   }
   // Empty slots of the board play as humans without pieces: the first turn change knocks them out.
@@ -82,33 +87,34 @@ std::string StartGame(GameState& s, GameView& v, const SetupChoices& setup) {
   v.ShowGameWindow();
   s.current_player = static_cast<std::uint8_t>(s.player_count - 1);
   FillWeight(s);
-  PassTurn(s, v);
+  PassTurn(*this);
   // A newer game started from inside this one's event pumps owns the loading window now.
-  if (s.generation == generation) v.ShowLoading(false);
+  if (engine_.generation == generation) v.ShowLoading(false);
   return {};
 }
 
-void PressBoard(GameState& s, GameView& v, double X, double Y) {
+void Game::PressBoard(double x, double y) {
   // A press while a move or turn change runs would start a second move inside the first.
-  if (s.engine_depth > 0) return;
+  if (busy()) return;
+  const GameState& s = *state_;
   if (s.players[s.current_player].kind != kHuman) return;
-  const std::optional<Cell> cell = HitCell(s, X, Y);
+  const std::optional<Cell> cell = HitCell(s, x, y);
   if (!cell) return;
   if (s.board(cell->x, cell->y) == s.players[s.current_player].code) {
-    SelectPiece(s, v, cell->x, cell->y);
+    SelectPiece(*this, cell->x, cell->y);
   } else if (s.targets(cell->x, cell->y) != 0 && s.has_selection) {
-    BusyScope busy(s);
-    MakeMove(s, v, cell->x, cell->y);
-    PassTurn(s, v);
+    BusyScope busy(*this);
+    MakeMove(*this, cell->x, cell->y);
+    PassTurn(*this);
   } else {
-    ClearSelection(s, v);
+    ClearSelection(*this);
   }
 }
 
-void CloseGame(GameState& s, GameView& v) {
-  ClearSelection(s, v);
-  s.game_over = true;
-  v.CloseGameWindow();
+void Game::Close() {
+  ClearSelection(*this);
+  state_->game_over = true;
+  view_->CloseGameWindow();
 }
 
 }  // namespace ulmir

@@ -84,12 +84,6 @@ struct GameState {
   // Figure 0..5 of each seat, as chosen in the setup window.
   std::array<std::uint8_t, kSeats> figures{0, 1, 2, 3};
 
-  // Engine bookkeeping. Generation grows with every game start, so procedures of an earlier game that
-  // are still unwinding after a nested event pump notice and return. engine_depth counts running moves
-  // and turn changes; board presses are ignored while it is above 0.
-  std::uint32_t generation = 0;
-  int engine_depth = 0;
-
   // Reach value of the cell (x + dx, y + dy) seen from (x, y).
   std::int32_t ReachOf(int x, int y, int dx, int dy) const { return reach(x, y)[ReachIndex(dx, dy)]; }
 };
@@ -103,7 +97,7 @@ struct SetupChoices {
   GameType type = GameType::Ulmir;
 };
 
-// The game-state half of the game window's one-time initialisation.
+// A new game's settings before its first start: the seats' codes, the starting speed, the margins.
 void InitialiseState(GameState& s);
 
 // Builds cell_shape and Reach for every cell of -2..50.

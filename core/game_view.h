@@ -13,6 +13,12 @@ namespace ulmir {
 inline constexpr int kTargetMarkers = 25;
 constexpr int MarkerNumber(int dx, int dy) { return (dx + 2) * 5 + (dy + 2); }
 
+// The size of a board cell in pixels, as the window's layout chose it.
+struct CellSize {
+  int width = 0;
+  int height = 0;
+};
+
 // One finished move, for observers such as the arena's trace.
 struct MoveRecord {
   int seat = 0;
@@ -53,8 +59,9 @@ class GameView {
   virtual void ShowLoading(bool shown) = 0;
   virtual void ClearBoard() = 0;
   virtual void HideScoreLabel(int slot) = 0;
-  // Computes cell_width and cell_height into the state and lays out the board and the panel.
-  virtual void LayoutWindow() = 0;
+  // Lays out the board and the panel for the board and players of the state; returns the cell
+  // size it chose, which the game keeps.
+  virtual CellSize LayoutWindow() = 0;
   virtual void ShowGameWindow() = 0;
   // Closing: hide the game window and bring back the setup window.
   virtual void CloseGameWindow() = 0;
@@ -90,7 +97,7 @@ class NullView : public GameView {
   void ShowLoading(bool) override {}
   void ClearBoard() override {}
   void HideScoreLabel(int) override {}
-  void LayoutWindow() override {}
+  CellSize LayoutWindow() override { return {}; }
   void ShowGameWindow() override {}
   void CloseGameWindow() override {}
   void Wait(int) override {}

@@ -1,49 +1,37 @@
-// The procedures of the game: selection, moves, the turn engine, the computer player, game start
-// and close. They change the state step by step and ask `v` for everything a window does.
+// The procedures of the game: selection, moves, the turn engine and the computer player. They
+// change the game's state step by step and ask its view for everything a window does. The windows
+// go through Game's entry points; tools and tests may drive single steps from here.
 #pragma once
 
-#include <string>
-
-#include "core/game_state.h"
-#include "core/game_view.h"
+#include "core/game.h"
 
 namespace ulmir {
 
-// Repaints cell (x, y) from Board; nothing while game_over is set.
-void PaintBoardCell(GameState& s, GameView& v, int x, int y);
+// Repaints cell (x, y) from the board; nothing once the game is over.
+void PaintBoardCell(Game& g, int x, int y);
 
-void SelectPiece(GameState& s, GameView& v, int x, int y);
-void ClearSelection(GameState& s, GameView& v);
+void SelectPiece(Game& g, int x, int y);
+void ClearSelection(Game& g);
 
-void MakeMove(GameState& s, GameView& v, int x, int y);
+void MakeMove(Game& g, int x, int y);
 // Frame 1..3 of the piece on (x, y) turning from one figure into the other.
-void AnimateTakeOver(GameState& s, GameView& v, int x, int y, int from_figure, int to_figure, int frame);
+void AnimateTakeOver(Game& g, int x, int y, int from_figure, int to_figure, int frame);
 
-void UpdateScores(GameState& s, GameView& v);
-void PassTurn(GameState& s, GameView& v);
+void UpdateScores(Game& g);
+void PassTurn(Game& g);
 
-void PlayComputerTurn(GameState& s, GameView& v, int strength);
+void PlayComputerTurn(Game& g, int strength);
 
-// Starts a game from the setup's choices. Returns an empty string, or the message of a board file
-// that cannot be played; then nothing has changed.
-std::string StartGame(GameState& s, GameView& v, const SetupChoices& setup);
-
-// A press on the board surface at (X, Y) pixels.
-void PressBoard(GameState& s, GameView& v, double X, double Y);
-
-// The game window's close button: stops the game and brings back the setup window.
-void CloseGame(GameState& s, GameView& v);
-
-// Counts a running move or turn change; presses on the board wait until none runs.
+// Counts a running move or turn change for as long as it lives.
 class BusyScope {
  public:
-  explicit BusyScope(GameState& s) : s_(s) { ++s_.engine_depth; }
-  ~BusyScope() { --s_.engine_depth; }
+  explicit BusyScope(Game& game) : game_(game) { ++game_.engine_.depth; }
+  ~BusyScope();
   BusyScope(const BusyScope&) = delete;
   BusyScope& operator=(const BusyScope&) = delete;
 
  private:
-  GameState& s_;
+  Game& game_;
 };
 
 }  // namespace ulmir

@@ -106,9 +106,8 @@ std::optional<Cell> HitCell(const GameState& s, double X, double Y) {
   return Cell{cx, cy + dy};
 }
 
-int SpeedAfterKey(int speed, int key) {
-  if (key == kKeyPlus) speed += 5;
-  if (key == kKeyMinus) speed -= 5;
+int SpeedAfterKey(int speed, SpeedKey key) {
+  speed += key == SpeedKey::Faster ? 5 : -5;
   if (speed == 104) speed = 100;
   if (speed == 95) speed = 94;
   if (speed < 4) speed = 4;

@@ -43,10 +43,10 @@ struct Cell {
 };
 std::optional<Cell> HitCell(const GameState& s, double X, double Y);
 
-// Key codes of the speed keys (the numeric keypad's plus and minus).
-inline constexpr int kKeyPlus = 107;
-inline constexpr int kKeyMinus = 109;
-// Speed after key `key`: steps of 5 on the scale 4, 9, ..., 94, 99, 100.
-int SpeedAfterKey(int speed, int key);
+// The game window's speed keys.
+enum class SpeedKey { Faster, Slower };
+
+// Speed after a speed key: steps of 5 on the scale 4, 9, ..., 94, 99, 100.
+int SpeedAfterKey(int speed, SpeedKey key);
 
 }  // namespace ulmir

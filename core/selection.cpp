@@ -1,13 +1,13 @@
 // Selecting a piece: highlight, target marks and the grow animation of the markers.
 #include <array>
+#include <optional>
 
+#include "core/pacing.h"
 #include "core/procedures.h"
 #include "core/rounding.h"
 
 namespace ulmir {
 namespace {
-
-constexpr int kGrowSteps = 50;
 
 struct MarkerPlan {
   Rect box;
@@ -17,14 +17,17 @@ struct MarkerPlan {
 
 }  // namespace
 
-void PaintBoardCell(GameState& s, GameView& v, int x, int y) {
+void PaintBoardCell(Game& g, int x, int y) {
+  const GameState& s = g.state();
   if (s.game_over) return;
-  v.PaintCell(x, y, CellPicture{s.board(x, y), s.cell_shape(x, y)});
+  g.view().PaintCell(x, y, CellPicture{s.board(x, y), s.cell_shape(x, y)});
 }
 
-void SelectPiece(GameState& s, GameView& v, int x, int y) {
+void SelectPiece(Game& g, int x, int y) {
+  GameState& s = g.state();
+  GameView& v = g.view();
   if (s.game_over) return;
-  if (s.has_selection) ClearSelection(s, v);
+  if (s.has_selection) ClearSelection(g);
   const ReachTable& reach = s.reach(x, y);
   v.PaintHighlight(x, y, FigurePicture{s.figures[s.current_player], s.cell_shape(x, y)});
 
@@ -57,17 +60,15 @@ void SelectPiece(GameState& s, GameView& v, int x, int y) {
   }
 
   // The markers grow from the middle of their cells; no events are let through meanwhile.
-  // At the fastest speed they appear at their full size at once, so the targets are still seen.
-  const int first = s.speed == 100 ? 0 : kGrowSteps;
-  for (int k = first; k >= 0; --k) {
+  for (int k = MarkerGrowFrom(s.speed); k >= 0; --k) {
     for (int i = 0; i < kTargetMarkers; ++i) {
       const Rect& f = plan[i].box;
-      const Rect box{f.left + k * f.width / kGrowSteps / 2, f.top + k * f.height / kGrowSteps / 2,
-                     f.width - k * f.width / kGrowSteps, f.height - k * f.height / kGrowSteps};
+      const Rect box{f.left + k * f.width / kMarkerGrowSteps / 2, f.top + k * f.height / kMarkerGrowSteps / 2,
+                     f.width - k * f.width / kMarkerGrowSteps, f.height - k * f.height / kMarkerGrowSteps};
       v.PlaceMarker(i, box, plan[i].border, plan[i].shown);
     }
     v.RefreshBoard();
-    if (s.speed != 100) v.Wait(RoundHalfEven(200.0 * (100 - s.speed) / 100 / 50));
+    if (const std::optional<int> wait = MarkerStepWait(s.speed)) v.Wait(*wait);
   }
 
   s.has_selection = true;
@@ -75,13 +76,14 @@ void SelectPiece(GameState& s, GameView& v, int x, int y) {
   s.selected_y = static_cast<std::uint8_t>(y);
 }
 
-void ClearSelection(GameState& s, GameView& v) {
+void ClearSelection(Game& g) {
+  GameState& s = g.state();
   if (s.game_over) return;
   for (int x = 0; x <= s.board_width; ++x) {
     for (int y = 0; y <= s.board_height; ++y) s.targets(x, y) = 0;
   }
-  for (int n = 0; n < kTargetMarkers; ++n) v.HideMarker(n);
-  PaintBoardCell(s, v, s.selected_x, s.selected_y);
+  for (int n = 0; n < kTargetMarkers; ++n) g.view().HideMarker(n);
+  PaintBoardCell(g, s.selected_x, s.selected_y);
   s.has_selection = false;
 }
 

@@ -1,14 +1,16 @@
 // The turn engine: scores, knock-outs, the end of the game, and the computer's turns.
 #include "core/computer.h"
+#include "core/pacing.h"
 #include "core/procedures.h"
-#include "core/rounding.h"
 #include "core/rules.h"
 
 namespace ulmir {
 namespace {
 
 // The pieces of a player who cannot move become blocked cells in the player's grey figure.
-void KnockOut(GameState& s, GameView& v, int p) {
+void KnockOut(Game& g, int p) {
+  GameState& s = g.state();
+  GameView& v = g.view();
   s.players[p].kind = kNobody;
   v.SetBlockedLook(s.figures[p]);
   v.PaintNameFigure(p, true);
@@ -18,17 +20,19 @@ void KnockOut(GameState& s, GameView& v, int p) {
       if (s.board(x, y) != code) continue;
       s.knocked_out_cells(x, y) = code;
       s.board(x, y) = kBlocked;
-      PaintBoardCell(s, v, x, y);
+      PaintBoardCell(g, x, y);
     }
   }
   v.KnockedOut(p);
 }
 
-void EndOfGame(GameState& s, GameView& v, std::uint32_t generation) {
+void EndOfGame(Game& g, std::uint32_t generation) {
+  GameState& s = g.state();
+  GameView& v = g.view();
   v.RefreshBoard();
-  v.Wait(RoundHalfEven((100 - s.speed) * 25.0));
+  v.Wait(EndOfGameWait(s.speed));
   // Closed or restarted during the pause: the board is not ours to paint any more.
-  if (s.game_over || s.generation != generation) return;
+  if (s.game_over || g.generation() != generation) return;
   const int winner = FindWinner(s);
   v.PaintNameFigure(winner, false);
   const std::uint8_t code = s.players[winner].code;
@@ -44,18 +48,21 @@ void EndOfGame(GameState& s, GameView& v, std::uint32_t generation) {
 
 }  // namespace
 
-void UpdateScores(GameState& s, GameView& v) {
+void UpdateScores(Game& g) {
+  GameState& s = g.state();
   if (s.game_over) return;
   CountScores(s);
-  v.DrawScores();
+  g.view().DrawScores();
 }
 
-void PassTurn(GameState& s, GameView& v) {
-  const std::uint32_t generation = s.generation;
-  BusyScope busy(s);
+void PassTurn(Game& g) {
+  GameState& s = g.state();
+  GameView& v = g.view();
+  const std::uint32_t generation = g.generation();
+  BusyScope busy(g);
   for (;;) {
-    if (s.game_over || s.generation != generation) return;
-    UpdateScores(s, v);
+    if (s.game_over || g.generation() != generation) return;
+    UpdateScores(g);
 
     const std::array<bool, kSeats> can = Movability(s);
     int no_move_count = 0;
@@ -68,7 +75,7 @@ void PassTurn(GameState& s, GameView& v) {
       }
     }
     for (int p = 0; p < kSeats; ++p) {
-      if (!can[p] && s.players[p].kind != kNobody) KnockOut(s, v, p);
+      if (!can[p] && s.players[p].kind != kNobody) KnockOut(g, p);
     }
     // The last player who can move is played on by the computer, so the game completes by itself.
     if (no_move_count == 3 && s.players[last_mover].kind != kAdvanced) {
@@ -76,7 +83,7 @@ void PassTurn(GameState& s, GameView& v) {
       v.AutoPlayed(last_mover);
     }
     if (no_move_count == 4) {
-      EndOfGame(s, v, generation);
+      EndOfGame(g, generation);
       return;
     }
 
@@ -93,10 +100,10 @@ void PassTurn(GameState& s, GameView& v) {
     v.RefreshPlayerList();
     v.SetMarkerColour(s.players[s.current_player].hue);
     v.ProcessEvents();
-    if (s.generation != generation) return;
+    if (g.generation() != generation) return;
 
     const int strength = StrengthOf(s.players[s.current_player].kind);
-    if (strength > 0) PlayComputerTurn(s, v, strength);
+    if (strength > 0) PlayComputerTurn(g, strength);
     if (s.players[s.current_player].kind < kBeginner) return;
   }
 }

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "ui/game/board_surface.h"
+#include "ui/platform/board_surface.h"
 
 namespace ulmir {
 

@@ -1,4 +1,5 @@
 // A view that records what the procedures ask of it, and can run handlers inside its event pump.
+// Like the game window, it attaches itself to the game it is given.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_state.h"
 #include "core/game_view.h"
 
@@ -14,7 +16,10 @@ namespace ulmir::testing {
 
 class FakeView : public GameView {
  public:
-  explicit FakeView(GameState& s) : s_(s) {}
+  explicit FakeView(Game& game) : game_(game) { game_.Attach(*this); }
+  ~FakeView() override { game_.Detach(); }
+  FakeView(const FakeView&) = delete;
+  FakeView& operator=(const FakeView&) = delete;
 
   std::vector<std::string> log;
   std::function<void()> on_pump;  // runs inside ProcessEvents, as a nested handler would
@@ -38,7 +43,7 @@ class FakeView : public GameView {
   void ShowLoading(bool) override {}
   void ClearBoard() override {}
   void HideScoreLabel(int) override {}
-  void LayoutWindow() override { s_.cell_width = s_.cell_height = 50; }
+  CellSize LayoutWindow() override { return {50, 50}; }
   void ShowGameWindow() override {}
   void CloseGameWindow() override { Log("closed"); }
   void Wait(int ms) override { Log("wait", ms); }
@@ -73,7 +78,7 @@ class FakeView : public GameView {
     ((e += " " + std::to_string(args)), ...);
     log.push_back(e);
   }
-  GameState& s_;
+  Game& game_;
 };
 
 // A game state on the heap (it is large), set up from rows of cell digits, with the ring around.

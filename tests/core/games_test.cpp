@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "core/board_file.h"
-#include "core/procedures.h"
+#include "core/game.h"
 #include "core/random.h"
 
 namespace ulmir {
@@ -12,7 +12,10 @@ namespace {
 
 class CheckingView : public NullView {
  public:
-  explicit CheckingView(const GameState& s) : s_(s) {}
+  explicit CheckingView(Game& game) : game_(game), s_(game.state()) { game_.Attach(*this); }
+  ~CheckingView() override { game_.Detach(); }
+  CheckingView(const CheckingView&) = delete;
+  CheckingView& operator=(const CheckingView&) = delete;
   int moves = 0;
   bool ended = false;
 
@@ -31,14 +34,15 @@ class CheckingView : public NullView {
   void GameEnded(int) override { ended = true; }
 
  private:
+  Game& game_;
   const GameState& s_;
 };
 
 TEST(ShippedBoards, EveryBoardPlaysToTheEndInBothTypes) {
   SeedRandom(7);
-  auto s = std::make_unique<GameState>();
-  InitialiseState(*s);
-  s->speed = 100;
+  Game game;
+  GameState& s = game.state();
+  s.speed = 100;
   const std::array<std::array<int, kSeats>, 2> line_ups = {{{kGenius, kGenius, kGenius, kGenius},
                                                           {kBeginner, kProfessional, kGenius, kAdvanced}}};
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ULMIR_DATA_DIR) / "Boards")) {
@@ -50,19 +54,19 @@ TEST(ShippedBoards, EveryBoardPlaysToTheEndInBothTypes) {
         setup.board_path = e.path().string();
         setup.type = type;
         setup.kinds = kinds;
-        CheckingView v(*s);
-        ASSERT_EQ(StartGame(*s, v, setup), "");
+        CheckingView v(game);
+        ASSERT_EQ(game.Start(setup), "");
         EXPECT_TRUE(v.ended) << e.path();
-        EXPECT_TRUE(s->game_over);
+        EXPECT_TRUE(s.game_over);
         EXPECT_GT(v.moves, 0);
         // At the end every player is out, and each frozen score is the count of their blocked pieces.
         for (int i = 0; i < slots; ++i) {
           int count = 0;
-          for (int x = 0; x < s->board_width; ++x) {
-            for (int y = 0; y < s->board_height; ++y) count += s->knocked_out_cells(x, y) == s->players[i].code;
+          for (int x = 0; x < s.board_width; ++x) {
+            for (int y = 0; y < s.board_height; ++y) count += s.knocked_out_cells(x, y) == s.players[i].code;
           }
-          EXPECT_EQ(s->players[i].score, count) << e.path() << " slot " << i;
-          EXPECT_EQ(s->players[i].kind, kNobody);
+          EXPECT_EQ(s.players[i].score, count) << e.path() << " slot " << i;
+          EXPECT_EQ(s.players[i].kind, kNobody);
         }
       }
     }

@@ -33,12 +33,13 @@ TEST(Targets, FollowTheShapeOfTheSelectedCell) {
       {GameType::Ulmir, 0, 0, 3, 5},      // corner: the ring is never a target
   };
   for (const auto& c : cases) {
-    auto s = MakeState(c.type, kEmpty7, {kHuman, kHuman});
-    s->board(c.x, c.y) = 1;
-    FakeView v(*s);
-    SelectPiece(*s, v, c.x, c.y);
-    EXPECT_EQ(CountMarks(*s, 2), c.steps) << c.x << "," << c.y;
-    EXPECT_EQ(CountMarks(*s, 1), c.jumps) << c.x << "," << c.y;
+    Game game(MakeState(c.type, kEmpty7, {kHuman, kHuman}));
+  GameState& s = game.state();
+    s.board(c.x, c.y) = 1;
+    FakeView v(game);
+    SelectPiece(game, c.x, c.y);
+    EXPECT_EQ(CountMarks(s, 2), c.steps) << c.x << "," << c.y;
+    EXPECT_EQ(CountMarks(s, 1), c.jumps) << c.x << "," << c.y;
     int borders4 = 0;
     for (const auto& m : v.markers) borders4 += m.border == 4;
     EXPECT_EQ(borders4, c.steps);
@@ -46,43 +47,46 @@ TEST(Targets, FollowTheShapeOfTheSelectedCell) {
 }
 
 TEST(Targets, OccupiedCellsAreNeverMarkedAndSmallSquareMarkersAreCentred) {
-  auto s = MakeState(GameType::Ulmir, kEmpty7, {kHuman, kHuman});
-  s->board(3, 3) = 1;
-  s->board(4, 3) = 2;  // small square, step neighbour
-  s->board(3, 5) = 5;  // jump target, blocked
-  FakeView v(*s);
-  SelectPiece(*s, v, 3, 3);
-  EXPECT_EQ(s->targets(4, 3), 0);
-  EXPECT_EQ(s->targets(3, 5), 0);
-  EXPECT_EQ(s->targets(2, 3), 2);
+  Game game(MakeState(GameType::Ulmir, kEmpty7, {kHuman, kHuman}));
+  GameState& s = game.state();
+  s.board(3, 3) = 1;
+  s.board(4, 3) = 2;  // small square, step neighbour
+  s.board(3, 5) = 5;  // jump target, blocked
+  FakeView v(game);
+  SelectPiece(game, 3, 3);
+  EXPECT_EQ(s.targets(4, 3), 0);
+  EXPECT_EQ(s.targets(3, 5), 0);
+  EXPECT_EQ(s.targets(2, 3), 2);
   // Cell (2, 3) is a small square: 37.5 % of the cell, centred.
   const Rect& box = v.markers[MarkerNumber(-1, 0)].box;
   EXPECT_EQ(box.width, 18);
   EXPECT_EQ(box.left, FloorToInt(31.25 / 2 + 2.2 * 50));
-  EXPECT_TRUE(s->has_selection);
-  ClearSelection(*s, v);
-  EXPECT_EQ(CountMarks(*s, 1) + CountMarks(*s, 2), 0);
+  EXPECT_TRUE(s.has_selection);
+  ClearSelection(game);
+  EXPECT_EQ(CountMarks(s, 1) + CountMarks(s, 2), 0);
 }
 
 TEST(IsEnemy, OnlyPiecesOfOtherPlayersAreEnemies) {
-  auto s = MakeState(GameType::Ulmir, {"012345"}, {kHuman, kHuman, kHuman, kHuman}, 4);
+  Game game(MakeState(GameType::Ulmir, {"012345"}, {kHuman, kHuman, kHuman, kHuman}, 4));
+  GameState& s = game.state();
   const bool expected[] = {false, false, true, true, true, false};
-  for (int x = 0; x < 6; ++x) EXPECT_EQ(IsEnemy(*s, x, 0, 0), expected[x]) << x;
-  EXPECT_FALSE(IsEnemy(*s, -1, 0, 0));  // the ring
+  for (int x = 0; x < 6; ++x) EXPECT_EQ(IsEnemy(s, x, 0, 0), expected[x]) << x;
+  EXPECT_FALSE(IsEnemy(s, -1, 0, 0));  // the ring
 }
 
 TEST(TakeOver, ChangesTheTargetsStepNeighboursOfEveryEnemy) {
   // Eight-sided target (2, 2): all 8 neighbours change, of two enemies at once.
-  auto s = MakeState(GameType::Ulmir, {"00000", "02330", "03030", "02320", "10000"},
-                     {kHuman, kHuman, kHuman}, 3);
-  FakeView v(*s);
-  s->figures = {0, 1, 2, 3};
-  SelectPiece(*s, v, 0, 4);
-  ASSERT_EQ(s->targets(2, 2), 1);
-  MakeMove(*s, v, 2, 2);
-  EXPECT_EQ(s->board(0, 4), 0);  // jumped away
+  Game game(MakeState(GameType::Ulmir, {"00000", "02330", "03030", "02320", "10000"},
+                     {kHuman, kHuman, kHuman}, 3));
+  GameState& s = game.state();
+  FakeView v(game);
+  s.figures = {0, 1, 2, 3};
+  SelectPiece(game, 0, 4);
+  ASSERT_EQ(s.targets(2, 2), 1);
+  MakeMove(game, 2, 2);
+  EXPECT_EQ(s.board(0, 4), 0);  // jumped away
   for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(s->board(2 + dx, 2 + dy), 1);
+    for (int dy = -1; dy <= 1; ++dy) EXPECT_EQ(s.board(2 + dx, 2 + dy), 1);
   }
   // Each frame animates from the cell's own owner: slot 1 (figure 1) and slot 2 (figure 2).
   // (1, 1) is eight-sided, (2, 1) a small square.
@@ -92,14 +96,15 @@ TEST(TakeOver, ChangesTheTargetsStepNeighboursOfEveryEnemy) {
 }
 
 TEST(TakeOver, SmallSquareTargetTakesOnlyItsSideNeighbours) {
-  auto s = MakeState(GameType::Ulmir, {"02220", "02020", "02221"}, {kHuman, kHuman});
-  FakeView v(*s);
-  SelectPiece(*s, v, 4, 2);
-  ASSERT_EQ(s->targets(2, 1), 1);
-  MakeMove(*s, v, 2, 1);  // (2, 1) is a small square, a jump away
+  Game game(MakeState(GameType::Ulmir, {"02220", "02020", "02221"}, {kHuman, kHuman}));
+  GameState& s = game.state();
+  FakeView v(game);
+  SelectPiece(game, 4, 2);
+  ASSERT_EQ(s.targets(2, 1), 1);
+  MakeMove(game, 2, 1);  // (2, 1) is a small square, a jump away
   const std::vector<std::string> after = {"02120", "01110", "02120"};
   for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 5; ++x) EXPECT_EQ(s->board(x, y), after[y][x] - '0') << x << "," << y;
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(s.board(x, y), after[y][x] - '0') << x << "," << y;
   }
 }
 
@@ -119,8 +124,9 @@ TEST(WeightRule, MatchesTheTableOfKinds) {
 }
 
 TEST(HitCell, RimsOfASmallSquareBelongToTheEightSidedCells) {
-  auto s = MakeState(GameType::Ulmir, kEmpty7, {kHuman, kHuman});
-  s->cell_width = s->cell_height = 60;
+  Game game(MakeState(GameType::Ulmir, kEmpty7, {kHuman, kHuman}));
+  GameState& s = game.state();
+  s.cell_width = s.cell_height = 60;
   const struct {
     double fx, fy;
     int dx, dy;
@@ -131,24 +137,37 @@ TEST(HitCell, RimsOfASmallSquareBelongToTheEightSidedCells) {
   };
   // (1, 0) is a small square; cell x starts at (x + 0.2) cells.
   for (const auto& c : cases) {
-    const auto cell = HitCell(*s, 60 + 12 + c.fx * 60, 12 + c.fy * 60);
+    const auto cell = HitCell(s, 60 + 12 + c.fx * 60, 12 + c.fy * 60);
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->x, 1 + c.dx) << c.fx << "," << c.fy;
     EXPECT_EQ(cell->y, 0 + c.dy) << c.fx << "," << c.fy;
   }
-  const auto on_frame = HitCell(*s, 5, 100);  // the left frame
+  const auto on_frame = HitCell(s, 5, 100);  // the left frame
   ASSERT_TRUE(on_frame);
   EXPECT_EQ(on_frame->x, -1);
-  EXPECT_FALSE(HitCell(*s, -500, 10));
-  EXPECT_FALSE(HitCell(*s, 10 * 60, 10));
+  EXPECT_FALSE(HitCell(s, -500, 10));
+  EXPECT_FALSE(HitCell(s, 10 * 60, 10));
 }
 
 TEST(SpeedAfterKey, MovesAlongTheScale) {
   int speed = 79;
-  for (int want : {84, 89, 94, 99, 100, 100}) EXPECT_EQ(speed = SpeedAfterKey(speed, kKeyPlus), want);
-  EXPECT_EQ(SpeedAfterKey(100, kKeyMinus), 94);
-  EXPECT_EQ(SpeedAfterKey(4, kKeyMinus), 4);
-  EXPECT_EQ(SpeedAfterKey(49, 65), 49);
+  for (int want : {84, 89, 94, 99, 100, 100}) EXPECT_EQ(speed = SpeedAfterKey(speed, SpeedKey::Faster), want);
+  EXPECT_EQ(SpeedAfterKey(100, SpeedKey::Slower), 94);
+  EXPECT_EQ(SpeedAfterKey(4, SpeedKey::Slower), 4);
+}
+
+// The game keeps its speed itself: the keys go through it, from the slowest end to the fastest.
+TEST(SpeedAfterKey, TheGameTakesTheKeys) {
+  Game game;
+  EXPECT_EQ(game.state().speed, 49);
+  for (int i = 0; i < 12; ++i) game.PressSpeedKey(SpeedKey::Slower);
+  EXPECT_EQ(game.state().speed, 4);
+  for (int i = 0; i < 18; ++i) game.PressSpeedKey(SpeedKey::Faster);
+  EXPECT_EQ(game.state().speed, 94);
+  game.PressSpeedKey(SpeedKey::Faster);
+  EXPECT_EQ(game.state().speed, 99);
+  game.PressSpeedKey(SpeedKey::Faster);
+  EXPECT_EQ(game.state().speed, 100);
 }
 
 }  // namespace

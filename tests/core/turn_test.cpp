@@ -15,54 +15,57 @@ using testing::FakeView;
 using testing::MakeState;
 
 TEST(PassTurn, BlockedPlayerIsOutAndTheLastOneFillsTheBoardAndWins) {
-  auto s = MakeState(GameType::Dessavar, {"25500", "55500", "55501"}, {kHuman, kHuman});
-  s->speed = 100;
-  s->current_player = 1;
-  FillWeight(*s);
-  FakeView v(*s);
-  PassTurn(*s, v);
+  Game game(MakeState(GameType::Dessavar, {"25500", "55500", "55501"}, {kHuman, kHuman}));
+  GameState& s = game.state();
+  s.speed = 100;
+  s.current_player = 1;
+  FillWeight(s);
+  FakeView v(game);
+  PassTurn(game);
   EXPECT_EQ(v.Only("out"), (std::vector<std::string>{"out 1", "out 0"}));
   EXPECT_EQ(v.Only("auto"), (std::vector<std::string>{"auto 0"}));
   EXPECT_EQ(v.Only("end"), (std::vector<std::string>{"end 0"}));
   EXPECT_EQ(v.Only("grey").front(), "grey 1");
   EXPECT_EQ(v.Only("winner"), (std::vector<std::string>{"winner 0"}));
-  EXPECT_TRUE(s->game_over);
-  EXPECT_EQ(s->players[0].score, 6);
-  EXPECT_EQ(s->players[1].score, 1);  // frozen when it was knocked out
-  EXPECT_EQ(s->knocked_out_cells(0, 0), 2);
-  EXPECT_EQ(s->knocked_out_cells(3, 1), 1);
+  EXPECT_TRUE(s.game_over);
+  EXPECT_EQ(s.players[0].score, 6);
+  EXPECT_EQ(s.players[1].score, 1);  // frozen when it was knocked out
+  EXPECT_EQ(s.knocked_out_cells(0, 0), 2);
+  EXPECT_EQ(s.knocked_out_cells(3, 1), 1);
   EXPECT_EQ(v.Only("highlight").size() - v.Only("move").size(), 6u);  // the winner's pieces light up
   // After the end nothing moves any more.
   const auto logged = v.log.size();
-  PassTurn(*s, v);
-  PressBoard(*s, v, 30, 30);
+  PassTurn(game);
+  game.PressBoard(30, 30);
   EXPECT_EQ(v.log.size(), logged);
 }
 
 TEST(PassTurn, TurnOrderSkipsSlotsThatAreOut) {
-  auto s = MakeState(GameType::Ulmir, {"1000000", "0000000", "0000002", "0000000", "4000000"},
-                     {kHuman, kHuman, kHuman, kHuman}, 4);
-  s->current_player = 3;
-  FakeView v(*s);
+  Game game(MakeState(GameType::Ulmir, {"1000000", "0000000", "0000002", "0000000", "4000000"},
+                     {kHuman, kHuman, kHuman, kHuman}, 4));
+  GameState& s = game.state();
+  s.current_player = 3;
+  FakeView v(game);
   std::vector<int> order;
   for (int i = 0; i < 5; ++i) {
-    PassTurn(*s, v);
-    order.push_back(s->current_player);
+    PassTurn(game);
+    order.push_back(s.current_player);
   }
   EXPECT_EQ(order, (std::vector<int>{0, 1, 3, 0, 1}));
-  EXPECT_EQ(s->players[2].kind, kNobody);
-  EXPECT_EQ(s->players[2].score, 0);
+  EXPECT_EQ(s.players[2].kind, kNobody);
+  EXPECT_EQ(s.players[2].score, 0);
 }
 
 TEST(PassTurn, PlayerWhoseLastPieceWasTakenIsOutWithNothing) {
-  auto s = MakeState(GameType::Ulmir, {"10200", "00000", "00001"}, {kHuman, kHuman});
-  s->speed = 100;
-  FakeView v(*s);
-  SelectPiece(*s, v, 0, 0);
-  MakeMove(*s, v, 1, 0);  // step next to slot 1's only piece
-  PassTurn(*s, v);
-  EXPECT_EQ(s->players[1].kind, kNobody);
-  EXPECT_EQ(s->players[1].score, 0);
+  Game game(MakeState(GameType::Ulmir, {"10200", "00000", "00001"}, {kHuman, kHuman}));
+  GameState& s = game.state();
+  s.speed = 100;
+  FakeView v(game);
+  SelectPiece(game, 0, 0);
+  MakeMove(game, 1, 0);  // step next to slot 1's only piece
+  PassTurn(game);
+  EXPECT_EQ(s.players[1].kind, kNobody);
+  EXPECT_EQ(s.players[1].score, 0);
   EXPECT_EQ(v.Only("auto"), (std::vector<std::string>{"auto 0"}));  // the last one plays on by itself
 }
 
@@ -79,12 +82,13 @@ TEST(FindWinner, HighestScoreAndTheLowerSlotOnATie) {
 
 // Plays ChooseComputerMove for slot 0 on a one-row board many times; returns the targets chosen.
 std::set<int> ChosenTargets(const std::string& row, std::array<int, 4> kinds, int strength) {
-  auto s = MakeState(GameType::Dessavar, {row}, kinds);
-  FillWeight(*s);
+  Game game(MakeState(GameType::Dessavar, {row}, kinds));
+  GameState& s = game.state();
+  FillWeight(s);
   std::set<int> targets;
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
     SeedRandom(seed);
-    const auto m = ChooseComputerMove(*s, strength);
+    const auto m = ChooseComputerMove(s, strength);
     if (m) targets.insert(m->tx);
   }
   return targets;
@@ -105,9 +109,10 @@ TEST(ChooseComputerMove, JumpAwayFromOwnPiecesIsPenalisedFromTheProfessionalOn) 
   // Slot 0's only move is the jump 1 -> 3, which leaves its own step neighbour at 0 behind.
   const std::pair<int, double> cases[] = {{1, 0.0}, {2, -0.5}, {3, -0.5}};
   for (auto [strength, score] : cases) {
-    auto s = MakeState(GameType::Dessavar, {"115055"}, {kAdvanced, kHuman});
-    FillWeight(*s);
-    const auto m = ChooseComputerMove(*s, strength);
+    Game game(MakeState(GameType::Dessavar, {"115055"}, {kAdvanced, kHuman}));
+    GameState& s = game.state();
+    FillWeight(s);
+    const auto m = ChooseComputerMove(s, strength);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->sx, 1);
     EXPECT_EQ(m->tx, 3);
@@ -118,10 +123,11 @@ TEST(ChooseComputerMove, JumpAwayFromOwnPiecesIsPenalisedFromTheProfessionalOn) 
 
 TEST(ChooseComputerMove, NothingWhenNoPieceCanReachAnEmptyCell) {
   // (1, 0) is a small square; the one empty cell of its window, (3, 2), is a corner it cannot reach.
-  auto s = MakeState(GameType::Ulmir, {"51555", "55555", "55505"}, {kAdvanced, kHuman});
-  FillWeight(*s);
-  EXPECT_FALSE(Movability(*s)[0]);
-  EXPECT_FALSE(ChooseComputerMove(*s, 1));
+  Game game(MakeState(GameType::Ulmir, {"51555", "55555", "55505"}, {kAdvanced, kHuman}));
+  GameState& s = game.state();
+  FillWeight(s);
+  EXPECT_FALSE(Movability(s)[0]);
+  EXPECT_FALSE(ChooseComputerMove(s, 1));
 }
 
 }  // namespace

@@ -65,9 +65,10 @@ TEST(MarkerNumbers, EachOffsetHasItsOwnMarker) {
 }
 
 TEST(MarkerNumbers, EachMarkerIsPlacedOverTheCellOfItsOffset) {
-  auto s = testing::MakeState(GameType::Dessavar, {"00000", "00000", "00100", "00000", "00000"}, {kHuman, kHuman});
-  testing::FakeView v(*s);
-  SelectPiece(*s, v, 2, 2);
+  Game game(testing::MakeState(GameType::Dessavar, {"00000", "00000", "00100", "00000", "00000"}, {kHuman, kHuman}));
+  const GameState& s = game.state();
+  testing::FakeView v(game);
+  SelectPiece(game, 2, 2);
   for (int dx = -2; dx <= 2; ++dx) {
     for (int dy = -2; dy <= 2; ++dy) {
       const Rect& box = v.markers[MarkerNumber(dx, dy)].box;
@@ -75,8 +76,8 @@ TEST(MarkerNumbers, EachMarkerIsPlacedOverTheCellOfItsOffset) {
         EXPECT_EQ(box.width, 0);  // the selected piece's own cell
         continue;
       }
-      const double middle_x = (s->margin_x + 2 + dx + 0.5) * s->cell_width;
-      const double middle_y = (s->margin_y + 2 + dy + 0.5) * s->cell_height;
+      const double middle_x = (s.margin_x + 2 + dx + 0.5) * s.cell_width;
+      const double middle_y = (s.margin_y + 2 + dy + 0.5) * s.cell_height;
       EXPECT_GT(middle_x, box.left) << dx << "," << dy;
       EXPECT_LT(middle_x, box.right()) << dx << "," << dy;
       EXPECT_GT(middle_y, box.top) << dx << "," << dy;

@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "core/procedures.h"
+#include "core/game.h"
 #include "core/random.h"
-#include "ui/game/board_surface.h"
 #include "ui/game/player_panel.h"
 #include "ui/game/score_box.h"
+#include "ui/platform/board_surface.h"
 
 namespace ulmir {
 namespace {
@@ -42,13 +42,14 @@ QImage Plain(QImage i) {
 
 TEST(GameWindow, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
   SeedRandom(5);
-  GameWindow w;
+  Game game;
+  GameWindow w(game);
   w.Load();
-  w.state().speed = 100;
+  game.state().speed = 100;
   bool closed = false;
   w.on_closed = [&] { closed = true; };
-  ASSERT_EQ(w.StartGame(Choices("trojice.ulm", {kGenius, kProfessional, kBeginner, 0})), "");
-  const GameState& s = w.state();
+  ASSERT_EQ(game.Start(Choices("trojice.ulm", {kGenius, kProfessional, kBeginner, 0})), "");
+  const GameState& s = game.state();
   ASSERT_TRUE(s.game_over);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Ulmir"));
   EXPECT_TRUE(w.isVisible());
@@ -93,20 +94,21 @@ TEST(GameWindow, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
   w.show();
   EXPECT_EQ(w.board()->grab().toImage(), before);
 
-  w.CloseGame();
+  game.Close();
   EXPECT_TRUE(closed);
   EXPECT_FALSE(w.isVisible());
 }
 
 TEST(GameWindow, ClosingDuringTheComputersPauseMakesNoMoveAndReturns) {
   SeedRandom(9);
-  GameWindow w;
+  Game game;
+  GameWindow w(game);
   w.Load();
-  w.state().speed = 49;
+  game.state().speed = 49;
   // Close as soon as the first pause lets events through.
-  QTimer::singleShot(0, &w, [&] { w.CloseGame(); });
-  ASSERT_EQ(w.StartGame(Choices("mala.ulm", {kGenius, kGenius, 0, 0})), "");
-  const GameState& s = w.state();
+  QTimer::singleShot(0, &w, [&] { game.Close(); });
+  ASSERT_EQ(game.Start(Choices("mala.ulm", {kGenius, kGenius, 0, 0})), "");
+  const GameState& s = game.state();
   EXPECT_TRUE(s.game_over);
   EXPECT_FALSE(w.isVisible());
   int pieces = 0;
@@ -115,16 +117,17 @@ TEST(GameWindow, ClosingDuringTheComputersPauseMakesNoMoveAndReturns) {
   }
   EXPECT_EQ(pieces, 4);
   // A new game starts cleanly afterwards.
-  w.state().speed = 100;
-  ASSERT_EQ(w.StartGame(Choices("mala.ulm", {kHuman, kAdvanced, 0, 0})), "");
-  EXPECT_FALSE(w.state().game_over);
-  EXPECT_EQ(w.state().current_player, 0);
+  game.state().speed = 100;
+  ASSERT_EQ(game.Start(Choices("mala.ulm", {kHuman, kAdvanced, 0, 0})), "");
+  EXPECT_FALSE(game.state().game_over);
+  EXPECT_EQ(game.state().current_player, 0);
 }
 
 TEST(GameWindow, PanelShowsThePlayersAndTheOneOnTurn) {
-  GameWindow w;
+  Game game;
+  GameWindow w(game);
   w.Load();
-  ASSERT_EQ(w.StartGame(Choices("ctverec.ulm", {kHuman, 0, kHuman, kHuman})), "");
+  ASSERT_EQ(game.Start(Choices("ctverec.ulm", {kHuman, 0, kHuman, kHuman})), "");
   EXPECT_TRUE(w.name_box(0)->on_turn());
   EXPECT_FALSE(w.name_box(2)->on_turn());
   EXPECT_EQ(w.name_box(0)->NameColour(), QColor(192, 255, 255));  // light tint of figure 0
@@ -134,7 +137,7 @@ TEST(GameWindow, PanelShowsThePlayersAndTheOneOnTurn) {
   // Slot 1 plays nobody: it is out at once and its score label reads 0 at the bottom.
   EXPECT_EQ(w.score_box()->ScoreText(1), QStringLiteral("0"));
   EXPECT_EQ(w.score_box()->ScoreText(0), QStringLiteral("1"));
-  EXPECT_EQ(w.state().players[1].kind, kNobody);
+  EXPECT_EQ(game.state().players[1].kind, kNobody);
   // The best scores' bars reach the top of the box: the first row of each column is lit.
   const QImage box = w.score_box()->image();
   const int column_mid = static_cast<int>(box.width() / 8.0);
@@ -146,25 +149,33 @@ TEST(GameWindow, PanelShowsThePlayersAndTheOneOnTurn) {
 }
 
 TEST(GameWindow, SpeedKeysAndBoardPresses) {
-  GameWindow w;
+  Game game;
+  GameWindow w(game);
   w.Load();
-  ASSERT_EQ(w.StartGame(Choices("mala.ulm", {kHuman, kHuman, 0, 0})), "");
+  ASSERT_EQ(game.Start(Choices("mala.ulm", {kHuman, kHuman, 0, 0})), "");
   QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier);
   QCoreApplication::sendEvent(&w, &plus);
-  EXPECT_EQ(w.state().speed, 54);
-  w.state().speed = 100;
+  EXPECT_EQ(game.state().speed, 54);
+  // The main keyboard's minus, then a key that is no speed key.
+  QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &minus);
+  EXPECT_EQ(game.state().speed, 49);
+  QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &other);
+  EXPECT_EQ(game.state().speed, 49);
+  game.state().speed = 100;
   // A press in the middle of slot 0's piece selects it; a press on the next cell moves there.
   const QRect piece = w.CellRect(0, 0);
   const QRect target = w.CellRect(1, 1);
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(piece.center()), QPointF(piece.center()), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w.board(), &press);
-  EXPECT_TRUE(w.state().has_selection);
+  EXPECT_TRUE(game.state().has_selection);
   QMouseEvent move(QEvent::MouseButtonPress, QPointF(target.center()), QPointF(target.center()), Qt::LeftButton,
                    Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w.board(), &move);
-  EXPECT_EQ(w.state().board(1, 1), 1);
-  EXPECT_EQ(w.state().current_player, 1);
+  EXPECT_EQ(game.state().board(1, 1), 1);
+  EXPECT_EQ(game.state().current_player, 1);
 }
 
 }  // namespace

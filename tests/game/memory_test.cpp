@@ -21,23 +21,24 @@ long ResidentKiB() {
 
 TEST(Memory, TwoHundredComputerGamesInTheWindowDoNotGrowIt) {
   SeedRandom(17);
-  GameWindow w;
+  Game game;
+  GameWindow w(game);
   w.Load();
-  w.state().speed = 100;
+  game.state().speed = 100;
   SetupChoices setup;
   setup.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/trojice.ulm";
   setup.kinds = {kGenius, kProfessional, kAdvanced, 0};
   setup.figures = {3, 4, 5, 0};
-  ASSERT_EQ(w.StartGame(setup), "");
+  ASSERT_EQ(game.Start(setup), "");
   w.Flush();
   const long after_first = ResidentKiB();
-  for (int game = 1; game < 200; ++game) {
+  for (int round = 1; round < 200; ++round) {
     // The game type and the figures change, so the board, its pictures and the panel are redone.
-    setup.type = game % 2 ? GameType::Dessavar : GameType::Ulmir;
-    setup.figures = {static_cast<std::uint8_t>(game % 6), static_cast<std::uint8_t>((game + 1) % 6),
-                    static_cast<std::uint8_t>((game + 2) % 6), 0};
-    ASSERT_EQ(w.StartGame(setup), "");
-    ASSERT_TRUE(w.state().game_over);
+    setup.type = round % 2 ? GameType::Dessavar : GameType::Ulmir;
+    setup.figures = {static_cast<std::uint8_t>(round % 6), static_cast<std::uint8_t>((round + 1) % 6),
+                    static_cast<std::uint8_t>((round + 2) % 6), 0};
+    ASSERT_EQ(game.Start(setup), "");
+    ASSERT_TRUE(game.state().game_over);
     w.Flush();
   }
   const long grown = ResidentKiB() - after_first;

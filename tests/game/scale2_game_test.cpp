@@ -11,9 +11,9 @@
 #include "core/procedures.h"
 #include "core/random.h"
 #include "tests/ui/sharp_checks.h"
-#include "ui/game/board_surface.h"
 #include "ui/game/game_window.h"
 #include "ui/game/player_panel.h"
+#include "ui/platform/board_surface.h"
 #include "ui/platform/image_button.h"
 
 namespace ulmir {
@@ -47,13 +47,14 @@ class Scale2Game : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
     w_.Load();
-    ASSERT_EQ(w_.StartGame(Choices("kriz.ulm", {kHuman, kHuman, kHuman, kHuman})), "");
+    ASSERT_EQ(game_.Start(Choices("kriz.ulm", {kHuman, kHuman, kHuman, kHuman})), "");
     w_.Flush();
   }
   // The cell (x, y) as the screen shows it.
   QImage ShownCell(int x, int y) { return Shown(*w_.board(), w_.CellRect(x, y)); }
 
-  GameWindow w_;
+  Game game_;
+  GameWindow w_{game_};
 };
 
 TEST_F(Scale2Game, LayoutIsInLogicalPixels) {
@@ -67,7 +68,7 @@ TEST_F(Scale2Game, LayoutIsInLogicalPixels) {
 }
 
 TEST_F(Scale2Game, CellsAndFiguresAreDrawnAtDevicePixels) {
-  const GameState& s = w_.state();
+  const GameState& s = game_.state();
   const QSize device = w_.CellRect(0, 0).size() * 2;
   int checked = 0;
   for (int y = 0; y < s.board_height; ++y) {
@@ -92,7 +93,7 @@ TEST_F(Scale2Game, CellsAndFiguresAreDrawnAtDevicePixels) {
 }
 
 TEST_F(Scale2Game, MarkersAndTakeOverFramesAreDrawnAtDevicePixels) {
-  GameState& s = w_.state();
+  GameState& s = game_.state();
   // Select the first piece of the player on turn: markers appear around it.
   QPoint piece(-1, -1);
   for (int y = 0; y < s.board_height && piece.x() < 0; ++y) {
@@ -101,7 +102,7 @@ TEST_F(Scale2Game, MarkersAndTakeOverFramesAreDrawnAtDevicePixels) {
     }
   }
   ASSERT_GE(piece.x(), 0);
-  SelectPiece(s, w_, piece.x(), piece.y());
+  SelectPiece(game_, piece.x(), piece.y());
   w_.Flush();
   // A marker's cut corners run through single device pixels; the same area blown up from
   // logical pixels would be all 2 x 2 blocks.
@@ -111,7 +112,7 @@ TEST_F(Scale2Game, MarkersAndTakeOverFramesAreDrawnAtDevicePixels) {
 
   // A take-over frame of the first seat's figure turning into the second's, on the piece's cell
   // with the markers gone.
-  ClearSelection(s, w_);
+  ClearSelection(game_);
   const int shape = s.cell_shape(piece.x(), piece.y());
   const TakeOverPicture picture{2, shape, s.figures[0], s.figures[1]};
   w_.PaintTakeOver(piece.x(), piece.y(), picture);
@@ -147,7 +148,7 @@ TEST_F(Scale2Game, PanelTitleButtonsAndCursorsAreDrawnAtDevicePixels) {
   const QCursor cursor = w_.board()->cursor();
   EXPECT_EQ(cursor.pixmap().size(), QSize(64, 64));
   EXPECT_EQ(cursor.pixmap().devicePixelRatio(), 2.0);
-  EXPECT_EQ(cursor.hotSpot(), art::CursorHotSpotFor(w_.state().figures[w_.state().current_player], QSize(64, 64)));
+  EXPECT_EQ(cursor.hotSpot(), art::CursorHotSpotFor(game_.state().figures[game_.state().current_player], QSize(64, 64)));
 }
 
 }  // namespace

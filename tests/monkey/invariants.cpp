@@ -73,14 +73,14 @@ std::string RestFault(const GameState& s) {
 
 }  // namespace
 
-std::string GameStateFault(const GameState& s) {
+std::string GameStateFault(const GameState& s, const EngineGuard& engine) {
   if (!OnSpeedScale(s.speed)) return "Speed " + std::to_string(s.speed) + " is off the scale";
-  if (s.engine_depth < 0 || s.engine_depth > kMaxEngineDepth) {
-    return "EngineDepth " + std::to_string(s.engine_depth) + ": a second turn engine runs inside the first";
+  if (engine.depth < 0 || engine.depth > kMaxEngineDepth) {
+    return "EngineDepth " + std::to_string(engine.depth) + ": a second turn engine runs inside the first";
   }
   if (std::string f = SeatFault(s); !f.empty()) return f;
   // No board yet: before the first game, and inside its start until the board is read.
-  if (s.generation == 0 || (s.player_count == 0 && s.board_width == 0)) return {};
+  if (engine.generation == 0 || (s.player_count == 0 && s.board_width == 0)) return {};
   if (s.player_count < 2 || s.player_count > kSeats) return "player_count " + std::to_string(s.player_count);
   if (s.board_width < 1 || s.board_width > kMaxBoardSide || s.board_height < 1 || s.board_height > kMaxBoardSide) {
     return "board size " + std::to_string(s.board_width) + " x " + std::to_string(s.board_height);
@@ -89,7 +89,7 @@ std::string GameStateFault(const GameState& s) {
   if (s.game_over) return {};
   if (s.current_player >= s.player_count) return "current_player " + std::to_string(s.current_player) + " of " + std::to_string(s.player_count);
   if (s.players[s.current_player].kind == kNobody) return "seat " + std::to_string(s.current_player) + " is on turn but out";
-  return s.engine_depth == 0 ? RestFault(s) : std::string();
+  return engine.depth == 0 ? RestFault(s) : std::string();
 }
 
 std::string WindowsFault(const WindowsSeen& w) {

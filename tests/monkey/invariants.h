@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/game.h"
 #include "core/game_state.h"
 
 namespace ulmir::monkey {
@@ -14,7 +15,7 @@ inline constexpr int kMaxEngineDepth = 3;
 
 // Empty when the state is sound. Beyond the grids and seats it checks, while no engine runs, that
 // a running game waits for a human, with scores and markers that match the board.
-std::string GameStateFault(const GameState& s);
+std::string GameStateFault(const GameState& s, const EngineGuard& engine);
 
 // Which windows are on screen (a minimised window counts as shown: it waits in the task bar).
 struct WindowsSeen {

@@ -12,6 +12,9 @@
 namespace ulmir::monkey {
 namespace {
 
+// The engine of the first game, at rest.
+constexpr EngineGuard kAtRest{1, 0};
+
 // A 4 x 3 Ulmir game, human against computer, the human on turn and nothing running.
 std::unique_ptr<GameState> SoundGame() {
   auto s = std::make_unique<GameState>();
@@ -22,7 +25,6 @@ std::unique_ptr<GameState> SoundGame() {
   PlaceBlockedRing(*s);
   s->players[0].kind = kHuman;
   s->players[1].kind = kBeginner;
-  s->generation = 1;
   s->current_player = 0;
   CountScores(*s);
   return s;
@@ -30,16 +32,13 @@ std::unique_ptr<GameState> SoundGame() {
 
 TEST(MonkeyChecks, ASoundGamePasses) {
   auto s = SoundGame();
-  EXPECT_EQ(GameStateFault(*s), "");
-  s->engine_depth = kMaxEngineDepth;  // a computer thinking after the human's move
+  EXPECT_EQ(GameStateFault(*s, kAtRest), "");
   s->current_player = 1;
-  EXPECT_EQ(GameStateFault(*s), "");
+  EXPECT_EQ(GameStateFault(*s, {1, kMaxEngineDepth}), "");  // a computer thinking after the human's move
   GameState before;  // the state before the first game
   InitialiseState(before);
-  EXPECT_EQ(GameStateFault(before), "");
-  before.generation = 1;  // the first start, before the board is read
-  before.engine_depth = 1;
-  EXPECT_EQ(GameStateFault(before), "");
+  EXPECT_EQ(GameStateFault(before, {}), "");
+  EXPECT_EQ(GameStateFault(before, {1, 1}), "");  // the first start, before the board is read
 }
 
 TEST(MonkeyChecks, BrokenGamesAreNamed) {
@@ -64,7 +63,6 @@ TEST(MonkeyChecks, BrokenGamesAreNamed) {
          s.players[0].kind = kNobody;
          s.players[0].score = 1;
        }},
-      {"second turn engine", [](GameState& s) { s.engine_depth = kMaxEngineDepth + 1; }},
       {"waits with seat 1", [](GameState& s) { s.current_player = 1; }},
       {"marker without a selection", [](GameState& s) { s.targets(1, 0) = 2; }},
       {"marker over a taken cell",
@@ -82,8 +80,10 @@ TEST(MonkeyChecks, BrokenGamesAreNamed) {
   for (const auto& c : cases) {
     auto s = SoundGame();
     c.break_it(*s);
-    EXPECT_NE(GameStateFault(*s).find(c.fault), std::string::npos) << c.fault << ": " << GameStateFault(*s);
+    EXPECT_NE(GameStateFault(*s, kAtRest).find(c.fault), std::string::npos) << c.fault << ": " << GameStateFault(*s, kAtRest);
   }
+  const auto s = SoundGame();
+  EXPECT_NE(GameStateFault(*s, {1, kMaxEngineDepth + 1}).find("second turn engine"), std::string::npos);
 }
 
 TEST(MonkeyChecks, WindowCombinations) {

@@ -24,13 +24,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/program.h"
 #include "editor/editor_board.h"
 #include "editor/board_editor.h"
 #include "music/music_window.h"
 #include "tests/monkey/input.h"
 #include "tests/monkey/invariants.h"
-#include "ui/game/board_surface.h"
 #include "ui/game/game_window.h"
+#include "ui/platform/board_surface.h"
 #include "ui/platform/image_button.h"
 #include "ui/platform/image_button.h"
 #include "ui/platform/symbol_combo.h"
@@ -38,7 +39,6 @@
 #include "ui/setup/figure_chooser.h"
 #include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
-#include "ui/setup/program.h"
 
 namespace ulmir::monkey {
 namespace {
@@ -63,7 +63,8 @@ struct Choice {
 class Monkey {
  public:
   Monkey(Program& program, const Budget& budget)
-      : program_(program), game_(program.game()), setup_(program.setup()), s_(game_.state()), budget_(budget),
+      : program_(program), game_(program.game_window()), setup_(program.setup()), s_(program.game().state()),
+        engine_(program.game().engine()), budget_(budget),
         rng_(budget.seed) {
     const auto buttons = game_.findChildren<ImageButton*>(Qt::FindDirectChildrenOnly);
     // The game window makes its close button first, then the minimise button.
@@ -92,7 +93,7 @@ class Monkey {
     stop = true;
     watchdog.join();
     out_.seconds = clock_.elapsed() / 1000.0;
-    out_.games_started = s_.generation;
+    out_.games_started = engine_.generation;
     out_.games_finished = static_cast<int>(finished_.size());
     return out_;
   }
@@ -121,12 +122,12 @@ class Monkey {
       return;
     }
     const int number = ++out_.events;
-    const int depth = s_.engine_depth;
-    const std::uint32_t generation = s_.generation;
+    const int depth = engine_.depth;
+    const std::uint32_t generation = engine_.generation;
     if (depth > 0) ++out_.inside_engine;
-    if (s_.game_over && game_.isVisible()) finished_.insert(s_.generation);
+    if (s_.game_over && game_.isVisible()) finished_.insert(engine_.generation);
     const std::string action = Act();
-    if (depth > 0 && s_.generation != generation) {
+    if (depth > 0 && engine_.generation != generation) {
       Fail("event " + std::to_string(number) + " (" + action + ") started a game inside a running turn engine");
     }
     Check("after event " + std::to_string(number) + " (" + action + ")");
@@ -145,12 +146,12 @@ class Monkey {
                 (qobject_cast<QMessageBox*>(modal) && modal->parentWidget() == &setup_);
     w.start_pending = program_.start_pending();
     w.editor_opening = program_.editor_opening();
-    w.engine_depth = s_.engine_depth;
+    w.engine_depth = engine_.depth;
     return w;
   }
 
   void Check(const std::string& when) {
-    if (std::string f = GameStateFault(s_); !f.empty()) Fail(when + ": " + f);
+    if (std::string f = GameStateFault(s_, engine_); !f.empty()) Fail(when + ": " + f);
     if (std::string f = WindowsFault(Seen()); !f.empty()) Fail(when + ": " + f);
   }
 
@@ -171,7 +172,7 @@ class Monkey {
 
   void Note(const std::string& action) {
     std::ostringstream line;
-    line << clock_.elapsed() << " ms #" << out_.events << " depth " << s_.engine_depth << " game " << s_.generation
+    line << clock_.elapsed() << " ms #" << out_.events << " depth " << engine_.depth << " game " << engine_.generation
          << ": " << action;
     std::lock_guard<std::mutex> lock(trail_mutex_);
     trail_.push_back(line.str());
@@ -294,14 +295,14 @@ class Monkey {
       });
     }
     // Each game gets its own patience: some are closed at once, some played to their end.
-    if (s_.generation != mood_of_) {
-      mood_of_ = s_.generation;
+    if (engine_.generation != mood_of_) {
+      mood_of_ = engine_.generation;
       const double moods[] = {0.2, 2, 8};
       close_weight_ = moods[Below(3)];
     }
-    const bool running = s_.generation > 0 && s_.current_player < s_.player_count;
+    const bool running = engine_.generation > 0 && s_.current_player < s_.player_count;
     const std::uint8_t own = running ? s_.players[s_.current_player].code : 0;
-    const bool human_at_rest = running && !s_.game_over && s_.engine_depth == 0 && s_.players[s_.current_player].kind == kHuman;
+    const bool human_at_rest = running && !s_.game_over && engine_.depth == 0 && s_.players[s_.current_player].kind == kHuman;
     return Pick({
         {"game: click an own piece", 20,
          [this, own] { ClickCell(CellWhere([&](int x, int y) { return own != 0 && s_.board(x, y) == own; }), false); }},
@@ -435,8 +436,8 @@ class Monkey {
       editor->RunMenuCommand(kEditorClose);
     } else if (game_.isVisible()) {
       Note("wind down: close the game");
-      game_.CloseGame();
-    } else if (setup_.isVisible() && s_.engine_depth == 0) {
+      program_.game().Close();
+    } else if (setup_.isVisible() && engine_.depth == 0) {
       Note("wind down: done");
       done_ = true;
       loop_.quit();
@@ -447,6 +448,7 @@ class Monkey {
   GameWindow& game_;
   SetupWindow& setup_;
   GameState& s_;
+  const EngineGuard& engine_;
   const Budget budget_;
   std::mt19937_64 rng_;
   ImageButton* close_ = nullptr;

@@ -12,10 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "app/program.h"
 #include "core/random.h"
 #include "tests/monkey/monkey.h"
 #include "tests/music/fake_device.h"
-#include "ui/setup/program.h"
 
 namespace ulmir::monkey {
 namespace {

@@ -60,13 +60,12 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
     PlayMatch(o, &trace, error);
     ASSERT_EQ(error, "");
 
-    auto s = std::make_unique<GameState>();
-    InitialiseState(*s);
-    s->speed = 100;
-    BuildCellTables(*s, type);
-    PlaceBoard(*s, *ReadBoard(kBoard));
-    PlaceBlockedRing(*s);
-    NullView v;
+    Game game;
+    GameState& s = game.state();
+    s.speed = 100;
+    BuildCellTables(s, type);
+    PlaceBoard(s, *ReadBoard(kBoard));
+    PlaceBlockedRing(s);
     std::string word;
     int moves = 0;
     bool ended = false;
@@ -79,18 +78,18 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
         std::string from, to, kind, took_word, slot_word;
         trace >> n >> slot_word >> slot >> from >> fx >> fy >> to >> tx >> ty >> kind >> took_word >> took;
         ASSERT_EQ(n, ++moves);
-        s->current_player = static_cast<std::uint8_t>(slot);
-        ASSERT_EQ(s->board(fx, fy), slot + 1);
-        SelectPiece(*s, v, fx, fy);
-        ASSERT_EQ(s->targets(tx, ty), kind == "jump" ? 1 : 2);
+        s.current_player = static_cast<std::uint8_t>(slot);
+        ASSERT_EQ(s.board(fx, fy), slot + 1);
+        SelectPiece(game, fx, fy);
+        ASSERT_EQ(s.targets(tx, ty), kind == "jump" ? 1 : 2);
         int before = 0;
-        for (int x = 0; x < s->board_width; ++x) {
-          for (int y = 0; y < s->board_height; ++y) before += s->board(x, y) == slot + 1;
+        for (int x = 0; x < s.board_width; ++x) {
+          for (int y = 0; y < s.board_height; ++y) before += s.board(x, y) == slot + 1;
         }
-        MakeMove(*s, v, tx, ty);
+        MakeMove(game, tx, ty);
         int after = 0;
-        for (int x = 0; x < s->board_width; ++x) {
-          for (int y = 0; y < s->board_height; ++y) after += s->board(x, y) == slot + 1;
+        for (int x = 0; x < s.board_width; ++x) {
+          for (int y = 0; y < s.board_height; ++y) after += s.board(x, y) == slot + 1;
         }
         ASSERT_EQ(after - before, took + (kind == "jump" ? 0 : 1));
       } else if (word == "out" || word == "auto") {
@@ -98,11 +97,11 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
         int slot;
         trace >> slot_word >> slot;
         if (word == "auto") continue;
-        for (int x = 0; x < s->board_width; ++x) {
-          for (int y = 0; y < s->board_height; ++y) {
-            if (s->board(x, y) != slot + 1) continue;
-            s->board(x, y) = kBlocked;
-            s->knocked_out_cells(x, y) = static_cast<std::uint8_t>(slot + 1);
+        for (int x = 0; x < s.board_width; ++x) {
+          for (int y = 0; y < s.board_height; ++y) {
+            if (s.board(x, y) != slot + 1) continue;
+            s.board(x, y) = kBlocked;
+            s.knocked_out_cells(x, y) = static_cast<std::uint8_t>(slot + 1);
           }
         }
       } else if (word == "end") {
@@ -112,8 +111,8 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
         trace >> winner_word >> winner >> scores_word >> scores[0] >> scores[1] >> scores[2] >> scores[3];
         for (int i = 0; i < 3; ++i) {
           int count = 0;
-          for (int x = 0; x < s->board_width; ++x) {
-            for (int y = 0; y < s->board_height; ++y) count += s->knocked_out_cells(x, y) == i + 1;
+          for (int x = 0; x < s.board_width; ++x) {
+            for (int y = 0; y < s.board_height; ++y) count += s.knocked_out_cells(x, y) == i + 1;
           }
           EXPECT_EQ(count, scores[i]);
           EXPECT_LE(scores[i], scores[winner]);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "core/board_file.h"
 #include "core/game_state.h"
 #include "editor/editor_board.h"
@@ -23,7 +24,6 @@
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
 #include "ui/setup/setup_window.h"
-#include "ui/setup/program.h"
 
 namespace ulmir {
 namespace {
@@ -116,13 +116,13 @@ class HostileFiles : public testing::ProgramFolderTest {
   // A game on the shipped small board starts, and closing it brings the setup window back.
   void ExpectAGoodGameStarts() {
     messages_.clear();
-    const auto generation = program_.game().state().generation;
+    const auto generation = program_.game().generation();
     StartOn(LineOf("mala.ulm"));
     EXPECT_TRUE(messages_.empty());
-    EXPECT_EQ(program_.game().state().generation, generation + 1);
-    EXPECT_TRUE(program_.game().isVisible());
+    EXPECT_EQ(program_.game().generation(), generation + 1);
+    EXPECT_TRUE(program_.game_window().isVisible());
     EXPECT_FALSE(program_.game().state().game_over);
-    program_.game().CloseGame();
+    program_.game().Close();
     EXPECT_TRUE(program_.setup().isVisible());
   }
 
@@ -154,23 +154,23 @@ TEST_F(HostileFiles, BoardsAreRefusedWithTheirReasonOrPlayedAndTheProgramGoesOn)
     const bool readable = setup.board_readable[static_cast<std::size_t>(line)];
     EXPECT_EQ(readable, c.outcome == Outcome::Plays);
     messages_.clear();
-    const auto generation = program_.game().state().generation;
+    const auto generation = program_.game().generation();
     StartOn(line);
     if (c.outcome == Outcome::Refused) {
       ASSERT_EQ(messages_.size(), 1u);
       EXPECT_TRUE(messages_[0].contains(QString::fromUtf8(c.file))) << messages_[0].toStdString();
       EXPECT_TRUE(messages_[0].contains(QString::fromUtf8(c.reason))) << messages_[0].toStdString();
-      EXPECT_EQ(program_.game().state().generation, generation);
-      EXPECT_FALSE(program_.game().isVisible());
+      EXPECT_EQ(program_.game().generation(), generation);
+      EXPECT_FALSE(program_.game_window().isVisible());
       EXPECT_TRUE(setup.isVisible());
       EXPECT_TRUE(Slurp(dir_ / "Boards" / c.file) == c.bytes);
     } else {
       EXPECT_TRUE(messages_.empty());
-      EXPECT_EQ(program_.game().state().generation, generation + 1);
+      EXPECT_EQ(program_.game().generation(), generation + 1);
       EXPECT_EQ(program_.game().state().board_width, 6);
       EXPECT_EQ(program_.game().state().board(0, 0), 1);
       EXPECT_EQ(program_.game().state().board(5, 5), 2);
-      program_.game().CloseGame();
+      program_.game().Close();
     }
     ExpectAGoodGameStarts();
   }
@@ -250,7 +250,7 @@ TEST_F(HostileFiles, ANamesFileOfAHundredThousandLinesIsOfferedAndKeptWhole) {
   setup.name_boxes[1]->setEditText(QStringLiteral("Zuzana"));
   StartOn(LineOf("mala.ulm"));
   EXPECT_TRUE(messages_.empty());
-  EXPECT_TRUE(program_.game().isVisible());
+  EXPECT_TRUE(program_.game_window().isVisible());
   // Every line is still there, and the new name after them. (Compared as a whole: a failing
   // comparison of texts this long would print for minutes.)
   const std::string saved = Slurp(NamesFile());
@@ -301,13 +301,13 @@ TEST_F(HostileFiles, NamesFilesInUtf8OrInPlaceOfAFolder) {
     if (c.folder) setup.figures[0] = 0;
     Click(setup.start_check);
     EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(program.game().isVisible());
+    EXPECT_TRUE(program.game_window().isVisible());
     if (c.folder) {
       EXPECT_TRUE(fs::is_directory(NamesFile()));
     } else {
       EXPECT_EQ(Slurp(NamesFile()), c.saved);
     }
-    program.game().CloseGame();
+    program.game().Close();
   }
 }
 

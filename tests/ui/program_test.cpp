@@ -1,5 +1,5 @@
 // The whole program driven through its windows: set up a game, play it to its end, close it.
-#include "ui/setup/program.h"
+#include "app/program.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "core/board_file.h"
-#include "core/procedures.h"
+#include "core/game.h"
 #include "editor/editor_board.h"
 #include "editor/editor_widgets.h"
 #include "editor/board_editor.h"
@@ -33,11 +33,11 @@ using testing::Click;
 
 // Runs `act` once, from an event pump inside a computer's move: the game window is shown and its
 // engine runs. A plain zero timer would fire earlier, in the loading window's pump at the start.
-void InsideAComputerMove(GameWindow& game, std::function<void()> act) {
-  auto* timer = new QTimer(&game);
+void InsideAComputerMove(GameWindow& window, std::function<void()> act) {
+  auto* timer = new QTimer(&window);
   timer->setInterval(1);
-  QObject::connect(timer, &QTimer::timeout, &game, [&game, timer, act] {
-    if (!game.isVisible() || game.state().engine_depth == 0) return;
+  QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, act] {
+    if (!window.isVisible() || !window.game().busy()) return;
     timer->stop();
     timer->deleteLater();
     act();
@@ -94,8 +94,8 @@ TEST_F(ProgramTest, AGameStartedAtOnceFindsTheGameWindowPrepared) {
   program.setup().kind_boxes[0]->setCurrentIndex(kHuman);
   program.setup().kind_boxes[1]->setCurrentIndex(kHuman);
   Click(program.setup().start_check);  // before the event loop has run at all
-  EXPECT_TRUE(program.game().isVisible());
-  program.game().CloseGame();
+  EXPECT_TRUE(program.game_window().isVisible());
+  program.game().Close();
 }
 
 TEST_F(ProgramTest, TheCloseButtonTakesEveryWindowAwayAtOnceAndEndsTheProgram) {
@@ -112,7 +112,7 @@ TEST_F(ProgramTest, TheCloseButtonTakesEveryWindowAwayAtOnceAndEndsTheProgram) {
   program.setup().end_program();  // what the close button and the window manager's close do
   EXPECT_FALSE(program.setup().isVisible());
   EXPECT_FALSE(program.music().isVisible());
-  EXPECT_FALSE(program.game().isVisible());
+  EXPECT_FALSE(program.game_window().isVisible());
   EXPECT_FALSE(program.splash().isVisible());
   EXPECT_FALSE(ended) << "the event loop runs once more, taking the windows off the screen";
   EXPECT_TRUE(PumpUntil([&] { return ended; }));
@@ -144,12 +144,12 @@ TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
   EXPECT_EQ(s.board_width, 6);
   EXPECT_EQ(s.cell_shape(1, 0), 1);  // Dessavar
   EXPECT_EQ(s.players[0].name, "PC Génius");
-  EXPECT_TRUE(program.game().isVisible());
+  EXPECT_TRUE(program.game_window().isVisible());
   EXPECT_FALSE(setup.isVisible());
   EXPECT_FALSE(program.splash().isVisible());
 
-  program.game().CloseGame();
-  EXPECT_FALSE(program.game().isVisible());
+  program.game().Close();
+  EXPECT_FALSE(program.game_window().isVisible());
   ASSERT_TRUE(setup.isVisible());
   EXPECT_EQ(setup.PanelState(), 2);
   const SetupChoices after = setup.Choices();
@@ -167,28 +167,28 @@ TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
   program.Start(Dir());
   SetupWindow& setup = program.setup();
   ChooseTwoGeniusesOnTheSmallBoard(setup);
-  GameWindow& game = program.game();
-  game.state().speed = 49;
+  GameWindow& window = program.game_window();
+  program.game().state().speed = 49;
 
   // Inside the first computer pause: close, then start again at once, from the pump.
   bool restarted = false;
-  InsideAComputerMove(game, [&] {
-    game.CloseGame();
+  InsideAComputerMove(window, [&] {
+    program.game().Close();
     setup.kind_boxes[0]->setCurrentIndex(kHuman);
     Click(setup.start_check);
     restarted = true;
-    EXPECT_GT(game.state().engine_depth, 0);  // the old engine is still on the stack
-    EXPECT_EQ(game.state().generation, 1u);  // so the new game has not started yet
+    EXPECT_GT(program.game().engine().depth, 0);  // the old engine is still on the stack
+    EXPECT_EQ(program.game().generation(), 1u);  // so the new game has not started yet
   });
   Click(setup.start_check);
   EXPECT_TRUE(restarted);
   // Back in the event loop the old engine has unwound and the new game starts.
-  PumpUntil([&] { return game.state().generation >= 2; });
-  EXPECT_EQ(game.state().generation, 2u);
-  EXPECT_FALSE(game.state().game_over);
-  EXPECT_EQ(game.state().current_player, 0);
-  EXPECT_EQ(game.state().players[0].kind, kHuman);
-  EXPECT_TRUE(game.isVisible());
+  PumpUntil([&] { return program.game().generation() >= 2; });
+  EXPECT_EQ(program.game().generation(), 2u);
+  EXPECT_FALSE(program.game().state().game_over);
+  EXPECT_EQ(program.game().state().current_player, 0);
+  EXPECT_EQ(program.game().state().players[0].kind, kHuman);
+  EXPECT_TRUE(window.isVisible());
 }
 
 // While a start waits for the closed game to unwind, no main window is shown: the loading window
@@ -198,11 +198,11 @@ TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
   program.Start(Dir());
   SetupWindow& setup = program.setup();
   ChooseTwoGeniusesOnTheSmallBoard(setup);
-  GameWindow& game = program.game();
-  game.state().speed = 49;
+  GameWindow& window = program.game_window();
+  program.game().state().speed = 49;
 
-  InsideAComputerMove(game, [&] {
-    game.CloseGame();
+  InsideAComputerMove(window, [&] {
+    program.game().Close();
     setup.kind_boxes[0]->setCurrentIndex(kHuman);
     Click(setup.start_check);
     EXPECT_TRUE(program.start_pending());
@@ -213,11 +213,34 @@ TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
   ASSERT_TRUE(program.start_pending());
   EXPECT_TRUE(program.splash().isVisible());
   EXPECT_FALSE(setup.isVisible());
-  EXPECT_FALSE(game.isVisible());
+  EXPECT_FALSE(window.isVisible());
   PumpUntil([&] { return !program.start_pending(); });
-  EXPECT_EQ(game.state().generation, 2u);
-  EXPECT_TRUE(game.isVisible());
+  EXPECT_EQ(program.game().generation(), 2u);
+  EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(program.splash().isVisible());
+}
+
+// No polling: the engine's going idle queues the waiting start, and the next pass of the event loop
+// begins it.
+TEST_F(ProgramTest, AWaitingStartBeginsAtTheNextPassOfTheEventLoop) {
+  Program program(std::make_unique<FakeDevice>(music_));
+  program.Start(Dir());
+  SetupWindow& setup = program.setup();
+  ChooseTwoGeniusesOnTheSmallBoard(setup);
+  program.game().state().speed = 49;
+
+  InsideAComputerMove(program.game_window(), [&] {
+    program.game().Close();
+    setup.kind_boxes[0]->setCurrentIndex(kHuman);
+    Click(setup.start_check);
+  });
+  Click(setup.start_check);
+  ASSERT_TRUE(program.start_pending());
+  EXPECT_FALSE(program.game().busy());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(program.start_pending());
+  EXPECT_EQ(program.game().generation(), 2u);
+  EXPECT_TRUE(program.game_window().isVisible());
 }
 
 TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
@@ -227,20 +250,20 @@ TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
   QStringList messages;
   setup.show_message = [&](const QString& text) { messages << text; };
   ChooseTwoGeniusesOnTheSmallBoard(setup);
-  GameWindow& game = program.game();
-  game.state().speed = 49;
+  GameWindow& window = program.game_window();
+  program.game().state().speed = 49;
 
-  InsideAComputerMove(game, [&] {
-    game.CloseGame();
+  InsideAComputerMove(window, [&] {
+    program.game().Close();
     Click(setup.start_check);
     std::filesystem::remove(setup.board_path);
   });
   Click(setup.start_check);
   PumpUntil([&] { return !program.start_pending(); });
   EXPECT_FALSE(program.start_pending());
-  EXPECT_EQ(game.state().generation, 1u);
+  EXPECT_EQ(program.game().generation(), 1u);
   EXPECT_TRUE(setup.isVisible());
-  EXPECT_FALSE(game.isVisible());
+  EXPECT_FALSE(window.isVisible());
   EXPECT_FALSE(program.splash().isVisible());
   EXPECT_EQ(messages.size(), 1);
 }

@@ -3,11 +3,11 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include "app/start_up.h"
 #include "tests/ui/setup_program_dir.h"
 #include "ui/platform/text_label.h"
 #include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
-#include "ui/setup/start_up.h"
 
 namespace ulmir {
 namespace {

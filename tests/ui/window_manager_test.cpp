@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/program.h"
 #include "core/game_state.h"
 #include "tests/music/fake_device.h"
 #include "tests/ui/setup_program_dir.h"
@@ -19,7 +20,6 @@
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
 #include "ui/setup/setup_window.h"
-#include "ui/setup/program.h"
 
 namespace ulmir {
 namespace {
@@ -156,7 +156,7 @@ TEST_P(WindowManagerTest, TheNextGameStartsOnScreenFullScreenAndActive) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
   SetupWindow& setup = program.setup();
-  GameWindow& game = program.game();
+  GameWindow& game = program.game_window();
   // "Malá deska", a human against a beginner: the start returns with the human on turn.
   Click(setup.new_game_command);
   setup.board_list->setCurrentRow(0);

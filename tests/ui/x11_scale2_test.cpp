@@ -13,8 +13,8 @@
 #include "assets/pictures.h"
 #include "core/game_state.h"
 #include "tests/ui/sharp_checks.h"
-#include "ui/game/board_surface.h"
 #include "ui/game/game_window.h"
+#include "ui/platform/board_surface.h"
 #include "ui/platform/window_outline.h"
 #include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
@@ -97,14 +97,15 @@ TEST(X11Scale2, ShapedWindowsAreCutAtDevicePixels) {
 }
 
 TEST(X11Scale2, GameCursorPointsWithItsTip) {
-  GameWindow w;
+  Game game;
+  GameWindow w(game);
   w.Load();
   SetupChoices s;
   s.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/mala.ulm";
   s.kinds = {kHuman, kHuman, 0, 0};
   s.names = {"Eva", "Adam", "", ""};
   s.figures = {0, 1, 2, 3};
-  ASSERT_EQ(w.StartGame(s), "");
+  ASSERT_EQ(game.Start(s), "");
   Settle(300);
   // Move the pointer onto the board, where the player's arrow is the cursor.
   const QPoint inside = w.board()->mapToGlobal(w.board()->rect().center()) * 2;
@@ -117,7 +118,7 @@ TEST(X11Scale2, GameCursorPointsWithItsTip) {
   EXPECT_EQ(cursor->height, 64);
   EXPECT_EQ(QPoint(cursor->xhot, cursor->yhot), art::CursorHotSpotFor(0, QSize(64, 64)));
   XFree(cursor);
-  w.CloseGame();
+  game.Close();
 }
 
 }  // namespace

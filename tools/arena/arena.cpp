@@ -1,10 +1,8 @@
 #include "tools/arena/arena.h"
 
-#include <memory>
 
 #include "core/board_file.h"
-#include "core/game_view.h"
-#include "core/procedures.h"
+#include "core/game.h"
 #include "core/random.h"
 #include "core/rounding.h"
 #include "tools/arena/invariants.h"
@@ -16,7 +14,12 @@ namespace {
 // also checks the game's invariants and stops the game at the first that fails.
 class TraceView : public NullView {
  public:
-  TraceView(std::ostream* out, GameState& s, bool check) : out_(out), s_(s), check_(check) {}
+  TraceView(std::ostream* out, Game& game, bool check) : out_(out), game_(game), s_(game.state()), check_(check) {
+    game_.Attach(*this);
+  }
+  ~TraceView() override { game_.Detach(); }
+  TraceView(const TraceView&) = delete;
+  TraceView& operator=(const TraceView&) = delete;
   long long moves = 0;
   int winner = -1;
   int move_in_game = 0;
@@ -59,11 +62,12 @@ class TraceView : public NullView {
   void Break(const std::string& what) {
     if (what.empty() || !broken.empty()) return;
     broken = "after move " + std::to_string(move_in_game) + ": " + what;
-    s_.game_over = true;  // the engine returns at its next step
+    game_.Stop();  // the engine returns at its next step
   }
 
   std::ostream* out_;
-  GameState& s_;
+  Game& game_;
+  const GameState& s_;
   bool check_;
   std::array<bool, kSeats> out_slots_{};
 };
@@ -104,10 +108,10 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
   }
 
   SeedRandom(options.seed);
-  auto s = std::make_unique<GameState>();
-  InitialiseState(*s);
-  s->speed = 100;
-  TraceView view(trace, *s, options.check);
+  Game game;
+  const GameState& s = game.state();
+  game.state().speed = 100;
+  TraceView view(trace, game, options.check);
   for (int g = 0; g < options.games; ++g) {
     SetupChoices setup;
     setup.board_path = options.board;
@@ -125,7 +129,7 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
       *trace << '\n';
     }
     view.NewGame(20 * board->width * board->height);
-    const std::string failure = StartGame(*s, view, setup);
+    const std::string failure = game.Start(setup);
     if (!failure.empty()) {
       error = failure;
       return result;
@@ -137,7 +141,7 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     }
     if (trace) {
       *trace << "end winner " << view.winner << " scores";
-      for (int i = 0; i < kSeats; ++i) *trace << ' ' << (i < result.slots ? s->players[i].score : 0);
+      for (int i = 0; i < kSeats; ++i) *trace << ' ' << (i < result.slots ? s.players[i].score : 0);
       *trace << '\n';
     }
     for (int i = 0; i < result.slots; ++i) {
@@ -146,8 +150,8 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
       const bool won = i == view.winner;
       seat.wins += won;
       entry.wins += won;
-      seat.score_sum += s->players[i].score;
-      entry.score_sum += s->players[i].score;
+      seat.score_sum += s.players[i].score;
+      entry.score_sum += s.players[i].score;
     }
     ++result.games;
   }

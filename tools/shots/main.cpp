@@ -21,7 +21,7 @@ using namespace ulmir;
 // A game window that takes its pictures as the game goes, and does not really wait.
 class ShotWindow : public GameWindow {
  public:
-  ShotWindow(QString dir, QString prefix) : dir_(std::move(dir)), prefix_(std::move(prefix)) {}
+  ShotWindow(Game& game, QString dir, QString prefix) : GameWindow(game), dir_(std::move(dir)), prefix_(std::move(prefix)) {}
 
   void Shoot(const QString& moment) {
     Flush();
@@ -43,7 +43,7 @@ class ShotWindow : public GameWindow {
     take_over_frame_ = false;
   }
   void KnockedOut(int slot) override {
-    if (!took_out_ && state().players[slot].score > 0) {
+    if (!took_out_ && game().state().players[slot].score > 0) {
       RefreshBoard();
       Shoot("knockout");
       took_out_ = true;
@@ -79,27 +79,28 @@ SetupChoices Choices(const QString& board, std::array<int, 4> kinds, std::array<
 }
 
 bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup) {
-  ShotWindow w(dir, prefix);
+  Game game;
+  ShotWindow w(game, dir, prefix);
   w.Load();
-  const std::string failure = w.StartGame(setup);
+  const std::string failure = game.Start(setup);
   if (!failure.empty()) {
     std::fprintf(stderr, "ulmir-shots: %s\n", failure.c_str());
     return false;
   }
   // A human is on turn: the first turn, then a selection with its markers, then the computers
   // play the rest (the human's seat turned into a computer).
-  GameState& s = w.state();
+  GameState& s = game.state();
   w.Shoot("first-turn");
   for (int y = 0; y < s.board_height && !s.has_selection; ++y) {
     for (int x = 0; x < s.board_width && !s.has_selection; ++x) {
-      if (s.board(x, y) == s.players[s.current_player].code) SelectPiece(s, w, x, y);
+      if (s.board(x, y) == s.players[s.current_player].code) SelectPiece(game, x, y);
     }
   }
   w.RefreshBoard();
   w.Shoot("selection");
-  ClearSelection(s, w);
+  ClearSelection(game);
   s.players[s.current_player].kind = kGenius;
-  PassTurn(s, w);
+  PassTurn(game);
   return true;
 }
 

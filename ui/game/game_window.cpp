@@ -16,14 +16,13 @@
 #include "assets/colors.h"
 #include "assets/panel_art.h"
 #include "assets/window_art.h"
-#include "core/procedures.h"
 #include "core/rounding.h"
 #include "core/rules.h"
-#include "ui/game/board_surface.h"
 #include "ui/game/layout.h"
 #include "ui/game/player_panel.h"
 #include "ui/platform/rect_qt.h"
 #include "ui/game/score_box.h"
+#include "ui/platform/board_surface.h"
 #include "ui/platform/image_button.h"
 
 namespace ulmir {
@@ -38,7 +37,8 @@ constexpr int kFrameMs = 16;
 
 }  // namespace
 
-GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), state_(new GameState) {
+GameWindow::GameWindow(Game& game, QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
+  game_.Attach(*this);
   setWindowTitle(QStringLiteral("Ulmir"));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -48,7 +48,7 @@ GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
   setFocusPolicy(Qt::StrongFocus);
 
   board_ = new BoardSurface(this);
-  board_->on_press = [this](double x, double y) { PressBoard(*state_, *this, x, y); };
+  board_->on_press = [this](double x, double y) { game_.PressBoard(x, y); };
   players_ = new QWidget(this);
   players_->setAutoFillBackground(true);
   for (auto& n : names_) {
@@ -59,7 +59,7 @@ GameWindow::GameWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
   title_ = new QLabel(this);
   // Pictures and places come with Load and the layout of each game.
   close_ = new ImageButton(this, QRect(), QImage(), QImage());
-  connect(close_, &ImageButton::clicked, this, [this] { CloseGame(); });
+  connect(close_, &ImageButton::clicked, this, [this] { game_.Close(); });
   minimise_ = new ImageButton(this, QRect(), QImage(), QImage());
   connect(minimise_, &ImageButton::clicked, this, [this] { showMinimized(); });
   present_timer_ = new QTimer(this);
@@ -87,10 +87,9 @@ void GameWindow::Present(bool now) {
   score_->RepaintIfChanged();
 }
 
-GameWindow::~GameWindow() = default;
+GameWindow::~GameWindow() { game_.Detach(); }
 
 void GameWindow::Load() {
-  ulmir::InitialiseState(*state_);
   const QSize button(static_cast<int>(kButtonSize), static_cast<int>(kButtonSize));
   const qreal dpr = devicePixelRatioF();
   auto picture = [&](int i) {
@@ -112,14 +111,11 @@ void GameWindow::Load() {
   }
 }
 
-std::string GameWindow::StartGame(const SetupChoices& setup) { return ulmir::StartGame(*state_, *this, setup); }
-
-void GameWindow::CloseGame() { ulmir::CloseGame(*state_, *this); }
-
 QRect GameWindow::CellRect(int x, int y) const {
-  const int w = state_->cell_width;
-  const int h = state_->cell_height;
-  return QRect(x * w + RoundHalfEven(w * state_->margin_x), y * h + RoundHalfEven(h * state_->margin_y), w, h);
+  const GameState& s = state();
+  const int w = s.cell_width;
+  const int h = s.cell_height;
+  return QRect(x * w + RoundHalfEven(w * s.margin_x), y * h + RoundHalfEven(h * s.margin_y), w, h);
 }
 
 void GameWindow::PaintCell(int x, int y, CellPicture picture) {
@@ -138,8 +134,8 @@ void GameWindow::PaintTakeOver(int x, int y, TakeOverPicture picture) {
 }
 
 void GameWindow::PaintFramePiece(double x, double y, int c) {
-  const int w = state_->cell_width;
-  const int h = state_->cell_height;
+  const int w = state().cell_width;
+  const int h = state().cell_height;
   board_->Paint(QRectF(x * w, y * h, w, h), pictures_.FramePiece(c));
   Changed();
 }
@@ -154,20 +150,20 @@ void GameWindow::PlaceMarker(int n, const Rect& box, int border_width, bool visi
 }
 
 void GameWindow::HideMarker(int n) {
-  board_->SetMarker(n, Rect{-10.0 * state_->cell_width, 0, 0, 0}, 1, false);
+  board_->SetMarker(n, Rect{-10.0 * state().cell_width, 0, 0, 0}, 1, false);
   Changed();
 }
 
 void GameWindow::SetMarkerColour(int hue) { board_->SetMarkerColour(ToQColor(HueColor(hue, 255, 127))); }
 
 void GameWindow::DrawScores() {
-  score_->Draw(*state_);
+  score_->Draw(state());
   Present(false);
 }
 
 void GameWindow::SetPlayerLook(int slot, bool on_turn) {
   names_[static_cast<std::size_t>(slot)]->SetLook(on_turn,
-                                                  ToQColor(HueColor(state_->players[slot].hue, 255, on_turn ? 223 : 127)));
+                                                  ToQColor(HueColor(state().players[slot].hue, 255, on_turn ? 223 : 127)));
   Changed();
 }
 
@@ -193,8 +189,8 @@ void GameWindow::ClearBoard() { board_->Reset(board_->size()); }
 
 void GameWindow::HideScoreLabel(int slot) { score_->HideLabel(slot); }
 
-void GameWindow::LayoutWindow() {
-  GameState& s = *state_;
+CellSize GameWindow::LayoutWindow() {
+  const GameState& s = state();
   const QRect screen_rect = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
   const int inner_width = screen_rect.width();
   const int inner_height = screen_rect.height();
@@ -204,12 +200,11 @@ void GameWindow::LayoutWindow() {
       LayoutGameWindow(screen_rect.height(), inner_width, inner_height, s.board_width, s.board_height, s.player_count, names, PanelType());
   const BoardLayout& board = layout.board;
   const PanelLayout& panel = layout.panel;
-  s.cell_width = static_cast<std::uint8_t>(board.cell_width);
-  s.cell_height = static_cast<std::uint8_t>(board.cell_height);
   board_->move(static_cast<int>(board.board.left), static_cast<int>(board.board.top));
   board_->Reset(QSize(static_cast<int>(board.board.width), static_cast<int>(board.board.height)));
   const qreal dpr = devicePixelRatioF();
-  pictures_.Prepare(QSize(RoundHalfEven(s.cell_width * dpr), RoundHalfEven(s.cell_height * dpr)), s.figures, s.player_count);
+  pictures_.Prepare(QSize(RoundHalfEven(board.cell_width * dpr), RoundHalfEven(board.cell_height * dpr)), s.figures,
+                    s.player_count);
 
   const QSize title_size(static_cast<int>(panel.title.width), static_cast<int>(panel.title.height));
   QImage title_image = art::RenderTitle((title_size * dpr).expandedTo(QSize(1, 1)));
@@ -234,6 +229,7 @@ void GameWindow::LayoutWindow() {
   std::array<int, 4> hues{};
   for (int i = 0; i < 4; ++i) hues[static_cast<std::size_t>(i)] = s.players[i].hue;
   score_->Layout(panel.score, panel.columns, s.player_count, panel.score_font_size, s.figures, hues);
+  return {board.cell_width, board.cell_height};
 }
 
 void GameWindow::ShowGameWindow() {
@@ -280,9 +276,9 @@ void GameWindow::ProcessEvents() {
 void GameWindow::keyPressEvent(QKeyEvent* e) {
   // The numeric keypad's plus and minus, and the same keys of the main keyboard.
   if (e->key() == Qt::Key_Plus) {
-    state_->speed = SpeedAfterKey(state_->speed, kKeyPlus);
+    game_.PressSpeedKey(SpeedKey::Faster);
   } else if (e->key() == Qt::Key_Minus) {
-    state_->speed = SpeedAfterKey(state_->speed, kKeyMinus);
+    game_.PressSpeedKey(SpeedKey::Slower);
   } else {
     QWidget::keyPressEvent(e);
   }
@@ -291,7 +287,7 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
 void GameWindow::closeEvent(QCloseEvent* e) {
   // Closed by the desktop (a shortcut, the task bar): the same as the close button.
   e->ignore();
-  if (isVisible()) CloseGame();
+  if (isVisible()) game_.Close();
 }
 
 }  // namespace ulmir

@@ -1,5 +1,6 @@
 // The game window: frameless and full screen while a game runs, the board on the right and the
-// panel column on the left. It is the view through which the game's procedures draw and wait.
+// panel column on the left. It is the view through which the game's procedures draw and wait: it
+// attaches itself to the game it is given, reads its state and passes the player's input to it.
 #pragma once
 
 #include <QCursor>
@@ -8,10 +9,9 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
-#include <string>
+#include <utility>
 
-#include "core/game_state.h"
+#include "core/game.h"
 #include "core/game_view.h"
 #include "ui/game/game_pictures.h"
 
@@ -29,20 +29,16 @@ class GameWindow : public QWidget, public GameView {
   Q_OBJECT
 
  public:
-  explicit GameWindow(QWidget* parent = nullptr);
+  explicit GameWindow(Game& game, QWidget* parent = nullptr);
   ~GameWindow() override;
 
   // Once at program start.
   void Load();
-  // Starts a game; returns the message of a board that cannot be played (nothing changed then).
-  std::string StartGame(const SetupChoices& setup);
-  // The close button: stops the game, hides the window and hands back to the setup window.
-  void CloseGame();
 
   std::function<void(bool shown)> on_loading;  // the loading window
   std::function<void()> on_closed;             // the setup window comes back
 
-  GameState& state() { return *state_; }
+  Game& game() const { return game_; }
   BoardSurface* board() const { return board_; }
   ScoreBox* score_box() const { return score_; }
   NameBox* name_box(int slot) const { return names_[static_cast<std::size_t>(slot)]; }
@@ -74,7 +70,7 @@ class GameWindow : public QWidget, public GameView {
   void ShowLoading(bool shown) override;
   void ClearBoard() override;
   void HideScoreLabel(int slot) override;
-  void LayoutWindow() override;
+  CellSize LayoutWindow() override;
   void ShowGameWindow() override;
   void CloseGameWindow() override;
   void Wait(int milliseconds) override;
@@ -85,6 +81,8 @@ class GameWindow : public QWidget, public GameView {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The game's state, to read: the window never writes it.
+  const GameState& state() const { return std::as_const(game_).state(); }
   // Repaints the board, the names and the score box where they changed, at most once a screen
   // frame: the game may change the board far more often than a screen can show it.
   void Present(bool now);
@@ -92,7 +90,7 @@ class GameWindow : public QWidget, public GameView {
   // timer fires, also when the game itself asks for no refresh afterwards.
   void Changed();
 
-  std::unique_ptr<GameState> state_;
+  Game& game_;
   QElapsedTimer since_present_;
   QElapsedTimer clock_;
   qint64 deadline_ = 0;  // when the last wait was due to end, on clock_, in nanoseconds

@@ -1,5 +1,5 @@
-// The whole program: the splash, the setup window, the game window and the music window, and
-// the hooks that join them.
+// The whole program: the game, the splash, the setup window, the game window and the music window,
+// and the hooks that join them. It owns the game and hands it to the game window.
 #pragma once
 
 #include <QCoreApplication>
@@ -11,10 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "core/game_state.h"
+#include "core/game.h"
 #include "music/music_device.h"
-
-class QTimer;
 
 namespace ulmir {
 
@@ -38,7 +36,8 @@ class Program : public QObject {
 
   // The setup window, loaded (its loading otherwise waits until it is on screen).
   SetupWindow& setup();
-  GameWindow& game() { return *game_; }
+  Game& game() { return game_; }
+  GameWindow& game_window() { return *game_window_; }
   LoadingWindow& splash() { return *splash_; }
   MusicWindow& music() { return *music_; }
   // The board editor while it is open, else null.
@@ -58,17 +57,19 @@ class Program : public QObject {
   void EndProgram();
   void OpenEditor();
   std::string StartGame(const SetupChoices& choices);
+  // The start that waited, once the closed game's engine has gone idle.
   void StartPending();
 
+  // Before the windows: the game window is its view as long as it lives.
+  Game game_;
   std::unique_ptr<LoadingWindow> splash_;
   std::unique_ptr<SetupWindow> setup_;
-  std::unique_ptr<GameWindow> game_;
+  std::unique_ptr<GameWindow> game_window_;
   std::unique_ptr<MusicWindow> music_;
   QPointer<BoardEditor> editor_;
   QString program_dir_;
   // A start asked for while a closed game's turn engine is still unwinding waits here.
   std::optional<SetupChoices> pending_;
-  QTimer* retry_ = nullptr;
   bool editor_opening_ = false;
   bool game_prepared_ = false;
 };

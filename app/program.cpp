@@ -1,4 +1,4 @@
-#include "ui/setup/program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "app/start_up.h"
 #include "assets/pictures.h"
 #include "editor/board_editor.h"
 #include "music/music_window.h"
@@ -13,21 +14,24 @@
 #include "ui/game/game_window.h"
 #include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
-#include "ui/setup/start_up.h"
 
 namespace ulmir {
 
 Program::Program(std::unique_ptr<MusicDevice> music)
-    : splash_(new LoadingWindow), setup_(new SetupWindow(nullptr, true)), game_(new GameWindow), music_(new MusicWindow(std::move(music))) {
-  retry_ = new QTimer(this);
-  retry_->setSingleShot(true);
-  retry_->setInterval(5);
-  connect(retry_, &QTimer::timeout, this, &Program::StartPending);
+    : splash_(new LoadingWindow),
+      setup_(new SetupWindow(nullptr, true)),
+      game_window_(new GameWindow(game_)),
+      music_(new MusicWindow(std::move(music))) {
+  // The engine goes idle on its way out of the closed game's last move or turn change; the waiting
+  // start runs from the event loop after that, never inside it.
+  game_.on_idle = [this] {
+    if (pending_) QTimer::singleShot(0, this, &Program::StartPending);
+  };
 
   setup_->start_game = [this](const SetupChoices& choices) { return StartGame(choices); };
   setup_->toggle_music = [this] { music_->setVisible(!music_->isVisible()); };
   setup_->open_editor = [this] { OpenEditor(); };
-  game_->on_loading = [this](bool shown) {
+  game_window_->on_loading = [this](bool shown) {
     if (shown) {
       splash_->ShowNow();
     } else if (!pending_) {
@@ -35,7 +39,7 @@ Program::Program(std::unique_ptr<MusicDevice> music)
       splash_->hide();
     }
   };
-  game_->on_closed = [this] { setup_->show(); };
+  game_window_->on_closed = [this] { setup_->show(); };
   setup_->end_program = [this] { EndProgram(); };
 }
 
@@ -54,14 +58,14 @@ void Program::Start(const QString& program_dir) {
 void Program::PrepareGameWindow() {
   if (game_prepared_) return;
   game_prepared_ = true;
-  game_->Load();
+  game_window_->Load();
 }
 
 void Program::EndProgram() {
   // Every window goes at once; the music fades out while the program winds down behind them. The
   // event loop runs once more, so the window system takes them off the screen first.
   if (editor_) editor_->hide();
-  game_->hide();
+  game_window_->hide();
   music_->hide();
   splash_->hide();
   setup_->hide();
@@ -100,25 +104,21 @@ void Program::OpenEditor() {
 
 std::string Program::StartGame(const SetupChoices& choices) {
   PrepareGameWindow();  // a start quicker than the end of the start-up
-  if (game_->state().engine_depth == 0) return game_->StartGame(choices);
+  if (!game_.busy()) return game_.Start(choices);
   // The game closed during a computer's move is still unwinding its turn engine: the new game
-  // starts once it has returned, never inside it. Until then the loading window stands in for the
-  // setup window, which the start has hidden.
+  // starts once the engine is idle, never inside it. Until then the loading window stands in for
+  // the setup window, which the start has hidden.
   pending_ = choices;
   splash_->ShowNow();
-  retry_->start();
   return {};
 }
 
 void Program::StartPending() {
-  if (!pending_) return;
-  if (game_->state().engine_depth > 0) {
-    retry_->start();
-    return;
-  }
+  // Busy again: the engine's next idle brings the start back.
+  if (!pending_ || game_.busy()) return;
   const SetupChoices choices = *pending_;
   pending_.reset();
-  const std::string failure = game_->StartGame(choices);
+  const std::string failure = game_.Start(choices);
   if (!failure.empty()) {
     splash_->hide();
     setup_->show();

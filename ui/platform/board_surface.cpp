@@ -1,4 +1,4 @@
-#include "ui/game/board_surface.h"
+#include "ui/platform/board_surface.h"
 
 #include <QMouseEvent>
 #include <QPainter>

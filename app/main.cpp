@@ -6,7 +6,7 @@
 #include <QTranslator>
 
 #include "assets/pictures.h"
-#include "ui/setup/program.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "ui/setup/shown_stamp.h"
+#include "app/shown_stamp.h"
 
 #include <QWidget>
 #include <chrono>

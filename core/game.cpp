@@ -1,0 +1,19 @@
+#include "core/game.h"
+
+#include "core/procedures.h"
+
+namespace ulmir {
+
+Game::Game() : state_(std::make_unique<GameState>()) { InitialiseState(*state_); }
+
+Game::Game(std::unique_ptr<GameState> state) : state_(std::move(state)) {}
+
+Game::~Game() = default;
+
+void Game::PressSpeedKey(SpeedKey key) { state_->speed = SpeedAfterKey(state_->speed, key); }
+
+BusyScope::~BusyScope() {
+  if (--game_.engine_.depth == 0 && game_.on_idle) game_.on_idle();
+}
+
+}  // namespace ulmir

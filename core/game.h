@@ -1,0 +1,69 @@
+// One game: its state, the guard of its turn engine and the entry points through which windows,
+// tools and tests drive it. The application owns it; a window attaches itself as its view.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/game_state.h"
+#include "core/game_view.h"
+#include "core/rules.h"
+
+namespace ulmir {
+
+// What the turn engine is doing. The generation grows with every game start, so procedures of an
+// earlier game that are still unwinding after a nested event pump notice and return. The depth
+// counts running moves and turn changes; board presses are ignored while it is above 0.
+struct EngineGuard {
+  std::uint32_t generation = 0;
+  int depth = 0;
+};
+
+class Game {
+ public:
+  // A fresh state, drawn into nothing until a view attaches.
+  Game();
+  // Takes over a state set up beforehand (tools and tests).
+  explicit Game(std::unique_ptr<GameState> state);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  GameState& state() { return *state_; }
+  const GameState& state() const { return *state_; }
+  GameView& view() const { return *view_; }
+  // The game draws into and waits through `view` from now on, until it detaches.
+  void Attach(GameView& view) { view_ = &view; }
+  void Detach() { view_ = &null_view_; }
+
+  // Starts a game from the setup's choices. Returns an empty string, or the message of a board that
+  // cannot be played; then nothing has changed.
+  std::string Start(const SetupChoices& setup);
+  // A press on the board surface at (x, y) pixels.
+  void PressBoard(double x, double y);
+  void PressSpeedKey(SpeedKey key);
+  // The game window's close button: stops the game and brings back the setup window.
+  void Close();
+  // Ends the game where it stands, for a tool that has seen enough: the engine returns at its next
+  // step.
+  void Stop() { state_->game_over = true; }
+
+  const EngineGuard& engine() const { return engine_; }
+  std::uint32_t generation() const { return engine_.generation; }
+  bool busy() const { return engine_.depth > 0; }
+  // Runs when the outermost running move or turn change has returned: the engine is idle. It runs
+  // on the engine's way out, so whatever it starts anew belongs in the caller's event loop.
+  std::function<void()> on_idle;
+
+ private:
+  friend class BusyScope;  // the procedures' count of running moves and turn changes
+
+  std::unique_ptr<GameState> state_;
+  NullView null_view_;
+  GameView* view_ = &null_view_;
+  EngineGuard engine_;
+};
+
+}  // namespace ulmir

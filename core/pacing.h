@@ -1,0 +1,33 @@
+// Every wait of the game's procedures, as a function of the speed (4, 9, ..., 94, 99 and 100, the
+// fastest). The fastest speed skips what only shows time passing, but never what must be seen.
+#pragma once
+
+#include <optional>
+
+namespace ulmir {
+
+// The markers of a selection grow from the middle of their cells in kMarkerGrowSteps steps.
+inline constexpr int kMarkerGrowSteps = 50;
+// The step the growth starts at (counting down to 0, the full size): at the fastest speed the
+// markers appear at full size at once, so the targets are still seen.
+int MarkerGrowFrom(int speed);
+// The wait after each step of the growth; none at all at the fastest speed.
+std::optional<int> MarkerStepWait(int speed);
+
+// A take-over goes through kTakeOverSteps steps: the three frames of the animation, then the
+// new owner's piece.
+inline constexpr int kTakeOverSteps = 4;
+// The frame shown after `frame`'s turn has come: at the fastest speed only the last one.
+int TakeOverFrame(int speed, int frame);
+// The wait after each frame.
+int TakeOverFrameWait(int speed);
+
+// The computer's pause between showing its choice and making the move, in steps that let events
+// through.
+int ComputerPauseSteps(int speed);
+int ComputerPauseStepWait(int speed);
+
+// The pause before the winner is shown.
+int EndOfGameWait(int speed);
+
+}  // namespace ulmir
