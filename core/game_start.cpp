@@ -1,5 +1,6 @@
 // Starting a game from the setup, the board input, and closing the game window.
 #include "core/board_file.h"
+#include "core/line_up.h"
 #include "core/procedures.h"
 #include "core/rules.h"
 
@@ -29,7 +30,8 @@ std::string StartGame(GameState& s, GameView& v, const SetupChoices& setup) {
   // The file is read and checked before anything changes, so a bad board leaves the last game as it was.
   const Result<BoardData> board = ReadBoard(setup.board_path, BoardReader::Game);
   if (!board) return board.error();
-  if (board->player_count < 2) return "Ve hře musí být minimálně dva hráči";
+  // A board for fewer than two can hold no line-up the setup window lets through.
+  if (board->player_count < 2) return kTooFewPlayers;
 
   ++s.generation;
   const std::uint32_t generation = s.generation;

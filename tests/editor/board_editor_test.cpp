@@ -16,8 +16,8 @@ namespace {
 
 using testing::Click;
 using testing::Mouse;
-using testing::Slurp;
-using testing::Spit;
+using testing::ReadWholeFile;
+using testing::WriteWholeFile;
 
 class Editor : public testing::EditorTest {
  protected:
@@ -60,7 +60,7 @@ TEST_F(Editor, TemplateThatCannotBeReadGivesAnEmptyBoard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::fs::remove(dir_ / "pattern.ulmE");
-    if (!c.bytes.empty()) Spit(dir_ / "pattern.ulmE", c.bytes);
+    if (!c.bytes.empty()) WriteWholeFile(dir_ / "pattern.ulmE", c.bytes);
     delete w_.data();
     BoardEditor& w = Open();
     EXPECT_EQ(w.title_edit->text(), c.title);
@@ -175,7 +175,7 @@ TEST_F(Editor, YesSavesAnAlreadyNamedBoardWithoutADialog) {
   answers_ = {QMessageBox::Yes};
   w.RunMenuCommand(kEditorNew);
   EXPECT_EQ(save_dialogs_, 1);
-  EXPECT_EQ(Slurp(dir_ / "moje.ulm").substr(0, 33), "Nov\xE1 deska\r\n1\r\n10\r\n10\r\n1000000000");
+  EXPECT_EQ(ReadWholeFile(dir_ / "moje.ulm").substr(0, 33), "Nov\xE1 deska\r\n1\r\n10\r\n10\r\n1000000000");
   EXPECT_EQ(w.file_path, QStringLiteral("*"));
   EXPECT_EQ(Cell(0, 0), 0);
 }
@@ -200,7 +200,7 @@ TEST_F(Editor, SaveNamesGetTheExtensionOnceAndAreKeptAsGiven) {
     w.RunMenuCommand(kEditorSave);
     EXPECT_EQ(save_dialogs_, 1);
     EXPECT_EQ(Files(), std::vector<std::string>{c.written});
-    EXPECT_EQ(Slurp(dir_ / c.written).substr(23, 10), "0200000000");
+    EXPECT_EQ(ReadWholeFile(dir_ / c.written).substr(23, 10), "0200000000");
     save_dialogs_ = 0;
   }
 }
@@ -215,7 +215,7 @@ TEST_F(Editor, PlayerCountIsTheHighestPieceOnTheBoard) {
     BoardEditor& w = Open();
     for (std::size_t i = 0; i < c.tools.size(); ++i) PaintCell(static_cast<int>(i), 3, c.tools[i]);
     ASSERT_TRUE(w.SaveBoard(Path("pocet")));
-    const std::string bytes = Slurp(dir_ / "pocet.ulm");
+    const std::string bytes = ReadWholeFile(dir_ / "pocet.ulm");
     const std::size_t start = bytes.find("\r\n") + 2;
     EXPECT_EQ(bytes.substr(start, bytes.find("\r\n", start) - start), c.line2) << c.tools.size();
   }
@@ -223,7 +223,7 @@ TEST_F(Editor, PlayerCountIsTheHighestPieceOnTheBoard) {
 
 TEST_F(Editor, TitleWithCommaAndQuotesIsReadWhole) {
   const std::string title = "Deska, kter\xE1 m\xE1 \"uvozovky\", 12";
-  Spit(dir_ / "carka.ulm", title + "\r\n2\r\n6\r\n6\r\n1\r\n\r\n\r\n\r\n\r\n000002\r\n");
+  WriteWholeFile(dir_ / "carka.ulm", title + "\r\n2\r\n6\r\n6\r\n1\r\n\r\n\r\n\r\n\r\n000002\r\n");
   BoardEditor& w = Open();
   ASSERT_TRUE(w.OpenBoard(Path("carka.ulm")));
   EXPECT_EQ(w.title_edit->text(), QStringLiteral("Deska, která má \"uvozovky\", 12"));
@@ -233,7 +233,7 @@ TEST_F(Editor, TitleWithCommaAndQuotesIsReadWhole) {
   EXPECT_EQ(w.file_path, Path("carka.ulm"));
   // And it goes back to the file unchanged.
   ASSERT_TRUE(w.SaveBoard(Path("carka2")));
-  EXPECT_EQ(Slurp(dir_ / "carka2.ulm").substr(0, title.size() + 2), title + "\r\n");
+  EXPECT_EQ(ReadWholeFile(dir_ / "carka2.ulm").substr(0, title.size() + 2), title + "\r\n");
 }
 
 TEST_F(Editor, RefusedFileOrCancelledDialogKeepsTheBoardAndItsChanges) {
@@ -258,7 +258,7 @@ TEST_F(Editor, RefusedFileOrCancelledDialogKeepsTheBoardAndItsChanges) {
     w.title_edit->setText(QStringLiteral("Moje"));
     const EditorBoard before = w.board;
     if (!c.bytes.empty()) {
-      Spit(dir_ / "vadna.ulm", c.bytes);
+      WriteWholeFile(dir_ / "vadna.ulm", c.bytes);
       open_answers_ = {Path("vadna.ulm")};
     }
     answers_ = {QMessageBox::No};  // do not save the changes; but the board is not replaced either
@@ -301,7 +301,7 @@ TEST_F(Editor, FailedSaveKeepsTheChangesAndTheOldFile) {
   BoardEditor& w = Open();
   save_answers_ = {Path("moje")};
   w.RunMenuCommand(kEditorSaveAs);
-  const std::string saved = Slurp(dir_ / "moje.ulm");
+  const std::string saved = ReadWholeFile(dir_ / "moje.ulm");
   PaintCell(2, 2, 1);
   {
     FileSizeLimit limit(16);
@@ -310,7 +310,7 @@ TEST_F(Editor, FailedSaveKeepsTheChangesAndTheOldFile) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Desku 'moje.ulm' nelze uložit"))) << messages_[0].toStdString();
   EXPECT_TRUE(w.unsaved_changes);
-  EXPECT_EQ(Slurp(dir_ / "moje.ulm"), saved);
+  EXPECT_EQ(ReadWholeFile(dir_ / "moje.ulm"), saved);
   EXPECT_EQ(Files(), std::vector<std::string>{"moje.ulm"});  // no temporary file left behind
 
   // Closing asks again; Yes tries to save, and when that fails too the editor stays open.
@@ -323,7 +323,7 @@ TEST_F(Editor, FailedSaveKeepsTheChangesAndTheOldFile) {
   EXPECT_EQ(messages_.size(), 2u);
   EXPECT_EQ(closed_, 0);
   EXPECT_TRUE(w.unsaved_changes);
-  EXPECT_EQ(Slurp(dir_ / "moje.ulm"), saved);
+  EXPECT_EQ(ReadWholeFile(dir_ / "moje.ulm"), saved);
 }
 
 TEST_F(Editor, SavingToAFolderOrIntoAMissingFolderIsRefused) {

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/invariants.h"
 #include "editor/editor_board.h"
 #include "editor/board_editor.h"
 #include "music/music_window.h"

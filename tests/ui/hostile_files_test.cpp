@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,8 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Click;
-using testing::Slurp;
-using testing::Spit;
+using testing::ReadWholeFile;
+using testing::WriteWholeFile;
 
 // A board with `rows` lines of cell text under the header.
 std::string Board(const std::string& title, const std::string& count, int w, int h, std::vector<std::string> rows) {
@@ -94,9 +94,9 @@ class HostileFiles : public testing::ProgramFolderTest {
   }
 
   int LineOf(const std::string& file) {
-    const auto& files = program_.setup().board_paths;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      if (fs::path(files[i]).filename() == file) return static_cast<int>(i);
+    const auto& boards = program_.setup().boards;
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+      if (fs::path(boards[i].path).filename() == file) return static_cast<int>(i);
     }
     return -1;
   }
@@ -151,7 +151,7 @@ TEST_F(HostileFiles, BoardsAreRefusedWithTheirReasonOrPlayedAndTheProgramGoesOn)
       continue;
     }
     ASSERT_GE(line, 0);
-    const bool readable = setup.board_readable[static_cast<std::size_t>(line)];
+    const bool readable = setup.boards[static_cast<std::size_t>(line)].readable;
     EXPECT_EQ(readable, c.outcome == Outcome::Plays);
     messages_.clear();
     const auto generation = program_.game().state().generation;
@@ -163,7 +163,7 @@ TEST_F(HostileFiles, BoardsAreRefusedWithTheirReasonOrPlayedAndTheProgramGoesOn)
       EXPECT_EQ(program_.game().state().generation, generation);
       EXPECT_FALSE(program_.game().isVisible());
       EXPECT_TRUE(setup.isVisible());
-      EXPECT_TRUE(Slurp(dir_ / "Boards" / c.file) == c.bytes);
+      EXPECT_TRUE(ReadWholeFile(dir_ / "Boards" / c.file) == c.bytes);
     } else {
       EXPECT_TRUE(messages_.empty());
       EXPECT_EQ(program_.game().state().generation, generation + 1);
@@ -195,7 +195,7 @@ TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
     if (c.outcome == Outcome::NotListed) {
       fs::create_directory(path);
     } else {
-      Spit(path, c.bytes);
+      WriteWholeFile(path, c.bytes);
     }
     // Something on the board first, so a refusal that cleared it would show.
     editor->ChooseTool(5);
@@ -253,7 +253,7 @@ TEST_F(HostileFiles, ANamesFileOfAHundredThousandLinesIsOfferedAndKeptWhole) {
   EXPECT_TRUE(program_.game().isVisible());
   // Every line is still there, and the new name after them. (Compared as a whole: a failing
   // comparison of texts this long would print for minutes.)
-  const std::string saved = Slurp(NamesFile());
+  const std::string saved = ReadWholeFile(NamesFile());
   const std::string expected = names + std::to_string(setup.figures[1]) + "-Zuzana\r\n";
   EXPECT_EQ(saved.size(), expected.size());
   EXPECT_TRUE(saved == expected);
@@ -305,7 +305,7 @@ TEST_F(HostileFiles, NamesFilesInUtf8OrInPlaceOfAFolder) {
     if (c.folder) {
       EXPECT_TRUE(fs::is_directory(NamesFile()));
     } else {
-      EXPECT_EQ(Slurp(NamesFile()), c.saved);
+      EXPECT_EQ(ReadWholeFile(NamesFile()), c.saved);
     }
     program.game().CloseGame();
   }
@@ -316,13 +316,13 @@ class HostileMusic : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(kDefaultSoundFont)) GTEST_SKIP() << "no SoundFont at " << kDefaultSoundFont;
-    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(fs::is_directory(folder_.path()));
     auto device = std::make_unique<FluidDevice>(FluidDevice::Options{kDefaultSoundFont, false});
     device->WaitUntilStarted();
     device_ = device.get();
     window_ = std::make_unique<MusicWindow>(std::move(device));
   }
-  fs::path Folder() const { return fs::path(dir_.path().toStdString()); }
+  fs::path Folder() const { return folder_.path(); }
   QListWidget* List() const { return window_->findChild<QListWidget*>(QStringLiteral("track_list")); }
   int EntryOf(const QString& name) const {
     for (int i = 0; i < List()->count(); ++i) {
@@ -339,14 +339,15 @@ class HostileMusic : public ::testing::Test {
     }
   }
 
-  QTemporaryDir dir_;
+  testing::TempFolder folder_{"ulmir-hostile-music"};
+  QDir dir_{QString::fromStdString(folder_.path().string())};
   FluidDevice* device_ = nullptr;
   std::unique_ptr<MusicWindow> window_;
 };
 
 TEST_F(HostileMusic, AFileThatIsNotMidiStaysSilentAndAnotherTrackStillPlays) {
   const fs::path shipped = fs::path(ULMIR_DATA_DIR) / "Music" / "Kamenný most.mid";
-  const std::string midi = Slurp(shipped);
+  const std::string midi = ReadWholeFile(shipped);
   ASSERT_GT(midi.size(), 100u);
   struct Case {
     const char* what;
@@ -358,7 +359,7 @@ TEST_F(HostileMusic, AFileThatIsNotMidiStaysSilentAndAnotherTrackStillPlays) {
       {"a MIDI header and then noise", "sum.mid", "MThd" + std::string(2000, '\xA5')},
       {"a MIDI file cut off in the middle", "useknuty.mid", midi.substr(0, midi.size() / 2)},
   };
-  for (const Case& c : cases) Spit(Folder() / c.file, c.bytes);
+  for (const Case& c : cases) WriteWholeFile(Folder() / c.file, c.bytes);
   fs::create_directory(Folder() / "slozka.mid");
   fs::copy_file(shipped, Folder() / "dobry.mid");
   window_->Start(dir_.path());
@@ -371,7 +372,7 @@ TEST_F(HostileMusic, AFileThatIsNotMidiStaysSilentAndAnotherTrackStillPlays) {
     List()->setCurrentRow(entry);
     Listen();
     EXPECT_EQ(List()->currentRow(), entry);  // no other track is forced on the user
-    EXPECT_EQ(Slurp(Folder() / c.file), c.bytes);
+    EXPECT_EQ(ReadWholeFile(Folder() / c.file), c.bytes);
 
     List()->setCurrentRow(EntryOf(QStringLiteral("dobry")));
     Listen();

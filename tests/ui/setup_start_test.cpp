@@ -11,7 +11,7 @@ namespace ulmir {
 namespace {
 
 using testing::BoardBytes;
-using testing::Slurp;
+using testing::ReadWholeFile;
 
 const QString kFigureTwice = QStringLiteral("Dva hráči nemohou mít stejnou figurku.");
 const QString kTooFew = QStringLiteral("Ve hře musí být minimálně dva hráči");
@@ -83,9 +83,9 @@ TEST_F(StartCommand, Refusals) {
 TEST_F(StartCommand, ARefusalChangesNothing) {
   Set(2, {1, 1}, {3, 3});
   w_.name_boxes[0]->setEditText(QStringLiteral("Karel"));
-  const auto before = Slurp(NamesFile());
+  const auto before = ReadWholeFile(NamesFile());
   w_.PressStart();
-  EXPECT_EQ(Slurp(NamesFile()), before);
+  EXPECT_EQ(ReadWholeFile(NamesFile()), before);
   EXPECT_EQ(w_.kinds, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
   EXPECT_EQ(w_.player_names.entries.size(), 3u);
 }
@@ -109,7 +109,7 @@ TEST_F(StartCommand, HandsOverTheChoicesAndRemembersTheNames) {
 
   // Every row that takes part is recorded, whatever its kind: Eva with the nobody row's figure,
   // and "Hráč" of the computer row changes the built-in entry, which is never written.
-  EXPECT_EQ(Slurp(NamesFile()), "2-Eva\r\n5-Adam\r\n4-Karel\r\n");
+  EXPECT_EQ(ReadWholeFile(NamesFile()), "2-Eva\r\n5-Adam\r\n4-Karel\r\n");
   w_.name_boxes[3]->setCurrentIndex(1);
   w_.name_boxes[3]->setCurrentIndex(0);
   EXPECT_EQ(w_.figures[3], 1);
@@ -124,7 +124,7 @@ TEST_F(StartCommand, NumberedDefaultNamesStayOutOfTheFile) {
   w_.name_boxes[0]->setEditText(QStringLiteral("hRÁČ 3"));
   w_.name_boxes[1]->setEditText(QStringLiteral("Hráčka"));
   w_.PressStart();
-  EXPECT_EQ(Slurp(NamesFile()), std::string("2-Eva\r\n5-Adam\r\n1-Hr\xE1\xE8ka\r\n"));
+  EXPECT_EQ(ReadWholeFile(NamesFile()), std::string("2-Eva\r\n5-Adam\r\n1-Hr\xE1\xE8ka\r\n"));
 }
 
 TEST_F(StartCommand, ARefusedBoardIsReportedAndTheSetupStays) {

@@ -15,6 +15,7 @@
 #include "core/names_file.h"
 #include "ui/platform/data_folders.h"
 #include "ui/platform/sharp_picture.h"
+#include "ui/setup/board_list.h"
 
 class QComboBox;
 class QListWidget;
@@ -79,9 +80,7 @@ class SetupWindow : public QWidget {
   QString program_dir;
   DataFolders folders;  // where the boards and the names file are, found from program_dir
   std::string board_path;
-  std::vector<int> board_player_counts;  // the player count of each line of the board list
-  std::vector<std::string> board_paths;  // the path of each line's file
-  std::vector<bool> board_readable;      // whether the board reader took each line's file
+  std::vector<BoardEntry> boards;  // each line of the board list, its path joined to its folder
   PlayerNames player_names;
   std::array<std::uint8_t, kSeats> figures{0, 1, 2, 3};
   std::array<std::int32_t, kSeats> kinds{};

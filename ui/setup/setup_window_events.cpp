@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/board_file.h"
+#include "core/line_up.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
 #include "ui/platform/window_outline.h"
@@ -59,18 +60,15 @@ void SetupWindow::RefreshBoardList() {
   board_list->blockSignals(true);
   board_list->clear();
   board_list->blockSignals(false);
-  board_player_counts.clear();
-  board_paths.clear();
-  board_readable.clear();
+  boards.clear();
   for (const QString& folder : folders.BoardFolders()) {
-    for (const BoardEntry& b : ListBoards(folder.toStdString())) {
-      board_player_counts.push_back(b.player_count);
-      board_paths.push_back(folder.toStdString() + "/" + b.path);
-      board_readable.push_back(b.readable);
+    for (BoardEntry b : ListBoards(folder.toStdString())) {
       board_list->addItem(QString::fromStdString(BoardLine(b.player_count, b.title)));
+      b.path = folder.toStdString() + "/" + b.path;
+      boards.push_back(std::move(b));
     }
   }
-  board_list->setCurrentRow(board_player_counts.empty() ? -1 : 0);
+  board_list->setCurrentRow(boards.empty() ? -1 : 0);
   ChooseBoard(board_list->currentRow());
 }
 
@@ -91,7 +89,7 @@ void SetupWindow::SaveNames() { ulmir::WriteNames(player_names, NamesPath(folder
 
 int SetupWindow::SelectedCount() const {
   const int line = board_list->currentRow();
-  return line >= 0 && line < static_cast<int>(board_player_counts.size()) ? board_player_counts[static_cast<std::size_t>(line)] : 0;
+  return line >= 0 && line < static_cast<int>(boards.size()) ? boards[static_cast<std::size_t>(line)].player_count : 0;
 }
 
 int SetupWindow::PanelState() const {
@@ -113,8 +111,8 @@ void SetupWindow::ChooseBoard(int line) {
   const int n = SelectedCount();
   player_rows[2]->setVisible(n > 2);
   player_rows[3]->setVisible(n == 4);
-  const bool chosen = line >= 0 && line < static_cast<int>(board_paths.size());
-  board_path = chosen ? board_paths[static_cast<std::size_t>(line)] : std::string();
+  const bool chosen = line >= 0 && line < static_cast<int>(boards.size());
+  board_path = chosen ? boards[static_cast<std::size_t>(line)].path : std::string();
   // Without a board there is nothing to start.
   start_check->setEnabled(chosen);
 }
@@ -152,7 +150,7 @@ void SetupWindow::PressStart() {
   const int line = board_list->currentRow();
   if (line < 0) return;
   // A board listed without a mark could not be read: say why rather than miscount its players.
-  if (!board_readable[static_cast<std::size_t>(line)]) {
+  if (!boards[static_cast<std::size_t>(line)].readable) {
     const Result<BoardData> board = ReadBoard(board_path, BoardReader::Game);
     if (!board) {
       show_message(QString::fromStdString(board.error()));
@@ -160,23 +158,10 @@ void SetupWindow::PressStart() {
     }
   }
   const int n = SelectedCount() - 1;
-  std::array<int, 6> uses{};
-  int empty = 0;
-  for (int i = 0; i <= n; ++i) {
-    if (kind_boxes[i]->currentIndex() != kNobody) {
-      ++uses[figures[i] % uses.size()];
-    } else {
-      ++empty;
-    }
-  }
-  for (int u : uses) {
-    if (u > 1) {
-      show_message(QStringLiteral("Dva hráči nemohou mít stejnou figurku."));
-      return;
-    }
-  }
-  if (n + 1 - empty < 2) {
-    show_message(QStringLiteral("Ve hře musí být minimálně dva hráči"));
+  std::array<int, kSeats> chosen_kinds{};
+  for (int i = 0; i <= n; ++i) chosen_kinds[i] = kind_boxes[i]->currentIndex();
+  if (const std::string fault = CheckLineUp(chosen_kinds, figures, n + 1); !fault.empty()) {
+    show_message(QString::fromStdString(fault));
     return;
   }
   for (int i = 0; i <= n; ++i) {
