@@ -156,9 +156,7 @@ TEST(StartGame, RefusesABadBoardAndKeepsTheRunningGame) {
 }
 
 TEST(StartGame, NobodySlotsLoseTheirPiecesAndAreOutAtTheFirstTurn) {
-  GameState* s = new GameState;
-  std::unique_ptr<GameState> owner(s);
-  InitialiseState(*s);
+  auto s = testing::FreshState();
   FakeView v(*s);
   SetupChoices setup;
   setup.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/ctverec.ulm";

@@ -7,6 +7,7 @@
 #include "core/invariants.h"
 #include "core/procedures.h"
 #include "core/random.h"
+#include "tests/support/game_setup.h"
 
 namespace ulmir {
 namespace {
@@ -29,8 +30,7 @@ class CheckingView : public NullView {
 
 TEST(ShippedBoards, EveryBoardPlaysToTheEndInBothTypes) {
   SeedRandom(7);
-  auto s = std::make_unique<GameState>();
-  InitialiseState(*s);
+  auto s = testing::FreshState();
   s->speed = 100;
   const std::array<std::array<int, kSeats>, 2> line_ups = {{{kGenius, kGenius, kGenius, kGenius},
                                                           {kBeginner, kProfessional, kGenius, kAdvanced}}};

@@ -2,10 +2,23 @@
 
 namespace ulmir::testing {
 
-std::unique_ptr<GameState> MakeState(GameType type, const std::vector<std::string>& rows,
-                                     std::array<int, kSeats> kinds, int player_count) {
+std::unique_ptr<GameState> FreshState() {
   auto s = std::make_unique<GameState>();
   InitialiseState(*s);
+  return s;
+}
+
+std::unique_ptr<GameState> StateOnBoard(GameType type, const BoardData& board) {
+  auto s = FreshState();
+  BuildCellTables(*s, type);
+  PlaceBoard(*s, board);
+  PlaceBlockedRing(*s);
+  return s;
+}
+
+std::unique_ptr<GameState> MakeState(GameType type, const std::vector<std::string>& rows,
+                                     std::array<int, kSeats> kinds, int player_count) {
+  auto s = FreshState();
   BuildCellTables(*s, type);
   s->board_height = static_cast<std::uint8_t>(rows.size());
   s->board_width = static_cast<std::uint8_t>(rows[0].size());

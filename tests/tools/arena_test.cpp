@@ -7,6 +7,7 @@
 #include "core/board_file.h"
 #include "core/game_view.h"
 #include "core/procedures.h"
+#include "tests/support/game_setup.h"
 
 namespace ulmir {
 namespace {
@@ -60,12 +61,8 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
     PlayMatch(o, &trace, error);
     ASSERT_EQ(error, "");
 
-    auto s = std::make_unique<GameState>();
-    InitialiseState(*s);
+    auto s = testing::StateOnBoard(type, *ReadBoard(kBoard));
     s->speed = 100;
-    BuildCellTables(*s, type);
-    PlaceBoard(*s, *ReadBoard(kBoard));
-    PlaceBlockedRing(*s);
     NullView v;
     std::string word;
     int moves = 0;
