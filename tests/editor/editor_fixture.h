@@ -90,7 +90,7 @@ class EditorTest : public ::testing::Test {
   void PaintCell(int x, int y, int tool) {
     w_->ChooseTool(tool);
     const EditorRect r = TileRect(w_->board, x, y);
-    Click(w_->board_area, {r.x + r.w / 2, r.y + r.h / 2});
+    Click(w_->board_area(), {r.x + r.w / 2, r.y + r.h / 2});
   }
 
   static QString Next(std::deque<QString>& q) {

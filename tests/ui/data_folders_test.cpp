@@ -57,10 +57,10 @@ TEST_F(InstalledLayout, BoardListShowsBothAndNamesGoToTheUsersFolder) {
   WriteWholeFile(root_ / "xdg/ulmir/Boards/b.ulm", BoardBytes("Moje", "3", 3));
   SetupWindow w;
   w.Load(Q(root_ / "prefix/bin"));
-  ASSERT_EQ(w.board_list->count(), 2);
-  EXPECT_TRUE(w.board_list->item(0)->text().endsWith(QStringLiteral("Dodaná")));
-  EXPECT_TRUE(w.board_list->item(1)->text().endsWith(QStringLiteral("Moje")));
-  w.board_list->setCurrentRow(1);
+  ASSERT_EQ(w.board_list()->count(), 2);
+  EXPECT_TRUE(w.board_list()->item(0)->text().endsWith(QStringLiteral("Dodaná")));
+  EXPECT_TRUE(w.board_list()->item(1)->text().endsWith(QStringLiteral("Moje")));
+  w.board_list()->setCurrentRow(1);
   EXPECT_EQ(w.board_path, (root_ / "xdg/ulmir/Boards/b.ulm").string());
   RecordName(w.player_names, "Eva", 2);
   w.SaveNames();

@@ -104,13 +104,13 @@ class HostileFiles : public testing::ProgramFolderTest {
   // Chooses the board's line and presses the start symbol for a human against a computer.
   void StartOn(int line) {
     SetupWindow& setup = program_.setup();
-    if (setup.PanelState() == 0) Click(setup.new_game_command);
-    if (setup.PanelState() == 2) Click(setup.previous_page_arrow);
-    setup.board_list->setCurrentRow(line);
-    Click(setup.next_page_arrow);
-    setup.kind_boxes[0]->setCurrentIndex(kHuman);
-    setup.kind_boxes[1]->setCurrentIndex(kBeginner);
-    Click(setup.start_check);
+    if (setup.PanelState() == 0) Click(setup.new_game_command());
+    if (setup.PanelState() == 2) Click(setup.previous_page_arrow());
+    setup.board_list()->setCurrentRow(line);
+    Click(setup.next_page_arrow());
+    setup.kind_boxes()[0]->setCurrentIndex(kHuman);
+    setup.kind_boxes()[1]->setCurrentIndex(kBeginner);
+    Click(setup.start_check());
   }
 
   // A game on the shipped small board starts, and closing it brings the setup window back.
@@ -175,13 +175,13 @@ TEST_F(HostileFiles, BoardsAreRefusedWithTheirReasonOrPlayedAndTheProgramGoesOn)
     ExpectAGoodGameStarts();
   }
   // The title of a board saved by a UTF-8 editor is shown as it was typed.
-  EXPECT_TRUE(setup.board_list->item(LineOf("utf8.ulm"))->text().endsWith(QStringLiteral("Kříž v UTF-8")));
+  EXPECT_TRUE(setup.board_list()->item(LineOf("utf8.ulm"))->text().endsWith(QStringLiteral("Kříž v UTF-8")));
 }
 
 TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
   const std::vector<BoardCase> cases = HostileBoards();
   Run();
-  Click(program_.setup().editor_command);  // "Editor desek"
+  Click(program_.setup().editor_command());  // "Editor desek"
   BoardEditor* editor = program_.editor();
   ASSERT_NE(editor, nullptr);
   std::vector<QString> messages;
@@ -201,7 +201,7 @@ TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
     editor->ChooseTool(5);
     editor->board.At(2, 3) = 5;
     const EditorBoard before = editor->board;
-    const QString title = editor->title_edit->text();
+    const QString title = editor->title_edit()->text();
     messages.clear();
     chosen = QString::fromStdString(path.string());
     editor->RunMenuCommand(kEditorOpen);
@@ -217,7 +217,7 @@ TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
       EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.reason))) << messages[0].toStdString();
       EXPECT_EQ(editor->board.cells, before.cells);
       EXPECT_EQ(editor->board.width, before.width);
-      EXPECT_EQ(editor->title_edit->text(), title);
+      EXPECT_EQ(editor->title_edit()->text(), title);
     }
   }
   // The editor goes on: a good board opens, and closing brings the setup window back.
@@ -240,14 +240,14 @@ TEST_F(HostileFiles, ANamesFileOfAHundredThousandLinesIsOfferedAndKeptWhole) {
   SetNames(names);
   Run();
   SetupWindow& setup = program_.setup();
-  ASSERT_EQ(setup.name_boxes[0]->count(), 100001);
-  EXPECT_EQ(setup.name_boxes[3]->itemText(100000), QStringLiteral("Hráčka 99999"));
+  ASSERT_EQ(setup.name_boxes()[0]->count(), 100001);
+  EXPECT_EQ(setup.name_boxes()[3]->itemText(100000), QStringLiteral("Hráčka 99999"));
 
-  setup.name_boxes[0]->setEditText(QStringLiteral("Hráčka 99997"));  // a known name brings its figure
+  setup.name_boxes()[0]->setEditText(QStringLiteral("Hráčka 99997"));  // a known name brings its figure
   EXPECT_EQ(setup.figures[0], 99997 % 6);
   setup.figures[1] = 0;
   if (setup.figures[0] == 0) setup.figures[1] = 1;
-  setup.name_boxes[1]->setEditText(QStringLiteral("Zuzana"));
+  setup.name_boxes()[1]->setEditText(QStringLiteral("Zuzana"));
   StartOn(LineOf("mala.ulm"));
   EXPECT_TRUE(messages_.empty());
   EXPECT_TRUE(program_.game().isVisible());
@@ -287,19 +287,19 @@ TEST_F(HostileFiles, NamesFilesInUtf8OrInPlaceOfAFolder) {
     program.Start(Dir());
     SetupWindow& setup = program.setup();
     std::vector<QString> offered;
-    for (int i = 0; i < setup.name_boxes[0]->count(); ++i) offered.push_back(setup.name_boxes[0]->itemText(i));
+    for (int i = 0; i < setup.name_boxes()[0]->count(); ++i) offered.push_back(setup.name_boxes()[0]->itemText(i));
     EXPECT_EQ(offered, c.offered);
 
-    Click(setup.new_game_command);
-    setup.board_list->setCurrentRow(0);
-    Click(setup.next_page_arrow);
-    setup.kind_boxes[0]->setCurrentIndex(kHuman);
-    setup.kind_boxes[1]->setCurrentIndex(kHuman);
-    setup.name_boxes[0]->setEditText(QStringLiteral("Šárka"));
+    Click(setup.new_game_command());
+    setup.board_list()->setCurrentRow(0);
+    Click(setup.next_page_arrow());
+    setup.kind_boxes()[0]->setCurrentIndex(kHuman);
+    setup.kind_boxes()[1]->setCurrentIndex(kHuman);
+    setup.name_boxes()[0]->setEditText(QStringLiteral("Šárka"));
     setup.figures[1] = 1;
-    setup.name_boxes[1]->setEditText(QStringLiteral("Zuzana"));
+    setup.name_boxes()[1]->setEditText(QStringLiteral("Zuzana"));
     if (c.folder) setup.figures[0] = 0;
-    Click(setup.start_check);
+    Click(setup.start_check());
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(program.game().isVisible());
     if (c.folder) {

@@ -46,81 +46,81 @@ void SetupWindow::Load(const QString& program_dir) {
   SetOctagonOutline(*this);
   CentreOnScreen(*this);
   for (int k = 0; k < kSeats; ++k) {
-    kind_boxes[k]->ClearSymbols();
-    for (Symbol s : kKindSymbols) kind_boxes[k]->AddSymbol(s);
+    kind_boxes_[k]->ClearSymbols();
+    for (Symbol s : kKindSymbols) kind_boxes_[k]->AddSymbol(s);
     // Adding the first entry selected it silently before any other existed; make the change seen.
-    kind_boxes[k]->setCurrentIndex(-1);
-    kind_boxes[k]->setCurrentIndex(k + 1);
+    kind_boxes_[k]->setCurrentIndex(-1);
+    kind_boxes_[k]->setCurrentIndex(k + 1);
   }
   LoadNames();
   RefreshBoardList();
 }
 
 void SetupWindow::RefreshBoardList() {
-  board_list->blockSignals(true);
-  board_list->clear();
-  board_list->blockSignals(false);
+  board_list_->blockSignals(true);
+  board_list_->clear();
+  board_list_->blockSignals(false);
   boards.clear();
   for (const QString& folder : folders.BoardFolders()) {
     for (BoardEntry b : ListBoards(folder.toStdString())) {
-      board_list->addItem(QString::fromStdString(BoardLine(b.player_count, b.title)));
+      board_list_->addItem(QString::fromStdString(BoardLine(b.player_count, b.title)));
       b.path = folder.toStdString() + "/" + b.path;
       boards.push_back(std::move(b));
     }
   }
-  board_list->setCurrentRow(boards.empty() ? -1 : 0);
-  ChooseBoard(board_list->currentRow());
+  board_list_->setCurrentRow(boards.empty() ? -1 : 0);
+  ChooseBoard(board_list_->currentRow());
 }
 
 void SetupWindow::LoadNames() {
   player_names = ulmir::ReadNames(NamesPath(folders));
   for (int k = 0; k < kSeats; ++k) {
     // Filled quietly; choosing the first name below is the one change the row sees.
-    name_boxes[k]->blockSignals(true);
-    name_boxes[k]->clear();
-    for (const std::string& entry : player_names.entries) name_boxes[k]->addItem(QString::fromStdString(EntryName(entry)));
-    name_boxes[k]->setCurrentIndex(0);
-    name_boxes[k]->blockSignals(false);
-    EditName(k, name_boxes[k]->currentText());
+    name_boxes_[k]->blockSignals(true);
+    name_boxes_[k]->clear();
+    for (const std::string& entry : player_names.entries) name_boxes_[k]->addItem(QString::fromStdString(EntryName(entry)));
+    name_boxes_[k]->setCurrentIndex(0);
+    name_boxes_[k]->blockSignals(false);
+    EditName(k, name_boxes_[k]->currentText());
   }
 }
 
 void SetupWindow::SaveNames() { ulmir::WriteNames(player_names, NamesPath(folders)); }
 
 int SetupWindow::SelectedCount() const {
-  const int line = board_list->currentRow();
+  const int line = board_list_->currentRow();
   return line >= 0 && line < static_cast<int>(boards.size()) ? boards[static_cast<std::size_t>(line)].player_count : 0;
 }
 
 int SetupWindow::PanelState() const {
-  if (new_game_panel->isHidden()) return 0;
-  return players_page->isHidden() ? 1 : 2;
+  if (new_game_panel_->isHidden()) return 0;
+  return players_page_->isHidden() ? 1 : 2;
 }
 
 SetupChoices SetupWindow::Choices() const {
   SetupChoices c;
   c.figures = figures;
   c.kinds = kinds;
-  for (int k = 0; k < kSeats; ++k) c.names[k] = name_boxes[k]->currentText().toStdString();
+  for (int k = 0; k < kSeats; ++k) c.names[k] = name_boxes_[k]->currentText().toStdString();
   c.board_path = board_path;
-  c.type = dessavar_option->isChecked() ? GameType::Dessavar : GameType::Ulmir;
+  c.type = dessavar_option_->isChecked() ? GameType::Dessavar : GameType::Ulmir;
   return c;
 }
 
 void SetupWindow::ChooseBoard(int line) {
   const int n = SelectedCount();
-  player_rows[2]->setVisible(n > 2);
-  player_rows[3]->setVisible(n == 4);
+  player_rows_[2]->setVisible(n > 2);
+  player_rows_[3]->setVisible(n == 4);
   const bool chosen = line >= 0 && line < static_cast<int>(boards.size());
   board_path = chosen ? boards[static_cast<std::size_t>(line)].path : std::string();
   // Without a board there is nothing to start.
-  start_check->setEnabled(chosen);
+  start_check_->setEnabled(chosen);
 }
 
 void SetupWindow::ChooseKind(int k) {
-  const int kind = kind_boxes[k]->currentIndex();
-  name_boxes[k]->setEnabled(kind == kHuman);
-  figure_buttons[k]->setEnabled(kind != kNobody);
+  const int kind = kind_boxes_[k]->currentIndex();
+  name_boxes_[k]->setEnabled(kind == kHuman);
+  figure_buttons_[k]->setEnabled(kind != kNobody);
 }
 
 void SetupWindow::EditName(int k, const QString& text) {
@@ -135,19 +135,19 @@ void SetupWindow::ChooseFigure(int k) {
 }
 
 void SetupWindow::ShowBoardPage() {
-  players_page->hide();
-  previous_page_arrow->hide();
-  next_page_arrow->show();
+  players_page_->hide();
+  previous_page_arrow_->hide();
+  next_page_arrow_->show();
 }
 
 void SetupWindow::ShowPlayersPage() {
-  players_page->show();
-  next_page_arrow->hide();
-  previous_page_arrow->show();
+  players_page_->show();
+  next_page_arrow_->hide();
+  previous_page_arrow_->show();
 }
 
 void SetupWindow::PressStart() {
-  const int line = board_list->currentRow();
+  const int line = board_list_->currentRow();
   if (line < 0) return;
   // A board listed without a mark could not be read: say why rather than miscount its players.
   if (!boards[static_cast<std::size_t>(line)].readable) {
@@ -159,14 +159,14 @@ void SetupWindow::PressStart() {
   }
   const int n = SelectedCount() - 1;
   std::array<int, kSeats> chosen_kinds{};
-  for (int i = 0; i <= n; ++i) chosen_kinds[i] = kind_boxes[i]->currentIndex();
+  for (int i = 0; i <= n; ++i) chosen_kinds[i] = kind_boxes_[i]->currentIndex();
   if (const std::string fault = CheckLineUp(chosen_kinds, figures, n + 1); !fault.empty()) {
     show_message(QString::fromStdString(fault));
     return;
   }
   for (int i = 0; i <= n; ++i) {
-    kinds[i] = kind_boxes[i]->currentIndex();
-    RecordName(player_names, name_boxes[i]->currentText().toStdString(), figures[i]);
+    kinds[i] = kind_boxes_[i]->currentIndex();
+    RecordName(player_names, name_boxes_[i]->currentText().toStdString(), figures[i]);
   }
   SaveNames();
   hide();
