@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
 #include "tools/compose/smf.h"
 
 namespace ulmir {
@@ -161,9 +162,9 @@ TEST_F(FluidDeviceTest, StopAndCloseLetTheMusicDieAway) {
 
 TEST_F(FluidDeviceTest, WhatCannotBePlayedReadsAsLengthZeroAndStaysQuiet) {
   const fs::path text = dir_ / "notes.mid";
-  std::ofstream(text) << "not a MIDI file\n";
+  testing::WriteWholeFile(text, "not a MIDI file\n");
   const fs::path truncated = dir_ / "cut.mid";
-  std::ofstream(truncated, std::ios::binary) << "MThd";
+  testing::WriteWholeFile(truncated, "MThd");
   struct Case {
     const char* what;
     std::string path;
