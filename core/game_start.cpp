@@ -1,6 +1,7 @@
 // The game's entry points: starting a game from the setup, a press on the board, closing the game.
 #include "core/board_file.h"
 #include "core/game.h"
+#include "core/line_up.h"
 #include "core/procedures.h"
 #include "core/rules.h"
 
@@ -30,7 +31,8 @@ std::string Game::Start(const SetupChoices& setup) {
   // The file is read and checked before anything changes, so a bad board leaves the last game as it was.
   const Result<BoardData> board = ReadBoard(setup.board_path, BoardReader::Game);
   if (!board) return board.error();
-  if (board->player_count < 2) return "Ve hře musí být minimálně dva hráči";
+  // A board for fewer than two can hold no line-up the setup window lets through.
+  if (board->player_count < 2) return kTooFewPlayers;
 
   GameState& s = *state_;
   GameView& v = *view_;

@@ -7,38 +7,13 @@
 
 #include "core/atomic_file.h"
 #include "core/text_1250.h"
+#include "core/utf8.h"
 
 namespace ulmir {
 namespace {
 
-// Byte length of the UTF-8 character that starts with `lead` (1 for a stray byte).
-std::size_t CharBytes(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
 // The first `n` characters of `s`, or all of it when it is shorter.
-std::string_view FirstChars(std::string_view s, std::size_t n) {
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < n && pos < s.size(); ++i) pos += CharBytes(static_cast<unsigned char>(s[pos]));
-  return s.substr(0, std::min(pos, s.size()));
-}
-
-std::u32string CodePoints(std::string_view s) {
-  std::u32string out;
-  std::size_t pos = 0;
-  while (pos < s.size()) {
-    const auto lead = static_cast<unsigned char>(s[pos]);
-    const std::size_t n = std::min(CharBytes(lead), s.size() - pos);
-    char32_t cp = n == 1 ? lead : lead & (0x7F >> n);
-    for (std::size_t i = 1; i < n; ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
-    out.push_back(cp);
-    pos += n;
-  }
-  return out;
-}
+std::string_view FirstChars(std::string_view s, std::size_t n) { return s.substr(0, Utf8PrefixLength(s, n)); }
 
 // Capitals for the letters Windows-1250 holds (ASCII, Latin-1 and Latin Extended-A); names can
 // hold no others.
@@ -54,7 +29,7 @@ char32_t Upper(char32_t c) {
 }
 
 std::u32string UpperCase(std::string_view s) {
-  std::u32string out = CodePoints(s);
+  std::u32string out = Utf8CodePoints(s);
   for (char32_t& c : out) c = Upper(c);
   return out;
 }
@@ -66,7 +41,7 @@ std::string EntryBytes(std::string_view entry) {
   std::string out;
   std::size_t pos = 0;
   while (pos < entry.size()) {
-    const std::size_t n = std::min(CharBytes(static_cast<unsigned char>(entry[pos])), entry.size() - pos);
+    const std::size_t n = Utf8Length(entry.substr(pos));
     const auto one = EncodeCp1250(entry.substr(pos, n));
     out += one ? *one : std::string("?");
     pos += n;

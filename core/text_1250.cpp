@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "core/utf8.h"
+
 namespace ulmir {
 namespace {
 
@@ -46,40 +48,11 @@ class Converter {
   iconv_t cd_;
 };
 
-// Length of the UTF-8 sequence at the start of `s`, 0 when it is not valid UTF-8.
-std::size_t Utf8SequenceLength(std::string_view s) {
-  const auto b0 = static_cast<unsigned char>(s[0]);
-  std::size_t n = 0;
-  char32_t cp = 0;
-  if (b0 < 0x80) return 1;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    n = 2;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    n = 3;
-    cp = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    n = 4;
-    cp = b0 & 0x07;
-  } else {
-    return 0;
-  }
-  if (s.size() < n) return 0;
-  for (std::size_t i = 1; i < n; ++i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  const bool overlong = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
-  const bool invalid = cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF);
-  return overlong || invalid ? 0 : n;
-}
-
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
   while (!bytes.empty()) {
-    const std::size_t n = Utf8SequenceLength(bytes);
+    const std::size_t n = DecodeUtf8(bytes).length;
     if (n == 0) return false;
     bytes.remove_prefix(n);
   }
@@ -113,8 +86,7 @@ std::optional<std::string> EncodeFileText(std::string_view utf8) {
 
 std::optional<std::string> FirstUnencodable(std::string_view utf8) {
   while (!utf8.empty()) {
-    std::size_t n = Utf8SequenceLength(utf8);
-    if (n == 0) n = 1;
+    const std::size_t n = Utf8Length(utf8);
     const std::string_view ch = utf8.substr(0, n);
     if (!EncodeCp1250(ch)) return std::string(ch);
     utf8.remove_prefix(n);

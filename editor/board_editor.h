@@ -64,13 +64,14 @@ class BoardEditor : public QWidget {
   bool unsaved_changes = false;
   QString file_path = QStringLiteral("*");  // "*": never saved
 
-  QLineEdit* title_edit = nullptr;
-  EditorSurface* board_area = nullptr;
-  EditorBox* menu_button = nullptr;  // menu button "e"
-  std::array<EditorBox*, kEditorTiles> tile_boxes{};
-  std::array<EditorBox*, kEditorTiles> tile_labels{};
-  QMenu* menu = nullptr;
-  QMenu* resize_menu = nullptr;  // "Upravit"
+  // The widgets the tests reach.
+  QLineEdit* title_edit() const { return title_edit_; }
+  EditorSurface* board_area() const { return board_area_; }
+  EditorBox* menu_button() const { return menu_button_; }
+  const std::array<EditorBox*, kEditorTiles>& tile_boxes() const { return tile_boxes_; }
+  const std::array<EditorBox*, kEditorTiles>& tile_labels() const { return tile_labels_; }
+  QMenu* menu() const { return menu_; }
+  QMenu* resize_menu() const { return resize_menu_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -89,6 +90,13 @@ class BoardEditor : public QWidget {
   void Close();
   const QImage& Tile(int code, QSize size);
 
+  QLineEdit* title_edit_ = nullptr;
+  EditorSurface* board_area_ = nullptr;
+  EditorBox* menu_button_ = nullptr;  // menu button "e"
+  std::array<EditorBox*, kEditorTiles> tile_boxes_{};
+  std::array<EditorBox*, kEditorTiles> tile_labels_{};
+  QMenu* menu_ = nullptr;
+  QMenu* resize_menu_ = nullptr;  // "Upravit"
   QString boards_dir_;
   QString template_dir_;
   bool closing_ = false;

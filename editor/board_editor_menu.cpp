@@ -15,7 +15,7 @@ void BoardEditor::RunMenuCommand(int n) {
   // it on screen after all.
   bool unsaved = unsaved_changes;
   if ((n == kEditorNew || n == kEditorOpen || n == kEditorClose) && unsaved_changes) {
-    const QString text = QStringLiteral("V hrací desce '") + title_edit->text() + QStringLiteral("' byly provedeny změny, uložit?");
+    const QString text = QStringLiteral("V hrací desce '") + title_edit_->text() + QStringLiteral("' byly provedeny změny, uložit?");
     switch (ask_save_changes(text)) {
       case QMessageBox::Yes:
         // The user asked to keep the board: unless it is saved, it stays, also when the save
@@ -66,7 +66,7 @@ BoardEditor::Saved BoardEditor::SaveCommand(bool ask_name) {
 
 bool BoardEditor::SaveBoard(const QString& path) {
   if (path.isEmpty()) return false;
-  const auto written = ulmir::SaveBoard(path.toStdString(), ToBoardData(board, title_edit->text().toStdString()));
+  const auto written = ulmir::SaveBoard(path.toStdString(), ToBoardData(board, title_edit_->text().toStdString()));
   if (!written) {
     show_message(QString::fromStdString(written.error()));
     return false;
@@ -99,16 +99,16 @@ void BoardEditor::ShowBoard(const BoardData& data) {
   // Lets the menu disappear before the board is drawn; user input waits until the board is in.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   LoadBoard(board, data);
-  title_edit->setText(QString::fromStdString(data.title));
+  title_edit_->setText(QString::fromStdString(data.title));
   Redraw();
   unsaved_changes = false;
 }
 
 void BoardEditor::Redraw() {
-  board_area->Reset(QSize(360, 360));
+  board_area_->Reset(QSize(360, 360));
   for (int y = 0; y < board.height; ++y) {
     for (int x = 0; x < board.width; ++x) PaintCell(x, y);
-    board_area->Refresh();
+    board_area_->Refresh();
   }
 }
 
@@ -118,8 +118,8 @@ void BoardEditor::PaintCell(int x, int y) {
   const Rect r = TileRect(board, x, y);
   const auto px = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
   const QRect target(QPoint(px(r.left), px(r.top)), QPoint(px(r.right()) - 1, px(r.bottom()) - 1));
-  const qreal dpr = board_area->image().devicePixelRatio();
-  board_area->Paint(QRectF(target), Tile(board.At(x, y), target.size() * dpr));
+  const qreal dpr = board_area_->image().devicePixelRatio();
+  board_area_->Paint(QRectF(target), Tile(board.At(x, y), target.size() * dpr));
 }
 
 const QImage& BoardEditor::Tile(int code, QSize size) {

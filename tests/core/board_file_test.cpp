@@ -9,36 +9,25 @@
 #include <iterator>
 
 #include "core/board_file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
 
 namespace ulmir {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadWholeFile;
+using testing::TempFolder;
+using testing::WriteWholeFile;
 
 const char kSmall[] =
     "Mal\xE1 deska\r\n2\r\n6\r\n6\r\n"
     "100002\r\n000000\r\n005500\r\n000000\r\n000000\r\n200001\r\n";
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Spit(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
 class TempDir : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("ulmir-test-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all);
-    fs::remove_all(dir_);
-  }
-  fs::path dir_;
+  TempFolder folder_{"ulmir-test"};
+  fs::path dir_ = folder_.path();
 };
 
 std::vector<int> Row(const BoardData& b, int y) {
@@ -158,7 +147,7 @@ TEST_F(TempDir, SaveAndReadRoundTripWithCzechTitle) {
   const auto saved = SaveBoard((dir_ / "zlutá").string(), b);
   ASSERT_TRUE(saved) << saved.error();
   EXPECT_EQ(*saved, (dir_ / "zlutá.ulm").string());
-  const std::string bytes = Slurp(*saved);
+  const std::string bytes = ReadWholeFile(*saved);
   const std::string head = "\x8Elu\x9Dou\xE8k\xE1 deska, \xE8. 1\r\n3\r\n6\r\n7\r\n100000\r\n";
   EXPECT_EQ(bytes.substr(0, head.size()), head);
   for (auto reader : {BoardReader::Game, BoardReader::Editor}) {
@@ -183,18 +172,18 @@ TEST_F(TempDir, ReadRefusesMissingFilesAndFolders) {
 TEST_F(TempDir, FailedSaveIntoReadOnlyFolderKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const fs::path file = dir_ / "b.ulm";
-  Spit(file, kSmall);
+  WriteWholeFile(file, kSmall);
   fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
   const auto saved = SaveBoard(file.string(), BoardData{"nová", 0, 2, 2, {0, 0, 0, 0}});
   ASSERT_FALSE(saved);
   EXPECT_EQ(saved.error(), "Desku 'b.ulm' nelze uložit: chybí oprávnění k zápisu.");
-  EXPECT_EQ(Slurp(file), kSmall);
+  EXPECT_EQ(ReadWholeFile(file), kSmall);
 }
 
 TEST_F(TempDir, FailedWriteMidwayKeepsTheOldFileAndLeavesNoTemporary) {
   // A file size limit makes the write fail halfway, as a full disk would; it works for root too.
   const fs::path file = dir_ / "b.ulm";
-  Spit(file, kSmall);
+  WriteWholeFile(file, kSmall);
   BoardData big{"velká", 0, 50, 50, std::vector<std::uint8_t>(2500, 0)};
   rlimit old{};
   getrlimit(RLIMIT_FSIZE, &old);
@@ -206,7 +195,7 @@ TEST_F(TempDir, FailedWriteMidwayKeepsTheOldFileAndLeavesNoTemporary) {
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, old_handler);
   ASSERT_FALSE(saved);
-  EXPECT_EQ(Slurp(file), kSmall);
+  EXPECT_EQ(ReadWholeFile(file), kSmall);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 

@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "core/game_state.h"
 #include "core/game_view.h"
+#include "tests/support/game_setup.h"
 
 namespace ulmir::testing {
 
@@ -80,23 +81,5 @@ class FakeView : public GameView {
   }
   Game& game_;
 };
-
-// A game state on the heap (it is large), set up from rows of cell digits, with the ring around.
-inline std::unique_ptr<GameState> MakeState(GameType type, const std::vector<std::string>& rows,
-                                            std::array<int, kSeats> kinds, int player_count = 2) {
-  auto s = std::make_unique<GameState>();
-  InitialiseState(*s);
-  BuildCellTables(*s, type);
-  s->board_height = static_cast<std::uint8_t>(rows.size());
-  s->board_width = static_cast<std::uint8_t>(rows[0].size());
-  for (int y = 0; y < s->board_height; ++y) {
-    for (int x = 0; x < s->board_width; ++x) s->board(x, y) = static_cast<std::uint8_t>(rows[y][x] - '0');
-  }
-  PlaceBlockedRing(*s);
-  s->player_count = player_count;
-  for (int i = 0; i < kSeats; ++i) s->players[i].kind = kinds[i];
-  s->cell_width = s->cell_height = 50;
-  return s;
-}
 
 }  // namespace ulmir::testing

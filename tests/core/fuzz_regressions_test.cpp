@@ -9,6 +9,7 @@
 #include "core/board_file.h"
 #include "core/names_file.h"
 #include "core/text_1250.h"
+#include "tests/support/temp_folder.h"
 
 namespace ulmir {
 namespace {
@@ -17,14 +18,8 @@ namespace fs = std::filesystem;
 
 class FuzzRegressions : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("ulmir-fuzz-regressions-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  testing::TempFolder folder_{"ulmir-fuzz-regressions"};
+  fs::path dir_ = folder_.path();
 };
 
 // Texts whose Windows-1250 bytes are also valid UTF-8 for other letters: "ÍŠ" is CD 8A, which

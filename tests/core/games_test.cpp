@@ -5,7 +5,9 @@
 
 #include "core/board_file.h"
 #include "core/game.h"
+#include "core/invariants.h"
 #include "core/random.h"
+#include "tests/support/game_setup.h"
 
 namespace ulmir {
 namespace {
@@ -21,15 +23,7 @@ class CheckingView : public NullView {
 
   void Moved(const MoveRecord&) override {
     ++moves;
-    for (int x = -2; x <= s_.board_width + 1; ++x) {
-      for (int y = -2; y <= s_.board_height + 1; ++y) {
-        const bool ring = x < 0 || y < 0 || x >= s_.board_width || y >= s_.board_height;
-        ASSERT_LE(s_.board(x, y), kBlocked);
-        if (ring || s_.knocked_out_cells(x, y) != 0) {
-          ASSERT_EQ(s_.board(x, y), kBlocked);
-        }
-      }
-    }
+    ASSERT_EQ(BoardFault(s_), "");
   }
   void GameEnded(int) override { ended = true; }
 
@@ -60,14 +54,8 @@ TEST(ShippedBoards, EveryBoardPlaysToTheEndInBothTypes) {
         EXPECT_TRUE(s.game_over);
         EXPECT_GT(v.moves, 0);
         // At the end every player is out, and each frozen score is the count of their blocked pieces.
-        for (int i = 0; i < slots; ++i) {
-          int count = 0;
-          for (int x = 0; x < s.board_width; ++x) {
-            for (int y = 0; y < s.board_height; ++y) count += s.knocked_out_cells(x, y) == s.players[i].code;
-          }
-          EXPECT_EQ(s.players[i].score, count) << e.path() << " slot " << i;
-          EXPECT_EQ(s.players[i].kind, kNobody);
-        }
+        EXPECT_EQ(ScoreFault(s), "") << e.path();
+        for (int i = 0; i < slots; ++i) EXPECT_EQ(s.players[i].kind, kNobody) << e.path() << " slot " << i;
       }
     }
   }

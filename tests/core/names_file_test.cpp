@@ -7,17 +7,17 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
+
 namespace ulmir {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Spit(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+using testing::ReadWholeFile;
+using testing::TempFolder;
+using testing::WriteWholeFile;
 
 std::vector<std::string> Names(const PlayerNames& n) {
   std::vector<std::string> out;
@@ -34,17 +34,11 @@ PlayerNames With(std::initializer_list<const char*> lines) {
 class NamesFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("ulmir-names-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "Players");
     path_ = NamesFilePath(dir_.string());
   }
-  void TearDown() override {
-    fs::permissions(dir_ / "Players", fs::perms::owner_all);
-    fs::remove_all(dir_);
-  }
-  fs::path dir_;
+  TempFolder folder_{"ulmir-names"};
+  fs::path dir_ = folder_.path();
   std::string path_;
 };
 
@@ -59,7 +53,7 @@ TEST_F(NamesFile, MissingOrUnreadableFileGivesTheBuiltInEntryAlone) {
 }
 
 TEST_F(NamesFile, ReadsWindows1250LinesInFileOrder) {
-  Spit(path_, "2-Eva\r\n5-Adam\r\n3-\x8A\xE1rka\r\n");
+  WriteWholeFile(path_, "2-Eva\r\n5-Adam\r\n3-\x8A\xE1rka\r\n");
   const PlayerNames n = ReadNames(path_);
   EXPECT_FALSE(n.read_failed);
   EXPECT_EQ(n.entries, (std::vector<std::string>{"X-Hráč", "2-Eva", "5-Adam", "3-Šárka"}));
@@ -69,19 +63,19 @@ TEST_F(NamesFile, ReadsWindows1250LinesInFileOrder) {
 }
 
 TEST_F(NamesFile, AcceptsLfLineEndsEmptyLinesAndALastLineWithoutEnd) {
-  Spit(path_, "2-Eva\n\n4-Petr");
+  WriteWholeFile(path_, "2-Eva\n\n4-Petr");
   EXPECT_EQ(ReadNames(path_).entries, (std::vector<std::string>{"X-Hráč", "2-Eva", "", "4-Petr"}));
 }
 
 TEST_F(NamesFile, EmptyFileOffersOnlyTheDefaultAndStaysUntouchedByDefaultNames) {
-  Spit(path_, "");
+  WriteWholeFile(path_, "");
   PlayerNames n = ReadNames(path_);
   EXPECT_EQ(Names(n), std::vector<std::string>{"Hráč"});
   for (const char* name : {"Hráč 1", "Hráč 2"}) RecordName(n, name, 0);
   const auto before = fs::last_write_time(path_);
   EXPECT_EQ(WriteNames(n, path_), "");
   EXPECT_EQ(fs::last_write_time(path_), before);
-  EXPECT_EQ(Slurp(path_), "");
+  EXPECT_EQ(ReadWholeFile(path_), "");
 }
 
 TEST_F(NamesFile, NothingToSaveCreatesNoFile) {
@@ -147,24 +141,24 @@ TEST(RecordName, TheDefaultNameChangesEntryZeroForTheRun) {
 }
 
 TEST_F(NamesFile, SaveWritesEntriesAfterTheFirstAsWindows1250WithCrLf) {
-  Spit(path_, "2-Eva\n5-Adam");
+  WriteWholeFile(path_, "2-Eva\n5-Adam");
   PlayerNames n = ReadNames(path_);
   RecordName(n, "adam", 1);
   RecordName(n, "Hráč", 4);
   RecordName(n, "Šárka", 0);
   ASSERT_EQ(WriteNames(n, path_), "");
-  EXPECT_EQ(Slurp(path_), "2-Eva\r\n1-adam\r\n0-\x8A\xE1rka\r\n");
+  EXPECT_EQ(ReadWholeFile(path_), "2-Eva\r\n1-adam\r\n0-\x8A\xE1rka\r\n");
   EXPECT_EQ(ReadNames(path_).entries, (std::vector<std::string>{"X-Hráč", "2-Eva", "1-adam", "0-Šárka"}));
 }
 
 TEST_F(NamesFile, CharactersWindows1250LacksBecomeQuestionMarks) {
   // Only a file saved as UTF-8 by another editor can bring them in.
-  Spit(path_, "2-Eva \xE2\x98\x85\n3-\xC5\xA0\xC3\xA1rka\n");
+  WriteWholeFile(path_, "2-Eva \xE2\x98\x85\n3-\xC5\xA0\xC3\xA1rka\n");
   PlayerNames n = ReadNames(path_);
   EXPECT_EQ(n.entries[1], "2-Eva ★");
   RecordName(n, "Jan", 0);
   ASSERT_EQ(WriteNames(n, path_), "");
-  EXPECT_EQ(Slurp(path_), "2-Eva ?\r\n3-\x8A\xE1rka\r\n0-Jan\r\n");
+  EXPECT_EQ(ReadWholeFile(path_), "2-Eva ?\r\n3-\x8A\xE1rka\r\n0-Jan\r\n");
 }
 
 TEST_F(NamesFile, SaveBringsBackAMissingPlayersFolder) {
@@ -172,7 +166,7 @@ TEST_F(NamesFile, SaveBringsBackAMissingPlayersFolder) {
   PlayerNames n;
   RecordName(n, "Eva", 2);
   ASSERT_EQ(WriteNames(n, path_), "");
-  EXPECT_EQ(Slurp(path_), "2-Eva\r\n");
+  EXPECT_EQ(ReadWholeFile(path_), "2-Eva\r\n");
 }
 
 TEST_F(NamesFile, AFileThatCouldNotBeReadIsNeverOverwritten) {
@@ -185,12 +179,12 @@ TEST_F(NamesFile, AFileThatCouldNotBeReadIsNeverOverwritten) {
 
 TEST_F(NamesFile, FailedWriteKeepsTheOldFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only folder";
-  Spit(path_, "2-Eva\r\n");
+  WriteWholeFile(path_, "2-Eva\r\n");
   PlayerNames n = ReadNames(path_);
   RecordName(n, "Adam", 5);
   fs::permissions(dir_ / "Players", fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_NE(WriteNames(n, path_), "");
-  EXPECT_EQ(Slurp(path_), "2-Eva\r\n");
+  EXPECT_EQ(ReadWholeFile(path_), "2-Eva\r\n");
 }
 
 }  // namespace

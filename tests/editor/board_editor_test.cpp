@@ -16,14 +16,14 @@ namespace {
 
 using testing::Click;
 using testing::Mouse;
-using testing::Slurp;
-using testing::Spit;
+using testing::ReadWholeFile;
+using testing::WriteWholeFile;
 
 class Editor : public testing::EditorTest {
  protected:
   std::uint8_t Cell(int x, int y) const { return w_->board.At(x, y); }
   QRgb PixelAt(int x, int y) const {
-    const QImage& img = w_->board_area->image();
+    const QImage& img = w_->board_area()->image();
     const qreal dpr = img.devicePixelRatio();
     return img.pixel(static_cast<int>(x * dpr), static_cast<int>(y * dpr)) & 0xFFFFFF;
   }
@@ -36,14 +36,14 @@ TEST_F(Editor, StartsWithTheTemplateAndTheFirstPaletteEntry) {
   EXPECT_EQ(w.size(), QSize(484, 364));
   EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Editor hracích desek"));
-  EXPECT_EQ(w.title_edit->text(), QStringLiteral("Nová deska"));
+  EXPECT_EQ(w.title_edit()->text(), QStringLiteral("Nová deska"));
   EXPECT_EQ(w.board.width, 10);
   EXPECT_EQ(w.board.height, 10);
   EXPECT_EQ(w.file_path, QStringLiteral("*"));
   EXPECT_FALSE(w.unsaved_changes);
   EXPECT_EQ(w.tool, 0);
-  EXPECT_EQ(w.tile_labels[0]->ground(), kEditorChosen);
-  for (int k = 1; k < kEditorTiles; ++k) EXPECT_EQ(w.tile_labels[static_cast<std::size_t>(k)]->ground(), kEditorGround);
+  EXPECT_EQ(w.tile_labels()[0]->ground(), kEditorChosen);
+  for (int k = 1; k < kEditorTiles; ++k) EXPECT_EQ(w.tile_labels()[static_cast<std::size_t>(k)]->ground(), kEditorGround);
 }
 
 TEST_F(Editor, TemplateThatCannotBeReadGivesAnEmptyBoard) {
@@ -60,10 +60,10 @@ TEST_F(Editor, TemplateThatCannotBeReadGivesAnEmptyBoard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::fs::remove(dir_ / "pattern.ulmE");
-    if (!c.bytes.empty()) Spit(dir_ / "pattern.ulmE", c.bytes);
+    if (!c.bytes.empty()) WriteWholeFile(dir_ / "pattern.ulmE", c.bytes);
     delete w_.data();
     BoardEditor& w = Open();
-    EXPECT_EQ(w.title_edit->text(), c.title);
+    EXPECT_EQ(w.title_edit()->text(), c.title);
     EXPECT_EQ(w.board.width, c.w);
     EXPECT_EQ(w.board.height, c.h);
     EXPECT_EQ(Cell(c.w - 1, c.h - 1), c.corner);
@@ -90,13 +90,13 @@ TEST_F(Editor, DraggingBeyondTheRightEdgePaintsTheLastColumn) {
   BoardEditor& w = Open();
   w.ChooseTool(3);
   const QRgb before = PixelAt(9 * 36 + 17, 17);
-  Mouse(w.board_area, QEvent::MouseButtonPress, {10, 10});
-  Mouse(w.board_area, QEvent::MouseMove, {200, 10});
-  Mouse(w.board_area, QEvent::MouseMove, {600, 10});
-  Mouse(w.board_area, QEvent::MouseMove, {365, 80});
-  Mouse(w.board_area, QEvent::MouseButtonRelease, {365, 80});
+  Mouse(w.board_area(), QEvent::MouseButtonPress, {10, 10});
+  Mouse(w.board_area(), QEvent::MouseMove, {200, 10});
+  Mouse(w.board_area(), QEvent::MouseMove, {600, 10});
+  Mouse(w.board_area(), QEvent::MouseMove, {365, 80});
+  Mouse(w.board_area(), QEvent::MouseButtonRelease, {365, 80});
   // A move with no button held is not a drag.
-  Mouse(w.board_area, QEvent::MouseMove, {10, 300}, Qt::NoButton);
+  Mouse(w.board_area(), QEvent::MouseMove, {10, 300}, Qt::NoButton);
   EXPECT_EQ(Cell(0, 0), 3);
   EXPECT_EQ(Cell(5, 0), 3);
   EXPECT_EQ(Cell(9, 0), 3);
@@ -175,7 +175,7 @@ TEST_F(Editor, YesSavesAnAlreadyNamedBoardWithoutADialog) {
   answers_ = {QMessageBox::Yes};
   w.RunMenuCommand(kEditorNew);
   EXPECT_EQ(save_dialogs_, 1);
-  EXPECT_EQ(Slurp(dir_ / "moje.ulm").substr(0, 33), "Nov\xE1 deska\r\n1\r\n10\r\n10\r\n1000000000");
+  EXPECT_EQ(ReadWholeFile(dir_ / "moje.ulm").substr(0, 33), "Nov\xE1 deska\r\n1\r\n10\r\n10\r\n1000000000");
   EXPECT_EQ(w.file_path, QStringLiteral("*"));
   EXPECT_EQ(Cell(0, 0), 0);
 }
@@ -200,7 +200,7 @@ TEST_F(Editor, SaveNamesGetTheExtensionOnceAndAreKeptAsGiven) {
     w.RunMenuCommand(kEditorSave);
     EXPECT_EQ(save_dialogs_, 1);
     EXPECT_EQ(Files(), std::vector<std::string>{c.written});
-    EXPECT_EQ(Slurp(dir_ / c.written).substr(23, 10), "0200000000");
+    EXPECT_EQ(ReadWholeFile(dir_ / c.written).substr(23, 10), "0200000000");
     save_dialogs_ = 0;
   }
 }
@@ -215,7 +215,7 @@ TEST_F(Editor, PlayerCountIsTheHighestPieceOnTheBoard) {
     BoardEditor& w = Open();
     for (std::size_t i = 0; i < c.tools.size(); ++i) PaintCell(static_cast<int>(i), 3, c.tools[i]);
     ASSERT_TRUE(w.SaveBoard(Path("pocet")));
-    const std::string bytes = Slurp(dir_ / "pocet.ulm");
+    const std::string bytes = ReadWholeFile(dir_ / "pocet.ulm");
     const std::size_t start = bytes.find("\r\n") + 2;
     EXPECT_EQ(bytes.substr(start, bytes.find("\r\n", start) - start), c.line2) << c.tools.size();
   }
@@ -223,17 +223,17 @@ TEST_F(Editor, PlayerCountIsTheHighestPieceOnTheBoard) {
 
 TEST_F(Editor, TitleWithCommaAndQuotesIsReadWhole) {
   const std::string title = "Deska, kter\xE1 m\xE1 \"uvozovky\", 12";
-  Spit(dir_ / "carka.ulm", title + "\r\n2\r\n6\r\n6\r\n1\r\n\r\n\r\n\r\n\r\n000002\r\n");
+  WriteWholeFile(dir_ / "carka.ulm", title + "\r\n2\r\n6\r\n6\r\n1\r\n\r\n\r\n\r\n\r\n000002\r\n");
   BoardEditor& w = Open();
   ASSERT_TRUE(w.OpenBoard(Path("carka.ulm")));
-  EXPECT_EQ(w.title_edit->text(), QStringLiteral("Deska, která má \"uvozovky\", 12"));
+  EXPECT_EQ(w.title_edit()->text(), QStringLiteral("Deska, která má \"uvozovky\", 12"));
   EXPECT_EQ(w.board.width, 6);
   EXPECT_EQ(Cell(5, 5), 2);
   EXPECT_FALSE(w.unsaved_changes);
   EXPECT_EQ(w.file_path, Path("carka.ulm"));
   // And it goes back to the file unchanged.
   ASSERT_TRUE(w.SaveBoard(Path("carka2")));
-  EXPECT_EQ(Slurp(dir_ / "carka2.ulm").substr(0, title.size() + 2), title + "\r\n");
+  EXPECT_EQ(ReadWholeFile(dir_ / "carka2.ulm").substr(0, title.size() + 2), title + "\r\n");
 }
 
 TEST_F(Editor, RefusedFileOrCancelledDialogKeepsTheBoardAndItsChanges) {
@@ -255,10 +255,10 @@ TEST_F(Editor, RefusedFileOrCancelledDialogKeepsTheBoardAndItsChanges) {
     BoardEditor& w = Open();
     w.RunMenuCommand(kEditorAddColumn);
     PaintCell(10, 9, 4);
-    w.title_edit->setText(QStringLiteral("Moje"));
+    w.title_edit()->setText(QStringLiteral("Moje"));
     const EditorBoard before = w.board;
     if (!c.bytes.empty()) {
-      Spit(dir_ / "vadna.ulm", c.bytes);
+      WriteWholeFile(dir_ / "vadna.ulm", c.bytes);
       open_answers_ = {Path("vadna.ulm")};
     }
     answers_ = {QMessageBox::No};  // do not save the changes; but the board is not replaced either
@@ -270,7 +270,7 @@ TEST_F(Editor, RefusedFileOrCancelledDialogKeepsTheBoardAndItsChanges) {
     }
     EXPECT_EQ(w.board.cells, before.cells);
     EXPECT_EQ(w.board.width, 11);
-    EXPECT_EQ(w.title_edit->text(), QStringLiteral("Moje"));
+    EXPECT_EQ(w.title_edit()->text(), QStringLiteral("Moje"));
     EXPECT_TRUE(w.unsaved_changes);
     EXPECT_EQ(w.file_path, QStringLiteral("*"));
     EXPECT_NE(PixelAt(10 * 360 / 11 + 5, 9 * 36 + 5), 0u);  // the board is still drawn
@@ -301,7 +301,7 @@ TEST_F(Editor, FailedSaveKeepsTheChangesAndTheOldFile) {
   BoardEditor& w = Open();
   save_answers_ = {Path("moje")};
   w.RunMenuCommand(kEditorSaveAs);
-  const std::string saved = Slurp(dir_ / "moje.ulm");
+  const std::string saved = ReadWholeFile(dir_ / "moje.ulm");
   PaintCell(2, 2, 1);
   {
     FileSizeLimit limit(16);
@@ -310,7 +310,7 @@ TEST_F(Editor, FailedSaveKeepsTheChangesAndTheOldFile) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("Desku 'moje.ulm' nelze uložit"))) << messages_[0].toStdString();
   EXPECT_TRUE(w.unsaved_changes);
-  EXPECT_EQ(Slurp(dir_ / "moje.ulm"), saved);
+  EXPECT_EQ(ReadWholeFile(dir_ / "moje.ulm"), saved);
   EXPECT_EQ(Files(), std::vector<std::string>{"moje.ulm"});  // no temporary file left behind
 
   // Closing asks again; Yes tries to save, and when that fails too the editor stays open.
@@ -323,7 +323,7 @@ TEST_F(Editor, FailedSaveKeepsTheChangesAndTheOldFile) {
   EXPECT_EQ(messages_.size(), 2u);
   EXPECT_EQ(closed_, 0);
   EXPECT_TRUE(w.unsaved_changes);
-  EXPECT_EQ(Slurp(dir_ / "moje.ulm"), saved);
+  EXPECT_EQ(ReadWholeFile(dir_ / "moje.ulm"), saved);
 }
 
 TEST_F(Editor, SavingToAFolderOrIntoAMissingFolderIsRefused) {
@@ -344,69 +344,69 @@ TEST_F(Editor, SavingToAFolderOrIntoAMissingFolderIsRefused) {
 
 TEST_F(Editor, TitleBoxTakesOnlyWhatTheFileCanHold) {
   BoardEditor& w = Open();
-  w.title_edit->clear();
+  w.title_edit()->clear();
   w.unsaved_changes = false;
   // Typed one character at a time, as the keyboard delivers them.
   for (const QChar c : QStringLiteral("Šach 中 €")) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(w.title_edit, &press);
+    QCoreApplication::sendEvent(w.title_edit(), &press);
   }
-  EXPECT_EQ(w.title_edit->text(), QStringLiteral("Šach  €"));
+  EXPECT_EQ(w.title_edit()->text(), QStringLiteral("Šach  €"));
   EXPECT_TRUE(w.unsaved_changes);
-  w.title_edit->insert(QStringLiteral("a\nb"));
-  EXPECT_EQ(w.title_edit->text(), QStringLiteral("Šach  €"));
+  w.title_edit()->insert(QStringLiteral("a\nb"));
+  EXPECT_EQ(w.title_edit()->text(), QStringLiteral("Šach  €"));
 }
 
 TEST_F(Editor, MenuButtonOpensTheMenuOnlyFromItsLowerLeftHalf) {
   BoardEditor& w = Open();
   w.show();
-  Mouse(w.menu_button, QEvent::MouseButtonPress, {30, 5});
-  Mouse(w.menu_button, QEvent::MouseButtonRelease, {30, 5});
-  EXPECT_FALSE(w.menu->isVisible());
-  Mouse(w.menu_button, QEvent::MouseButtonPress, {5, 30});
-  EXPECT_TRUE(w.menu->isVisible());
-  EXPECT_EQ(w.menu->pos(), w.mapToGlobal(QPoint(10, 354)));
-  w.menu->hide();
-  Mouse(w.menu_button, QEvent::MouseButtonPress, {20, 20});  // on the diagonal
-  EXPECT_TRUE(w.menu->isVisible());
-  w.menu->hide();
+  Mouse(w.menu_button(), QEvent::MouseButtonPress, {30, 5});
+  Mouse(w.menu_button(), QEvent::MouseButtonRelease, {30, 5});
+  EXPECT_FALSE(w.menu()->isVisible());
+  Mouse(w.menu_button(), QEvent::MouseButtonPress, {5, 30});
+  EXPECT_TRUE(w.menu()->isVisible());
+  EXPECT_EQ(w.menu()->pos(), w.mapToGlobal(QPoint(10, 354)));
+  w.menu()->hide();
+  Mouse(w.menu_button(), QEvent::MouseButtonPress, {20, 20});  // on the diagonal
+  EXPECT_TRUE(w.menu()->isVisible());
+  w.menu()->hide();
 }
 
 TEST_F(Editor, MenuEntriesInOrderRunTheirCommands) {
   BoardEditor& w = Open();
   QStringList top;
-  for (QAction* a : w.menu->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  for (QAction* a : w.menu()->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
   EXPECT_EQ(top, QStringList({"Nová deska", "Otevřít desku", "Uložit desku", "Uložit desku jako", "Zavřít editor", "-",
                               "Upravit"}));
-  EXPECT_EQ(w.menu->actions().last()->menu(), w.resize_menu);
+  EXPECT_EQ(w.menu()->actions().last()->menu(), w.resize_menu());
   QStringList sub;
-  for (QAction* a : w.resize_menu->actions()) sub << a->text();
+  for (QAction* a : w.resize_menu()->actions()) sub << a->text();
   EXPECT_EQ(sub, QStringList({"Přidat řadu", "Přidat sloupec", "Ubrat řadu", "Ubrat sloupec"}));
 
-  w.resize_menu->actions()[1]->trigger();
-  w.resize_menu->actions()[2]->trigger();
+  w.resize_menu()->actions()[1]->trigger();
+  w.resize_menu()->actions()[2]->trigger();
   EXPECT_EQ(w.board.width, 11);
   EXPECT_EQ(w.board.height, 9);
   save_answers_ = {Path("menu")};
-  w.menu->actions()[3]->trigger();
+  w.menu()->actions()[3]->trigger();
   EXPECT_EQ(Files(), std::vector<std::string>{"menu.ulm"});
-  w.menu->actions()[4]->trigger();
+  w.menu()->actions()[4]->trigger();
   EXPECT_EQ(closed_, 1);
 }
 
 TEST_F(Editor, PaletteChoosesTheToolAndGivesTheBoardTheFocus) {
   BoardEditor& w = Open();
   w.show();
-  w.title_edit->setFocus();
-  Click(w.tile_labels[4]);
+  w.title_edit()->setFocus();
+  Click(w.tile_labels()[4]);
   EXPECT_EQ(w.tool, 4);
-  EXPECT_EQ(w.tile_labels[4]->ground(), kEditorChosen);
-  EXPECT_EQ(w.tile_labels[0]->ground(), kEditorGround);
-  EXPECT_EQ(w.focusWidget(), w.board_area);
-  Click(w.tile_boxes[5]);
+  EXPECT_EQ(w.tile_labels()[4]->ground(), kEditorChosen);
+  EXPECT_EQ(w.tile_labels()[0]->ground(), kEditorGround);
+  EXPECT_EQ(w.focusWidget(), w.board_area());
+  Click(w.tile_boxes()[5]);
   EXPECT_EQ(w.tool, 5);
-  EXPECT_EQ(w.tile_labels[5]->ground(), kEditorChosen);
-  EXPECT_EQ(w.tile_labels[4]->ground(), kEditorGround);
+  EXPECT_EQ(w.tile_labels()[5]->ground(), kEditorChosen);
+  EXPECT_EQ(w.tile_labels()[4]->ground(), kEditorGround);
 }
 
 TEST_F(Editor, CloseRequestFromOutsideAsksLikeTheMenu) {

@@ -21,6 +21,8 @@
 
 #include "editor/editor_widgets.h"
 #include "editor/board_editor.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
 
 // Readable failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -28,13 +30,6 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 namespace ulmir::testing {
 
 namespace fs = std::filesystem;
-
-inline std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void Spit(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 // The shipped template: "Nová deska", 10 x 10, all empty.
 inline std::string TemplateBytes() {
@@ -58,17 +53,8 @@ inline void Click(QWidget* w, QPointF at = {-1, -1}) {
 
 class EditorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("ulmir-editor-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    Spit(dir_ / "pattern.ulmE", TemplateBytes());
-  }
-  void TearDown() override {
-    delete w_.data();
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { WriteWholeFile(dir_ / "pattern.ulmE", TemplateBytes()); }
+  void TearDown() override { delete w_.data(); }
 
   BoardEditor& Open() {
     w_ = new BoardEditor(Dir());
@@ -104,7 +90,7 @@ class EditorTest : public ::testing::Test {
   void PaintCell(int x, int y, int tool) {
     w_->ChooseTool(tool);
     const Rect r = TileRect(w_->board, x, y);
-    Click(w_->board_area, {r.left + r.width / 2, r.top + r.height / 2});
+    Click(w_->board_area(), {r.left + r.width / 2, r.top + r.height / 2});
   }
 
   static QString Next(std::deque<QString>& q) {
@@ -114,7 +100,8 @@ class EditorTest : public ::testing::Test {
     return s;
   }
 
-  fs::path dir_;
+  TempFolder folder_{"ulmir-editor"};
+  fs::path dir_ = folder_.path();
   QPointer<BoardEditor> w_;
   std::deque<QMessageBox::StandardButton> answers_;
   std::deque<QString> open_answers_;

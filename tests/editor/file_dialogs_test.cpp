@@ -17,7 +17,7 @@
 namespace ulmir {
 namespace {
 
-using testing::Spit;
+using testing::WriteWholeFile;
 
 // Runs `act` on the next modal window of type T as soon as it is up.
 template <typename T>
@@ -59,7 +59,7 @@ TEST_F(Dialogs, SettingsOfTheTwoDialogs) {
 }
 
 TEST_F(Dialogs, OpenTakesExistingFilesOnly) {
-  Spit(dir_ / "mala.ulm", testing::TemplateBytes());
+  WriteWholeFile(dir_ / "mala.ulm", testing::TemplateBytes());
   QString refused;
   OnModal<BoardFileDialog>([&](BoardFileDialog* d) {
     // The dialog itself does not take a name that is not there...
@@ -84,7 +84,7 @@ TEST_F(Dialogs, OpenTakesExistingFilesOnly) {
 }
 
 TEST_F(Dialogs, SaveAsksBeforeReplacingTheFileTheBoardGoesTo) {
-  Spit(dir_ / "stara.ulm", testing::TemplateBytes());
+  WriteWholeFile(dir_ / "stara.ulm", testing::TemplateBytes());
   struct Case {
     const char* typed;
     bool asks;

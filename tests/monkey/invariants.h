@@ -1,21 +1,10 @@
-// What must hold whenever the user can act: the game state is sound, at most one turn engine
-// runs, and the windows on screen make sense together. Each check names the first fault it finds.
+// What must hold on screen whenever the user can act: the windows shown make sense together. The
+// game state's own checks are core's (core/invariants.h).
 #pragma once
 
 #include <string>
 
-#include "core/game.h"
-#include "core/game_state.h"
-
 namespace ulmir::monkey {
-
-// One game's engine nests at most three scopes: the start or the board press, the turn change,
-// and a move inside it. More means a second engine runs inside the first.
-inline constexpr int kMaxEngineDepth = 3;
-
-// Empty when the state is sound. Beyond the grids and seats it checks, while no engine runs, that
-// a running game waits for a human, with scores and markers that match the board.
-std::string GameStateFault(const GameState& s, const EngineGuard& engine);
 
 // Which windows are on screen (a minimised window counts as shown: it waits in the task bar).
 struct WindowsSeen {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "core/invariants.h"
 #include "editor/editor_board.h"
 #include "editor/board_editor.h"
 #include "music/music_window.h"
@@ -345,28 +346,28 @@ class Monkey {
 
   std::string InSetup() {
     std::vector<Choice> c;
-    AddClick(c, "setup: Nová hra", 3, setup_.new_game_command);
-    AddClick(c, "setup: close the panel", 1, setup_.close_panel_arrow);
-    AddClick(c, "setup: page 1", 2, setup_.previous_page_arrow);
-    AddClick(c, "setup: page 2", 4, setup_.next_page_arrow);
-    AddClick(c, "setup: Ulmir", 1, setup_.ulmir_option);
-    AddClick(c, "setup: Dessavar", 1, setup_.dessavar_option);
-    AddClick(c, "setup: start", 6, setup_.start_check);
-    AddClick(c, "setup: bell", 0.4, setup_.music_bell);
-    AddClick(c, "setup: Editor desek", 0.1, setup_.editor_command);
-    if (ReachablePoint(setup_.board_list) && setup_.board_list->count() > 0) {
+    AddClick(c, "setup: Nová hra", 3, setup_.new_game_command());
+    AddClick(c, "setup: close the panel", 1, setup_.close_panel_arrow());
+    AddClick(c, "setup: page 1", 2, setup_.previous_page_arrow());
+    AddClick(c, "setup: page 2", 4, setup_.next_page_arrow());
+    AddClick(c, "setup: Ulmir", 1, setup_.ulmir_option());
+    AddClick(c, "setup: Dessavar", 1, setup_.dessavar_option());
+    AddClick(c, "setup: start", 6, setup_.start_check());
+    AddClick(c, "setup: bell", 0.4, setup_.music_bell());
+    AddClick(c, "setup: Editor desek", 0.1, setup_.editor_command());
+    if (ReachablePoint(setup_.board_list()) && setup_.board_list()->count() > 0) {
       c.push_back({"setup: choose a board", 3, [this] { ChooseBoard(); }});
     }
     for (int k = 0; k < kSeats; ++k) {
       const auto i = static_cast<std::size_t>(k);
-      AddClick(c, "setup: Figurka", 0.5, setup_.figure_buttons[i]);
-      if (ReachablePoint(setup_.kind_boxes[i])) {
-        c.push_back({"setup: choose a kind", 1.2, [this, i] { setup_.kind_boxes[i]->setCurrentIndex(RandomKind()); }});
+      AddClick(c, "setup: Figurka", 0.5, setup_.figure_buttons()[i]);
+      if (ReachablePoint(setup_.kind_boxes()[i])) {
+        c.push_back({"setup: choose a kind", 1.2, [this, i] { setup_.kind_boxes()[i]->setCurrentIndex(RandomKind()); }});
       }
-      if (ReachablePoint(setup_.name_boxes[i])) {
-        c.push_back({"setup: type a name", 0.3, [this, i] { TypeInto(setup_.name_boxes[i]->lineEdit(), RandomName()); }});
+      if (ReachablePoint(setup_.name_boxes()[i])) {
+        c.push_back({"setup: type a name", 0.3, [this, i] { TypeInto(setup_.name_boxes()[i]->lineEdit(), RandomName()); }});
         c.push_back({"setup: pick a name", 0.3, [this, i] {
-                       setup_.name_boxes[i]->setCurrentIndex(Below(setup_.name_boxes[i]->count()));
+                       setup_.name_boxes()[i]->setCurrentIndex(Below(setup_.name_boxes()[i]->count()));
                      }});
       }
     }
@@ -377,7 +378,7 @@ class Monkey {
   }
 
   void ChooseBoard() {
-    QListWidget* list = setup_.board_list;
+    QListWidget* list = setup_.board_list();
     const int row = Below(list->count());
     if (Uniform() < 0.5) {
       list->setCurrentRow(row);  // scrolled to it and clicked
@@ -391,7 +392,7 @@ class Monkey {
   void ClickAnywhereInSetup() {
     const QPoint at(Below(setup_.width()), Below(setup_.height()));
     // Never the close button: it ends the program.
-    if (setup_.close_button->geometry().adjusted(-2, -2, 2, 2).contains(at)) return;
+    if (setup_.close_button()->geometry().adjusted(-2, -2, 2, 2).contains(at)) return;
     ClickAt(&setup_, at);
   }
 

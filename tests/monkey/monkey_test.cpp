@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "tests/monkey/monkey.h"
 #include "tests/music/fake_device.h"
+#include "tests/support/temp_folder.h"
 
 namespace ulmir::monkey {
 namespace {
@@ -25,17 +26,15 @@ namespace fs = std::filesystem;
 // A program folder with copies of the shipped boards, an empty names folder and no music.
 class ProgramFolder {
  public:
-  explicit ProgramFolder(std::uint64_t seed)
-      : dir_(fs::temp_directory_path() / ("ulmir-monkey-" + std::to_string(getpid()) + "-" + std::to_string(seed))) {
-    fs::remove_all(dir_);
+  explicit ProgramFolder(std::uint64_t seed) : folder_("ulmir-monkey-" + std::to_string(seed)), dir_(folder_.path()) {
     fs::create_directories(dir_ / "Players");
     fs::create_directories(dir_ / "Music");
     fs::copy(fs::path(ULMIR_DATA_DIR) / "Boards", dir_ / "Boards", fs::copy_options::recursive);
   }
-  ~ProgramFolder() { fs::remove_all(dir_); }
   QString Path() const { return QString::fromStdString(dir_.string()); }
 
  private:
+  testing::TempFolder folder_;
   fs::path dir_;
 };
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
 #include "tools/compose/smf.h"
 
 namespace ulmir {
@@ -78,16 +80,11 @@ class FluidDeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(kDefaultSoundFont)) GTEST_SKIP() << "no SoundFont at " << kDefaultSoundFont;
-    dir_ = fs::temp_directory_path() / ("ulmir-music-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
   static FluidDevice::Options Offline() { return {kDefaultSoundFont, false}; }
 
-  fs::path dir_;
+  testing::TempFolder folder_{"ulmir-music"};
+  fs::path dir_ = folder_.path();
 };
 
 TEST_F(FluidDeviceTest, EveryShippedTrackOpensPlaysAndIsHeard) {
@@ -165,9 +162,9 @@ TEST_F(FluidDeviceTest, StopAndCloseLetTheMusicDieAway) {
 
 TEST_F(FluidDeviceTest, WhatCannotBePlayedReadsAsLengthZeroAndStaysQuiet) {
   const fs::path text = dir_ / "notes.mid";
-  std::ofstream(text) << "not a MIDI file\n";
+  testing::WriteWholeFile(text, "not a MIDI file\n");
   const fs::path truncated = dir_ / "cut.mid";
-  std::ofstream(truncated, std::ios::binary) << "MThd";
+  testing::WriteWholeFile(truncated, "MThd");
   struct Case {
     const char* what;
     std::string path;
@@ -218,8 +215,8 @@ TEST_F(FluidDeviceTest, CommandsAreSafeWhileTheAudioThreadRenders) {
 }
 
 TEST_F(FluidDeviceTest, WithoutTheSoundFontItIsSilentAndSaysNothing) {
-  testing::internal::CaptureStderr();
-  testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
   {
     FluidDevice device({(dir_ / "missing.sf2").string(), false});
     device.WaitUntilStarted();
@@ -230,8 +227,8 @@ TEST_F(FluidDeviceTest, WithoutTheSoundFontItIsSilentAndSaysNothing) {
     EXPECT_EQ(device.Length(), 0);
     device.Open((dir_ / "none.mid").string());
   }
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 // Counts the times a file is opened, from the kernel's own account.
@@ -322,7 +319,7 @@ TEST_F(FluidDeviceTest, ATrackWithoutInstrumentChoicesPlaysTheDefaultOne) {
 TEST_F(FluidDeviceTest, WithAnAudioOutputItPlaysOrStaysSilentWithoutFailing) {
   // On a machine without a sound device the output cannot open: the device must then read as
   // length 0 and print nothing. Where there is sound, a short burst is heard.
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   {
     FluidDevice device;
     ASSERT_TRUE(device.Open(WriteTwoNotes(dir_).string()));
@@ -332,7 +329,7 @@ TEST_F(FluidDeviceTest, WithAnAudioOutputItPlaysOrStaysSilentWithoutFailing) {
       EXPECT_EQ(device.Length(), 0);
     }
   }
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

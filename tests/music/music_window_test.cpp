@@ -6,12 +6,12 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "fake_device.h"
+#include "tests/support/temp_folder.h"
 
 namespace ulmir {
 namespace {
@@ -51,7 +51,8 @@ class MusicWindowTest : public ::testing::Test {
     for (int i = 0; i < times; ++i) window_.Tick();
   }
 
-  QTemporaryDir dir_;
+  testing::TempFolder folder_{"ulmir-music-window"};
+  QDir dir_{QString::fromStdString(folder_.path().string())};
   FakeDeviceState device_;
   MusicWindow window_{std::make_unique<FakeDevice>(device_)};
 };
@@ -91,12 +92,13 @@ TEST_F(MusicWindowTest, WithoutMidiFilesOnlySilenceIsListedAndNothingPlays) {
     SCOPED_TRACE(c.what);
     FakeDeviceState device;
     MusicWindow window(std::make_unique<FakeDevice>(device));
-    QTemporaryDir dir;
+    testing::TempFolder folder("ulmir-music-window");
+    QDir dir(QString::fromStdString(folder.path().string()));
     for (const QString& name : c.files) {
       QFile f(dir.filePath(name));
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    if (c.remove_folder) dir.remove();
+    if (c.remove_folder) dir.removeRecursively();
     window.Start(dir.path());
 
     const auto* combo = window.findChild<QListWidget*>(QStringLiteral("track_list"));

@@ -7,6 +7,7 @@
 #include "core/board_file.h"
 #include "core/game_view.h"
 #include "core/procedures.h"
+#include "tests/support/game_setup.h"
 
 namespace ulmir {
 namespace {
@@ -60,12 +61,9 @@ TEST(Arena, TraceReplaysToTheSameEnd) {
     PlayMatch(o, &trace, error);
     ASSERT_EQ(error, "");
 
-    Game game;
+    Game game(testing::StateOnBoard(type, *ReadBoard(kBoard)));
     GameState& s = game.state();
     s.speed = 100;
-    BuildCellTables(s, type);
-    PlaceBoard(s, *ReadBoard(kBoard));
-    PlaceBlockedRing(s);
     std::string word;
     int moves = 0;
     bool ended = false;

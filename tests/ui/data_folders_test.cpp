@@ -12,27 +12,25 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::BoardBytes;
-using testing::Spit;
+using testing::WriteWholeFile;
 
 class InstalledLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("ulmir-install-" + std::to_string(getpid()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "prefix/bin");
     fs::create_directories(root_ / "prefix/share/ulmir/Boards");
     fs::create_directories(root_ / "xdg");
-    Spit(root_ / "prefix/share/ulmir/Boards/a.ulm", BoardBytes("Dodaná", "2", 2));
+    WriteWholeFile(root_ / "prefix/share/ulmir/Boards/a.ulm", BoardBytes("Dodaná", "2", 2));
     old_xdg_data_home_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root_ / "xdg").string()));
   }
   void TearDown() override {
     qputenv("XDG_DATA_HOME", old_xdg_data_home_);
-    fs::remove_all(root_);
   }
   QString Q(const fs::path& p) const { return QString::fromStdString(p.string()); }
 
-  fs::path root_;
+  testing::TempFolder folder_{"ulmir-install"};
+  fs::path root_ = folder_.path();
   QByteArray old_xdg_data_home_;
 };
 
@@ -56,13 +54,13 @@ TEST_F(InstalledLayout, PortableBuildKeepsEverythingBesideItself) {
 
 TEST_F(InstalledLayout, BoardListShowsBothAndNamesGoToTheUsersFolder) {
   fs::create_directories(root_ / "xdg/ulmir/Boards");
-  Spit(root_ / "xdg/ulmir/Boards/b.ulm", BoardBytes("Moje", "3", 3));
+  WriteWholeFile(root_ / "xdg/ulmir/Boards/b.ulm", BoardBytes("Moje", "3", 3));
   SetupWindow w;
   w.Load(Q(root_ / "prefix/bin"));
-  ASSERT_EQ(w.board_list->count(), 2);
-  EXPECT_TRUE(w.board_list->item(0)->text().endsWith(QStringLiteral("Dodaná")));
-  EXPECT_TRUE(w.board_list->item(1)->text().endsWith(QStringLiteral("Moje")));
-  w.board_list->setCurrentRow(1);
+  ASSERT_EQ(w.board_list()->count(), 2);
+  EXPECT_TRUE(w.board_list()->item(0)->text().endsWith(QStringLiteral("Dodaná")));
+  EXPECT_TRUE(w.board_list()->item(1)->text().endsWith(QStringLiteral("Moje")));
+  w.board_list()->setCurrentRow(1);
   EXPECT_EQ(w.board_path, (root_ / "xdg/ulmir/Boards/b.ulm").string());
   RecordName(w.player_names, "Eva", 2);
   w.SaveNames();

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,8 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Click;
-using testing::Slurp;
-using testing::Spit;
+using testing::ReadWholeFile;
+using testing::WriteWholeFile;
 
 // A board with `rows` lines of cell text under the header.
 std::string Board(const std::string& title, const std::string& count, int w, int h, std::vector<std::string> rows) {
@@ -94,9 +94,9 @@ class HostileFiles : public testing::ProgramFolderTest {
   }
 
   int LineOf(const std::string& file) {
-    const auto& files = program_.setup().board_paths;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      if (fs::path(files[i]).filename() == file) return static_cast<int>(i);
+    const auto& boards = program_.setup().boards;
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+      if (fs::path(boards[i].path).filename() == file) return static_cast<int>(i);
     }
     return -1;
   }
@@ -104,13 +104,13 @@ class HostileFiles : public testing::ProgramFolderTest {
   // Chooses the board's line and presses the start symbol for a human against a computer.
   void StartOn(int line) {
     SetupWindow& setup = program_.setup();
-    if (setup.PanelState() == 0) Click(setup.new_game_command);
-    if (setup.PanelState() == 2) Click(setup.previous_page_arrow);
-    setup.board_list->setCurrentRow(line);
-    Click(setup.next_page_arrow);
-    setup.kind_boxes[0]->setCurrentIndex(kHuman);
-    setup.kind_boxes[1]->setCurrentIndex(kBeginner);
-    Click(setup.start_check);
+    if (setup.PanelState() == 0) Click(setup.new_game_command());
+    if (setup.PanelState() == 2) Click(setup.previous_page_arrow());
+    setup.board_list()->setCurrentRow(line);
+    Click(setup.next_page_arrow());
+    setup.kind_boxes()[0]->setCurrentIndex(kHuman);
+    setup.kind_boxes()[1]->setCurrentIndex(kBeginner);
+    Click(setup.start_check());
   }
 
   // A game on the shipped small board starts, and closing it brings the setup window back.
@@ -151,7 +151,7 @@ TEST_F(HostileFiles, BoardsAreRefusedWithTheirReasonOrPlayedAndTheProgramGoesOn)
       continue;
     }
     ASSERT_GE(line, 0);
-    const bool readable = setup.board_readable[static_cast<std::size_t>(line)];
+    const bool readable = setup.boards[static_cast<std::size_t>(line)].readable;
     EXPECT_EQ(readable, c.outcome == Outcome::Plays);
     messages_.clear();
     const auto generation = program_.game().generation();
@@ -163,7 +163,7 @@ TEST_F(HostileFiles, BoardsAreRefusedWithTheirReasonOrPlayedAndTheProgramGoesOn)
       EXPECT_EQ(program_.game().generation(), generation);
       EXPECT_FALSE(program_.game_window().isVisible());
       EXPECT_TRUE(setup.isVisible());
-      EXPECT_TRUE(Slurp(dir_ / "Boards" / c.file) == c.bytes);
+      EXPECT_TRUE(ReadWholeFile(dir_ / "Boards" / c.file) == c.bytes);
     } else {
       EXPECT_TRUE(messages_.empty());
       EXPECT_EQ(program_.game().generation(), generation + 1);
@@ -175,13 +175,13 @@ TEST_F(HostileFiles, BoardsAreRefusedWithTheirReasonOrPlayedAndTheProgramGoesOn)
     ExpectAGoodGameStarts();
   }
   // The title of a board saved by a UTF-8 editor is shown as it was typed.
-  EXPECT_TRUE(setup.board_list->item(LineOf("utf8.ulm"))->text().endsWith(QStringLiteral("Kříž v UTF-8")));
+  EXPECT_TRUE(setup.board_list()->item(LineOf("utf8.ulm"))->text().endsWith(QStringLiteral("Kříž v UTF-8")));
 }
 
 TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
   const std::vector<BoardCase> cases = HostileBoards();
   Run();
-  Click(program_.setup().editor_command);  // "Editor desek"
+  Click(program_.setup().editor_command());  // "Editor desek"
   BoardEditor* editor = program_.editor();
   ASSERT_NE(editor, nullptr);
   std::vector<QString> messages;
@@ -195,13 +195,13 @@ TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
     if (c.outcome == Outcome::NotListed) {
       fs::create_directory(path);
     } else {
-      Spit(path, c.bytes);
+      WriteWholeFile(path, c.bytes);
     }
     // Something on the board first, so a refusal that cleared it would show.
     editor->ChooseTool(5);
     editor->board.At(2, 3) = 5;
     const EditorBoard before = editor->board;
-    const QString title = editor->title_edit->text();
+    const QString title = editor->title_edit()->text();
     messages.clear();
     chosen = QString::fromStdString(path.string());
     editor->RunMenuCommand(kEditorOpen);
@@ -217,7 +217,7 @@ TEST_F(HostileFiles, TheEditorRefusesWhatItCannotHoldAndKeepsTheBoardItShows) {
       EXPECT_TRUE(messages[0].contains(QString::fromUtf8(c.reason))) << messages[0].toStdString();
       EXPECT_EQ(editor->board.cells, before.cells);
       EXPECT_EQ(editor->board.width, before.width);
-      EXPECT_EQ(editor->title_edit->text(), title);
+      EXPECT_EQ(editor->title_edit()->text(), title);
     }
   }
   // The editor goes on: a good board opens, and closing brings the setup window back.
@@ -240,20 +240,20 @@ TEST_F(HostileFiles, ANamesFileOfAHundredThousandLinesIsOfferedAndKeptWhole) {
   SetNames(names);
   Run();
   SetupWindow& setup = program_.setup();
-  ASSERT_EQ(setup.name_boxes[0]->count(), 100001);
-  EXPECT_EQ(setup.name_boxes[3]->itemText(100000), QStringLiteral("Hráčka 99999"));
+  ASSERT_EQ(setup.name_boxes()[0]->count(), 100001);
+  EXPECT_EQ(setup.name_boxes()[3]->itemText(100000), QStringLiteral("Hráčka 99999"));
 
-  setup.name_boxes[0]->setEditText(QStringLiteral("Hráčka 99997"));  // a known name brings its figure
+  setup.name_boxes()[0]->setEditText(QStringLiteral("Hráčka 99997"));  // a known name brings its figure
   EXPECT_EQ(setup.figures[0], 99997 % 6);
   setup.figures[1] = 0;
   if (setup.figures[0] == 0) setup.figures[1] = 1;
-  setup.name_boxes[1]->setEditText(QStringLiteral("Zuzana"));
+  setup.name_boxes()[1]->setEditText(QStringLiteral("Zuzana"));
   StartOn(LineOf("mala.ulm"));
   EXPECT_TRUE(messages_.empty());
   EXPECT_TRUE(program_.game_window().isVisible());
   // Every line is still there, and the new name after them. (Compared as a whole: a failing
   // comparison of texts this long would print for minutes.)
-  const std::string saved = Slurp(NamesFile());
+  const std::string saved = ReadWholeFile(NamesFile());
   const std::string expected = names + std::to_string(setup.figures[1]) + "-Zuzana\r\n";
   EXPECT_EQ(saved.size(), expected.size());
   EXPECT_TRUE(saved == expected);
@@ -287,25 +287,25 @@ TEST_F(HostileFiles, NamesFilesInUtf8OrInPlaceOfAFolder) {
     program.Start(Dir());
     SetupWindow& setup = program.setup();
     std::vector<QString> offered;
-    for (int i = 0; i < setup.name_boxes[0]->count(); ++i) offered.push_back(setup.name_boxes[0]->itemText(i));
+    for (int i = 0; i < setup.name_boxes()[0]->count(); ++i) offered.push_back(setup.name_boxes()[0]->itemText(i));
     EXPECT_EQ(offered, c.offered);
 
-    Click(setup.new_game_command);
-    setup.board_list->setCurrentRow(0);
-    Click(setup.next_page_arrow);
-    setup.kind_boxes[0]->setCurrentIndex(kHuman);
-    setup.kind_boxes[1]->setCurrentIndex(kHuman);
-    setup.name_boxes[0]->setEditText(QStringLiteral("Šárka"));
+    Click(setup.new_game_command());
+    setup.board_list()->setCurrentRow(0);
+    Click(setup.next_page_arrow());
+    setup.kind_boxes()[0]->setCurrentIndex(kHuman);
+    setup.kind_boxes()[1]->setCurrentIndex(kHuman);
+    setup.name_boxes()[0]->setEditText(QStringLiteral("Šárka"));
     setup.figures[1] = 1;
-    setup.name_boxes[1]->setEditText(QStringLiteral("Zuzana"));
+    setup.name_boxes()[1]->setEditText(QStringLiteral("Zuzana"));
     if (c.folder) setup.figures[0] = 0;
-    Click(setup.start_check);
+    Click(setup.start_check());
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(program.game_window().isVisible());
     if (c.folder) {
       EXPECT_TRUE(fs::is_directory(NamesFile()));
     } else {
-      EXPECT_EQ(Slurp(NamesFile()), c.saved);
+      EXPECT_EQ(ReadWholeFile(NamesFile()), c.saved);
     }
     program.game().Close();
   }
@@ -316,13 +316,13 @@ class HostileMusic : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(kDefaultSoundFont)) GTEST_SKIP() << "no SoundFont at " << kDefaultSoundFont;
-    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(fs::is_directory(folder_.path()));
     auto device = std::make_unique<FluidDevice>(FluidDevice::Options{kDefaultSoundFont, false});
     device->WaitUntilStarted();
     device_ = device.get();
     window_ = std::make_unique<MusicWindow>(std::move(device));
   }
-  fs::path Folder() const { return fs::path(dir_.path().toStdString()); }
+  fs::path Folder() const { return folder_.path(); }
   QListWidget* List() const { return window_->findChild<QListWidget*>(QStringLiteral("track_list")); }
   int EntryOf(const QString& name) const {
     for (int i = 0; i < List()->count(); ++i) {
@@ -339,14 +339,15 @@ class HostileMusic : public ::testing::Test {
     }
   }
 
-  QTemporaryDir dir_;
+  testing::TempFolder folder_{"ulmir-hostile-music"};
+  QDir dir_{QString::fromStdString(folder_.path().string())};
   FluidDevice* device_ = nullptr;
   std::unique_ptr<MusicWindow> window_;
 };
 
 TEST_F(HostileMusic, AFileThatIsNotMidiStaysSilentAndAnotherTrackStillPlays) {
   const fs::path shipped = fs::path(ULMIR_DATA_DIR) / "Music" / "Kamenný most.mid";
-  const std::string midi = Slurp(shipped);
+  const std::string midi = ReadWholeFile(shipped);
   ASSERT_GT(midi.size(), 100u);
   struct Case {
     const char* what;
@@ -358,7 +359,7 @@ TEST_F(HostileMusic, AFileThatIsNotMidiStaysSilentAndAnotherTrackStillPlays) {
       {"a MIDI header and then noise", "sum.mid", "MThd" + std::string(2000, '\xA5')},
       {"a MIDI file cut off in the middle", "useknuty.mid", midi.substr(0, midi.size() / 2)},
   };
-  for (const Case& c : cases) Spit(Folder() / c.file, c.bytes);
+  for (const Case& c : cases) WriteWholeFile(Folder() / c.file, c.bytes);
   fs::create_directory(Folder() / "slozka.mid");
   fs::copy_file(shipped, Folder() / "dobry.mid");
   window_->Start(dir_.path());
@@ -371,7 +372,7 @@ TEST_F(HostileMusic, AFileThatIsNotMidiStaysSilentAndAnotherTrackStillPlays) {
     List()->setCurrentRow(entry);
     Listen();
     EXPECT_EQ(List()->currentRow(), entry);  // no other track is forced on the user
-    EXPECT_EQ(Slurp(Folder() / c.file), c.bytes);
+    EXPECT_EQ(ReadWholeFile(Folder() / c.file), c.bytes);
 
     List()->setCurrentRow(EntryOf(QStringLiteral("dobry")));
     Listen();

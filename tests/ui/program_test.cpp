@@ -58,11 +58,11 @@ bool PumpUntil(const std::function<bool()>& done, int ms = 3000) {
 
 // Through the panel: "Malá deska" (the second line), then two "PC Génius" in its two rows.
 void ChooseTwoGeniusesOnTheSmallBoard(SetupWindow& setup) {
-  Click(setup.new_game_command);
-  setup.board_list->setCurrentRow(1);
-  Click(setup.next_page_arrow);
-  setup.kind_boxes[0]->setCurrentIndex(kGenius);
-  setup.kind_boxes[1]->setCurrentIndex(kGenius);
+  Click(setup.new_game_command());
+  setup.board_list()->setCurrentRow(1);
+  Click(setup.next_page_arrow());
+  setup.kind_boxes()[0]->setCurrentIndex(kGenius);
+  setup.kind_boxes()[1]->setCurrentIndex(kGenius);
 }
 
 class ProgramTest : public testing::ProgramFolderTest {
@@ -91,9 +91,9 @@ TEST_F(ProgramTest, AGameStartedAtOnceFindsTheGameWindowPrepared) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
   ChooseTwoGeniusesOnTheSmallBoard(program.setup());
-  program.setup().kind_boxes[0]->setCurrentIndex(kHuman);
-  program.setup().kind_boxes[1]->setCurrentIndex(kHuman);
-  Click(program.setup().start_check);  // before the event loop has run at all
+  program.setup().kind_boxes()[0]->setCurrentIndex(kHuman);
+  program.setup().kind_boxes()[1]->setCurrentIndex(kHuman);
+  Click(program.setup().start_check());  // before the event loop has run at all
   EXPECT_TRUE(program.game_window().isVisible());
   program.game().Close();
 }
@@ -126,19 +126,19 @@ TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
   EXPECT_FALSE(program.splash().isVisible());
 
   // "Nová hra", the second board ("Malá deska" sorts after "Kříž"), Dessavar, then the players.
-  Click(setup.new_game_command);
+  Click(setup.new_game_command());
   ASSERT_EQ(setup.PanelState(), 1);
-  setup.board_list->setCurrentRow(1);
+  setup.board_list()->setCurrentRow(1);
   ASSERT_EQ(setup.SelectedCount(), 2);
-  setup.dessavar_option->click();
-  Click(setup.next_page_arrow);
+  setup.dessavar_option()->click();
+  Click(setup.next_page_arrow());
   ASSERT_EQ(setup.PanelState(), 2);
-  setup.kind_boxes[0]->setCurrentIndex(kGenius);
-  setup.kind_boxes[1]->setCurrentIndex(kBeginner);
+  setup.kind_boxes()[0]->setCurrentIndex(kGenius);
+  setup.kind_boxes()[1]->setCurrentIndex(kBeginner);
   const SetupChoices before = setup.Choices();
 
   program.game().state().speed = 100;
-  Click(setup.start_check);
+  Click(setup.start_check());
   const GameState& s = program.game().state();
   EXPECT_TRUE(s.game_over);  // two computers play the whole game inside the start
   EXPECT_EQ(s.board_width, 6);
@@ -154,8 +154,8 @@ TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
   EXPECT_EQ(setup.PanelState(), 2);
   const SetupChoices after = setup.Choices();
   EXPECT_EQ(after.board_path, before.board_path);
-  EXPECT_EQ(setup.kind_boxes[0]->currentIndex(), kGenius);
-  EXPECT_EQ(setup.kind_boxes[1]->currentIndex(), kBeginner);
+  EXPECT_EQ(setup.kind_boxes()[0]->currentIndex(), kGenius);
+  EXPECT_EQ(setup.kind_boxes()[1]->currentIndex(), kBeginner);
   EXPECT_EQ(after.kinds[0], kGenius);
   EXPECT_EQ(after.names, before.names);
   EXPECT_EQ(after.figures, before.figures);
@@ -174,13 +174,13 @@ TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
   bool restarted = false;
   InsideAComputerMove(window, [&] {
     program.game().Close();
-    setup.kind_boxes[0]->setCurrentIndex(kHuman);
-    Click(setup.start_check);
+    setup.kind_boxes()[0]->setCurrentIndex(kHuman);
+    Click(setup.start_check());
     restarted = true;
     EXPECT_GT(program.game().engine().depth, 0);  // the old engine is still on the stack
     EXPECT_EQ(program.game().generation(), 1u);  // so the new game has not started yet
   });
-  Click(setup.start_check);
+  Click(setup.start_check());
   EXPECT_TRUE(restarted);
   // Back in the event loop the old engine has unwound and the new game starts.
   PumpUntil([&] { return program.game().generation() >= 2; });
@@ -203,12 +203,12 @@ TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
 
   InsideAComputerMove(window, [&] {
     program.game().Close();
-    setup.kind_boxes[0]->setCurrentIndex(kHuman);
-    Click(setup.start_check);
+    setup.kind_boxes()[0]->setCurrentIndex(kHuman);
+    Click(setup.start_check());
     EXPECT_TRUE(program.start_pending());
     EXPECT_TRUE(program.splash().isVisible());
   });
-  Click(setup.start_check);
+  Click(setup.start_check());
   // The closed game's start has returned; the new one has not begun yet.
   ASSERT_TRUE(program.start_pending());
   EXPECT_TRUE(program.splash().isVisible());
@@ -231,10 +231,10 @@ TEST_F(ProgramTest, AWaitingStartBeginsAtTheNextPassOfTheEventLoop) {
 
   InsideAComputerMove(program.game_window(), [&] {
     program.game().Close();
-    setup.kind_boxes[0]->setCurrentIndex(kHuman);
-    Click(setup.start_check);
+    setup.kind_boxes()[0]->setCurrentIndex(kHuman);
+    Click(setup.start_check());
   });
-  Click(setup.start_check);
+  Click(setup.start_check());
   ASSERT_TRUE(program.start_pending());
   EXPECT_FALSE(program.game().busy());
   QCoreApplication::processEvents();
@@ -255,10 +255,10 @@ TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
 
   InsideAComputerMove(window, [&] {
     program.game().Close();
-    Click(setup.start_check);
+    Click(setup.start_check());
     std::filesystem::remove(setup.board_path);
   });
-  Click(setup.start_check);
+  Click(setup.start_check());
   PumpUntil([&] { return !program.start_pending(); });
   EXPECT_FALSE(program.start_pending());
   EXPECT_EQ(program.game().generation(), 1u);
@@ -306,7 +306,7 @@ TEST_F(ProgramTest, TheEditorOpensBehindTheLoadingWindow) {
   for (int time = 1; time <= 2; ++time) {
     SCOPED_TRACE(time);
     WindowEvents events;
-    Click(setup.editor_command);
+    Click(setup.editor_command());
     BoardEditor* editor = program.editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(events.seen.join(QStringLiteral(", ")).toStdString(),
@@ -327,7 +327,7 @@ TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
   SetupWindow& setup = program.setup();
-  Click(setup.editor_command);  // "Editor desek"
+  Click(setup.editor_command());  // "Editor desek"
   BoardEditor* editor = program.editor();
   ASSERT_NE(editor, nullptr);
   EXPECT_TRUE(editor->isVisible());
@@ -340,9 +340,9 @@ TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   for (const auto& st : strokes) {
     editor->ChooseTool(st.tool);
     const Rect r = TileRect(editor->board, st.x, st.y);
-    Click(editor->board_area, QPoint(static_cast<int>(r.left + r.width / 2), static_cast<int>(r.top + r.height / 2)));
+    Click(editor->board_area(), QPoint(static_cast<int>(r.left + r.width / 2), static_cast<int>(r.top + r.height / 2)));
   }
-  editor->title_edit->setText(QStringLiteral("Moje čtyřka"));
+  editor->title_edit()->setText(QStringLiteral("Moje čtyřka"));
   const QString path = Dir() + QStringLiteral("/Boards/moje");
   editor->ask_save_path = [&] { return path; };
   editor->RunMenuCommand(kEditorSaveAs);
@@ -356,18 +356,18 @@ TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   EXPECT_EQ(program.editor(), nullptr);
   ASSERT_TRUE(setup.isVisible());
   int line = -1;
-  for (int i = 0; i < setup.board_list->count(); ++i) {
-    if (setup.board_list->item(i)->text().contains(QStringLiteral("Moje čtyřka"))) line = i;
+  for (int i = 0; i < setup.board_list()->count(); ++i) {
+    if (setup.board_list()->item(i)->text().contains(QStringLiteral("Moje čtyřka"))) line = i;
   }
   ASSERT_GE(line, 0);
 
-  Click(setup.new_game_command);
-  setup.board_list->setCurrentRow(line);
+  Click(setup.new_game_command());
+  setup.board_list()->setCurrentRow(line);
   EXPECT_EQ(setup.SelectedCount(), 4);
-  Click(setup.next_page_arrow);
-  for (int k = 0; k < 4; ++k) setup.kind_boxes[static_cast<std::size_t>(k)]->setCurrentIndex(kAdvanced);
+  Click(setup.next_page_arrow());
+  for (int k = 0; k < 4; ++k) setup.kind_boxes()[static_cast<std::size_t>(k)]->setCurrentIndex(kAdvanced);
   program.game().state().speed = 100;
-  Click(setup.start_check);
+  Click(setup.start_check());
   EXPECT_TRUE(program.game().state().game_over);
   EXPECT_EQ(program.game().state().player_count, 4);
   EXPECT_EQ(program.game().state().knocked_out_cells(5, 5), 0);  // a hole, not a piece

@@ -73,16 +73,16 @@ TEST_F(Scale2, PanelAndItsSymbolsAreDrawnAtDevicePixels) {
   SetupWindow w;
   w.Load(Dir());
   w.show();
-  emit w.new_game_command->clicked();
-  ASSERT_TRUE(w.new_game_panel->isVisible());
+  emit w.new_game_command()->clicked();
+  ASSERT_TRUE(w.new_game_panel()->isVisible());
   // The panel's frame left of the board list, below the arrows.
   const QRect frame(5, 240, 55, 60);
-  EXPECT_LT(Mismatch(Shown(*w.new_game_panel, frame), DevicePart(Pic::PanelBackground, 0, {412, 412}, frame)), 0.01);
+  EXPECT_LT(Mismatch(Shown(*w.new_game_panel(), frame), DevicePart(Pic::PanelBackground, 0, {412, 412}, frame)), 0.01);
   // The arrows are drawn, not blown up: their slanted edges run through single device pixels.
-  EXPECT_TRUE(DrawnAtDevicePixels(Shown(*w.close_panel_arrow, w.close_panel_arrow->rect())));
+  EXPECT_TRUE(DrawnAtDevicePixels(Shown(*w.close_panel_arrow(), w.close_panel_arrow()->rect())));
 
   // The kinds' list shows its symbols at the list's device pixels.
-  SymbolCombo* kinds = w.kind_boxes[0];
+  SymbolCombo* kinds = w.kind_boxes()[0];
   const QIcon icon = kinds->itemIcon(1);
   const QPixmap shown = icon.pixmap(kinds->iconSize(), 2.0);
   EXPECT_EQ(shown.size(), kinds->iconSize() * 2);
@@ -110,11 +110,11 @@ TEST_F(Scale2, ChooserAndLoadingWindowAreDrawnAtDevicePixels) {
 TEST_F(Scale2, EditorTilesAreDrawnAtDevicePixels) {
   BoardEditor* w = new BoardEditor(Dir() + "/Boards");
   w->show();
-  EXPECT_EQ(w->board_area->image().size(), QSize(720, 720));
-  EXPECT_EQ(w->board_area->image().devicePixelRatio(), 2.0);
+  EXPECT_EQ(w->board_area()->image().size(), QSize(720, 720));
+  EXPECT_EQ(w->board_area()->image().devicePixelRatio(), 2.0);
   // A palette tile, and the first tile of the new 10 x 10 board.
-  EXPECT_LT(Mismatch(Shown(*w->tile_boxes[1], w->tile_boxes[1]->rect()), OnBlack(Picture(Pic::EditorTile, 1, {40, 40}))), 0.01);
-  EXPECT_LT(Mismatch(Shown(*w->board_area, QRect(0, 0, 35, 35)), OnBlack(Picture(Pic::EditorTile, 0, {70, 70}))), 0.01);
+  EXPECT_LT(Mismatch(Shown(*w->tile_boxes()[1], w->tile_boxes()[1]->rect()), OnBlack(Picture(Pic::EditorTile, 1, {40, 40}))), 0.01);
+  EXPECT_LT(Mismatch(Shown(*w->board_area(), QRect(0, 0, 35, 35)), OnBlack(Picture(Pic::EditorTile, 0, {70, 70}))), 0.01);
   delete w;
 }
 

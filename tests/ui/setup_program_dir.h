@@ -13,16 +13,12 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
+
 namespace ulmir::testing {
 
 namespace fs = std::filesystem;
-
-inline std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void Spit(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 // A 3 x 2 board in Windows-1250 with `count` on its second line and pieces of players 1..pieces.
 inline std::string BoardBytes(const std::string& title, const std::string& count, int pieces) {
@@ -35,20 +31,17 @@ inline std::string BoardBytes(const std::string& title, const std::string& count
 class ProgramFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("ulmir-setup-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "Boards");
     fs::create_directories(dir_ / "Players");
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  void AddBoard(const std::string& file, const std::string& bytes) { Spit(dir_ / "Boards" / file, bytes); }
-  void SetNames(const std::string& bytes) { Spit(NamesFile(), bytes); }
+  void AddBoard(const std::string& file, const std::string& bytes) { WriteWholeFile(dir_ / "Boards" / file, bytes); }
+  void SetNames(const std::string& bytes) { WriteWholeFile(NamesFile(), bytes); }
   fs::path NamesFile() const { return dir_ / "Players" / "names.txt"; }
   QString Dir() const { return QString::fromStdString(dir_.string()); }
 
-  fs::path dir_;
+  TempFolder folder_{"ulmir-setup"};
+  fs::path dir_ = folder_.path();
 };
 
 // A press and a release of the left button at `at` (default: the middle).

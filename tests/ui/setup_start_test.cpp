@@ -11,7 +11,7 @@ namespace ulmir {
 namespace {
 
 using testing::BoardBytes;
-using testing::Slurp;
+using testing::ReadWholeFile;
 
 const QString kFigureTwice = QStringLiteral("Dva hráči nemohou mít stejnou figurku.");
 const QString kTooFew = QStringLiteral("Ve hře musí být minimálně dva hráči");
@@ -36,8 +36,8 @@ class StartCommand : public testing::ProgramFolderTest {
   }
   // Board with `count` slots; kind and figure of each listed row.
   void Set(int count, std::vector<int> kinds, std::vector<int> figures) {
-    w_.board_list->setCurrentRow(count - 1);
-    for (std::size_t k = 0; k < kinds.size(); ++k) w_.kind_boxes[k]->setCurrentIndex(kinds[k]);
+    w_.board_list()->setCurrentRow(count - 1);
+    for (std::size_t k = 0; k < kinds.size(); ++k) w_.kind_boxes()[k]->setCurrentIndex(kinds[k]);
     for (std::size_t k = 0; k < figures.size(); ++k) w_.figures[k] = static_cast<std::uint8_t>(figures[k]);
   }
 
@@ -82,20 +82,20 @@ TEST_F(StartCommand, Refusals) {
 
 TEST_F(StartCommand, ARefusalChangesNothing) {
   Set(2, {1, 1}, {3, 3});
-  w_.name_boxes[0]->setEditText(QStringLiteral("Karel"));
-  const auto before = Slurp(NamesFile());
+  w_.name_boxes()[0]->setEditText(QStringLiteral("Karel"));
+  const auto before = ReadWholeFile(NamesFile());
   w_.PressStart();
-  EXPECT_EQ(Slurp(NamesFile()), before);
+  EXPECT_EQ(ReadWholeFile(NamesFile()), before);
   EXPECT_EQ(w_.kinds, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
   EXPECT_EQ(w_.player_names.entries.size(), 3u);
 }
 
 TEST_F(StartCommand, HandsOverTheChoicesAndRemembersTheNames) {
   Set(3, {1, 2, 0}, {4, 1, 2});
-  w_.dessavar_option->setChecked(true);
-  w_.name_boxes[0]->setEditText(QStringLiteral("Karel"));
+  w_.dessavar_option()->setChecked(true);
+  w_.name_boxes()[0]->setEditText(QStringLiteral("Karel"));
   w_.figures[0] = 4;  // as if picked in the chooser
-  w_.name_boxes[2]->setCurrentIndex(1);  // Eva, figure 2, in the nobody row
+  w_.name_boxes()[2]->setCurrentIndex(1);  // Eva, figure 2, in the nobody row
   w_.PressStart();
 
   ASSERT_EQ(started_.size(), 1u);
@@ -109,22 +109,22 @@ TEST_F(StartCommand, HandsOverTheChoicesAndRemembersTheNames) {
 
   // Every row that takes part is recorded, whatever its kind: Eva with the nobody row's figure,
   // and "Hráč" of the computer row changes the built-in entry, which is never written.
-  EXPECT_EQ(Slurp(NamesFile()), "2-Eva\r\n5-Adam\r\n4-Karel\r\n");
-  w_.name_boxes[3]->setCurrentIndex(1);
-  w_.name_boxes[3]->setCurrentIndex(0);
+  EXPECT_EQ(ReadWholeFile(NamesFile()), "2-Eva\r\n5-Adam\r\n4-Karel\r\n");
+  w_.name_boxes()[3]->setCurrentIndex(1);
+  w_.name_boxes()[3]->setCurrentIndex(0);
   EXPECT_EQ(w_.figures[3], 1);
   // The new name is found at once, though the boxes list it only from the next start.
-  w_.name_boxes[1]->setEditText(QStringLiteral("Karel"));
+  w_.name_boxes()[1]->setEditText(QStringLiteral("Karel"));
   EXPECT_EQ(w_.figures[1], 4);
-  EXPECT_EQ(w_.name_boxes[1]->count(), 3);
+  EXPECT_EQ(w_.name_boxes()[1]->count(), 3);
 }
 
 TEST_F(StartCommand, NumberedDefaultNamesStayOutOfTheFile) {
   Set(2, {1, 1}, {0, 1});
-  w_.name_boxes[0]->setEditText(QStringLiteral("hRÁČ 3"));
-  w_.name_boxes[1]->setEditText(QStringLiteral("Hráčka"));
+  w_.name_boxes()[0]->setEditText(QStringLiteral("hRÁČ 3"));
+  w_.name_boxes()[1]->setEditText(QStringLiteral("Hráčka"));
   w_.PressStart();
-  EXPECT_EQ(Slurp(NamesFile()), std::string("2-Eva\r\n5-Adam\r\n1-Hr\xE1\xE8ka\r\n"));
+  EXPECT_EQ(ReadWholeFile(NamesFile()), std::string("2-Eva\r\n5-Adam\r\n1-Hr\xE1\xE8ka\r\n"));
 }
 
 TEST_F(StartCommand, ARefusedBoardIsReportedAndTheSetupStays) {
@@ -134,8 +134,8 @@ TEST_F(StartCommand, ARefusedBoardIsReportedAndTheSetupStays) {
   EXPECT_EQ(started_.size(), 1u);
   EXPECT_EQ(messages_, std::vector<QString>{QString::fromStdString(refusal_)});
   EXPECT_TRUE(w_.isVisible());
-  EXPECT_EQ(w_.board_list->currentRow(), 1);
-  EXPECT_EQ(w_.kind_boxes[1]->currentIndex(), 2);
+  EXPECT_EQ(w_.board_list()->currentRow(), 1);
+  EXPECT_EQ(w_.kind_boxes()[1]->currentIndex(), 2);
 }
 
 TEST_F(StartCommand, AStartedGameLeavesTheSetupHiddenWithItsChoices) {
@@ -145,8 +145,8 @@ TEST_F(StartCommand, AStartedGameLeavesTheSetupHiddenWithItsChoices) {
   EXPECT_TRUE(messages_.empty());
   // The game window brings it back as it was.
   w_.show();
-  EXPECT_EQ(w_.board_list->currentRow(), 3);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(w_.kind_boxes[k]->currentIndex(), 5 - k);
+  EXPECT_EQ(w_.board_list()->currentRow(), 3);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(w_.kind_boxes()[k]->currentIndex(), 5 - k);
   EXPECT_EQ(w_.figures, (std::array<std::uint8_t, 4>{5, 4, 3, 2}));
 }
 

@@ -23,7 +23,7 @@ TEST_F(StartUp, TheSetupWindowFirstThenWhatItDoesNotShow) {
     steps.push_back(step);
     EXPECT_FALSE(splash.isVisible()) << step;
     EXPECT_TRUE(setup.isVisible()) << step;
-    EXPECT_EQ(setup.board_list->count(), 1) << "the setup window is prepared first";
+    EXPECT_EQ(setup.board_list()->count(), 1) << "the setup window is prepared first";
   };
   StartUpParts parts;
   parts.prepare_game_window = [&] { after("game"); };
@@ -48,14 +48,14 @@ TEST_F(StartUp, APressBeforeTheLoadingLoadsFirst) {
   LoadingWindow splash;
   SetupWindow setup(nullptr, true);
   RunProgram(splash, setup, Dir(), {});
-  ASSERT_EQ(setup.board_list, nullptr) << "the panel waits until the main page is on screen";
-  emit setup.new_game_command->clicked();
-  ASSERT_NE(setup.board_list, nullptr);
-  EXPECT_EQ(setup.board_list->count(), 1);
+  ASSERT_EQ(setup.board_list(), nullptr) << "the panel waits until the main page is on screen";
+  emit setup.new_game_command()->clicked();
+  ASSERT_NE(setup.board_list(), nullptr);
+  EXPECT_EQ(setup.board_list()->count(), 1);
   EXPECT_EQ(setup.PanelState(), 1);
   // The loading put off runs no second time.
   QCoreApplication::processEvents();
-  EXPECT_EQ(setup.board_list->count(), 1);
+  EXPECT_EQ(setup.board_list()->count(), 1);
 }
 
 TEST_F(StartUp, EmptyFoldersGiveAnEmptyBoardListAndTheDefaultName) {
@@ -69,7 +69,7 @@ TEST_F(StartUp, EmptyFoldersGiveAnEmptyBoardListAndTheDefaultName) {
   QElapsedTimer waited;
   waited.start();
   while (!loaded && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  EXPECT_EQ(setup.board_list->count(), 0);
+  EXPECT_EQ(setup.board_list()->count(), 0);
   EXPECT_EQ(setup.player_names.entries.size(), 1u);
 }
 

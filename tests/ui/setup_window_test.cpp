@@ -27,10 +27,10 @@ class SetupWindowTest : public testing::ProgramFolderTest {
     w_.open_link = [this](const QString& link) { links_.push_back(link); };
     w_.Load(Dir());
   }
-  void SelectBoard(int line) { w_.board_list->setCurrentRow(line); }
+  void SelectBoard(int line) { w_.board_list()->setCurrentRow(line); }
   std::vector<bool> RowsShown() const {
     std::vector<bool> shown;
-    for (QWidget* row : w_.player_rows) shown.push_back(!row->isHidden());
+    for (QWidget* row : w_.player_rows()) shown.push_back(!row->isHidden());
     return shown;
   }
 
@@ -63,12 +63,12 @@ TEST_F(SetupWindowTest, BoardListLinesInFileNameOrderWithTheirRows) {
       {"      f_vadna.ulm", {true, true, false, false}, "f_vadna.ulm"},
       {"    / /      Zase dva", {true, true, false, false}, "g_dva.ulm"},
   };
-  ASSERT_EQ(w_.board_list->count(), static_cast<int>(std::size(expected)));
-  EXPECT_EQ(w_.board_list->currentRow(), 0);
+  ASSERT_EQ(w_.board_list()->count(), static_cast<int>(std::size(expected)));
+  EXPECT_EQ(w_.board_list()->currentRow(), 0);
   for (int i = static_cast<int>(std::size(expected)) - 1; i >= 0; --i) {
     const Line& l = expected[i];
     SelectBoard(i);
-    EXPECT_EQ(w_.board_list->item(i)->text().toStdString(), l.text);
+    EXPECT_EQ(w_.board_list()->item(i)->text().toStdString(), l.text);
     EXPECT_EQ(RowsShown(), l.rows) << l.text;
     EXPECT_EQ(w_.board_path, (dir_ / "Boards" / l.file).string());
   }
@@ -78,15 +78,15 @@ TEST_F(SetupWindowTest, Defaults) {
   AddBoard("ctyri.ulm", BoardBytes("Čtyři", "4", 4));
   Load();
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(w_.kind_boxes[k]->currentIndex(), k + 1);
-    EXPECT_EQ(w_.name_boxes[k]->currentText(), QStringLiteral("Hráč"));
+    EXPECT_EQ(w_.kind_boxes()[k]->currentIndex(), k + 1);
+    EXPECT_EQ(w_.name_boxes()[k]->currentText(), QStringLiteral("Hráč"));
     EXPECT_EQ(w_.figures[k], k);
   }
-  EXPECT_TRUE(w_.ulmir_option->isChecked());
+  EXPECT_TRUE(w_.ulmir_option()->isChecked());
   EXPECT_EQ(w_.PanelState(), 0);
   EXPECT_EQ(w_.size(), QSize(550, 550));
   EXPECT_FALSE(w_.mask().contains(QPoint(3, 3)));
-  EXPECT_EQ(w_.seat_captions[2]->text(), QStringLiteral("Hráč 3 :"));
+  EXPECT_EQ(w_.seat_captions()[2]->text(), QStringLiteral("Hráč 3 :"));
 }
 
 TEST_F(SetupWindowTest, KindDecidesWhichControlsOfTheRowCanBeUsed) {
@@ -96,13 +96,13 @@ TEST_F(SetupWindowTest, KindDecidesWhichControlsOfTheRowCanBeUsed) {
     bool name, figure;
   } cases[] = {{0, false, false}, {1, true, true}, {2, false, true}, {3, false, true}, {4, false, true}, {5, false, true}};
   for (const Case& c : cases) {
-    w_.kind_boxes[1]->setCurrentIndex(c.kind);
-    EXPECT_EQ(w_.name_boxes[1]->isEnabled(), c.name) << c.kind;
-    EXPECT_EQ(w_.figure_buttons[1]->isEnabled(), c.figure) << c.kind;
+    w_.kind_boxes()[1]->setCurrentIndex(c.kind);
+    EXPECT_EQ(w_.name_boxes()[1]->isEnabled(), c.name) << c.kind;
+    EXPECT_EQ(w_.figure_buttons()[1]->isEnabled(), c.figure) << c.kind;
   }
   // The name and figure already chosen stay.
-  w_.kind_boxes[1]->setCurrentIndex(0);
-  EXPECT_EQ(w_.name_boxes[1]->currentText(), QStringLiteral("Hráč"));
+  w_.kind_boxes()[1]->setCurrentIndex(0);
+  EXPECT_EQ(w_.name_boxes()[1]->currentText(), QStringLiteral("Hráč"));
   EXPECT_EQ(w_.figures[1], 1);
 }
 
@@ -110,46 +110,46 @@ TEST_F(SetupWindowTest, ChangingTheBoardKeepsTheHiddenRows) {
   AddBoard("a.ulm", BoardBytes("Čtyři", "4", 4));
   AddBoard("b.ulm", BoardBytes("Dva", "2", 2));
   Load();
-  w_.kind_boxes[3]->setCurrentIndex(5);
-  w_.name_boxes[3]->setEditText(QStringLiteral("Karel"));
+  w_.kind_boxes()[3]->setCurrentIndex(5);
+  w_.name_boxes()[3]->setEditText(QStringLiteral("Karel"));
   w_.figures[3] = 5;
   SelectBoard(1);
-  EXPECT_TRUE(w_.player_rows[3]->isHidden());
+  EXPECT_TRUE(w_.player_rows()[3]->isHidden());
   SelectBoard(0);
-  EXPECT_FALSE(w_.player_rows[3]->isHidden());
-  EXPECT_EQ(w_.kind_boxes[3]->currentIndex(), 5);
-  EXPECT_EQ(w_.name_boxes[3]->currentText(), QStringLiteral("Karel"));
+  EXPECT_FALSE(w_.player_rows()[3]->isHidden());
+  EXPECT_EQ(w_.kind_boxes()[3]->currentIndex(), 5);
+  EXPECT_EQ(w_.name_boxes()[3]->currentText(), QStringLiteral("Karel"));
   EXPECT_EQ(w_.figures[3], 5);
 }
 
 TEST_F(SetupWindowTest, NameBoxesOfferTheRememberedNamesAndTheirFigures) {
   SetNames("2-Eva\r\n5-Adam\r\n");
   Load();
-  for (QComboBox* box : w_.name_boxes) {
+  for (QComboBox* box : w_.name_boxes()) {
     ASSERT_EQ(box->count(), 3);
     EXPECT_EQ(box->itemText(0), QStringLiteral("Hráč"));
     EXPECT_EQ(box->itemText(1), QStringLiteral("Eva"));
     EXPECT_EQ(box->itemText(2), QStringLiteral("Adam"));
   }
-  w_.name_boxes[1]->setCurrentIndex(2);
+  w_.name_boxes()[1]->setCurrentIndex(2);
   EXPECT_EQ(w_.figures[1], 5);
-  w_.name_boxes[0]->setEditText(QStringLiteral("adam"));  // no exact match: the figure stays
+  w_.name_boxes()[0]->setEditText(QStringLiteral("adam"));  // no exact match: the figure stays
   EXPECT_EQ(w_.figures[0], 0);
-  w_.name_boxes[0]->setEditText(QStringLiteral("Eva"));
+  w_.name_boxes()[0]->setEditText(QStringLiteral("Eva"));
   EXPECT_EQ(w_.figures[0], 2);
-  w_.name_boxes[0]->setEditText(QStringLiteral("Hráč"));
+  w_.name_boxes()[0]->setEditText(QStringLiteral("Hráč"));
   EXPECT_EQ(w_.figures[0], 0);
 }
 
 TEST_F(SetupWindowTest, MissingNamesFileOffersOnlyTheDefault) {
   Load();
-  EXPECT_EQ(w_.name_boxes[2]->count(), 1);
+  EXPECT_EQ(w_.name_boxes()[2]->count(), 1);
   EXPECT_EQ(w_.player_names.entries, std::vector<std::string>{"X-Hráč"});
 }
 
 TEST_F(SetupWindowTest, NameBoxTakesOnlyCharactersTheNamesFileCanHold) {
   Load();
-  QLineEdit* edit = w_.name_boxes[0]->lineEdit();
+  QLineEdit* edit = w_.name_boxes()[0]->lineEdit();
   edit->clear();
   for (const QString& typed : {QStringLiteral("Š"), QStringLiteral("★"), QStringLiteral("á"), QStringLiteral("\t")}) {
     QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, typed);
@@ -161,25 +161,25 @@ TEST_F(SetupWindowTest, NameBoxTakesOnlyCharactersTheNamesFileCanHold) {
 TEST_F(SetupWindowTest, PanelPages) {
   AddBoard("a.ulm", BoardBytes("Dva", "2", 2));
   Load();
-  auto arrows = [&] { return std::pair(!w_.previous_page_arrow->isHidden(), !w_.next_page_arrow->isHidden()); };
-  Click(w_.new_game_command);
+  auto arrows = [&] { return std::pair(!w_.previous_page_arrow()->isHidden(), !w_.next_page_arrow()->isHidden()); };
+  Click(w_.new_game_command());
   EXPECT_EQ(w_.PanelState(), 1);
   EXPECT_EQ(arrows(), std::pair(false, true));
-  Click(w_.next_page_arrow);
+  Click(w_.next_page_arrow());
   EXPECT_EQ(w_.PanelState(), 2);
   EXPECT_EQ(arrows(), std::pair(true, false));
-  w_.dessavar_option->setChecked(true);
-  Click(w_.close_panel_arrow);
+  w_.dessavar_option()->setChecked(true);
+  Click(w_.close_panel_arrow());
   EXPECT_EQ(w_.PanelState(), 0);
-  Click(w_.new_game_command);  // from any state to page 1; the choices stay
+  Click(w_.new_game_command());  // from any state to page 1; the choices stay
   EXPECT_EQ(w_.PanelState(), 1);
-  EXPECT_TRUE(w_.dessavar_option->isChecked());
-  Click(w_.next_page_arrow);
-  Click(w_.previous_page_arrow);
+  EXPECT_TRUE(w_.dessavar_option()->isChecked());
+  Click(w_.next_page_arrow());
+  Click(w_.previous_page_arrow());
   EXPECT_EQ(w_.PanelState(), 1);
   // The shadows come and go with their labels.
-  EXPECT_TRUE(w_.previous_page_arrow->shadow()->isHidden());
-  EXPECT_FALSE(w_.next_page_arrow->shadow()->isHidden());
+  EXPECT_TRUE(w_.previous_page_arrow()->shadow()->isHidden());
+  EXPECT_FALSE(w_.next_page_arrow()->shadow()->isHidden());
 }
 
 TEST_F(SetupWindowTest, MainPageHooks) {
@@ -188,25 +188,25 @@ TEST_F(SetupWindowTest, MainPageHooks) {
   w_.toggle_music = [&] { ++music; };
   w_.open_editor = [&] { ++editor; };
   w_.end_program = [&] { ++ended; };
-  Click(w_.music_bell);
-  Click(w_.editor_command);
-  Click(w_.credit_link);
-  Click(w_.web_link);
+  Click(w_.music_bell());
+  Click(w_.editor_command());
+  Click(w_.credit_link());
+  Click(w_.web_link());
   EXPECT_EQ(music, 1);
   EXPECT_EQ(editor, 1);
   EXPECT_EQ(links_, (std::vector<QString>{"mailto:ulmir@example.org", "https://ulmir.example.org/ulmir"}));
   EXPECT_EQ(ended, 0);
   // The close button shows its pressed picture while held, and ends the program on release.
   const QPointF at(13, 13);
-  QMouseEvent press(QEvent::MouseButtonPress, at, w_.close_button->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+  QMouseEvent press(QEvent::MouseButtonPress, at, w_.close_button()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
-  QCoreApplication::sendEvent(w_.close_button, &press);
-  EXPECT_TRUE(w_.close_button->isDown());
+  QCoreApplication::sendEvent(w_.close_button(), &press);
+  EXPECT_TRUE(w_.close_button()->isDown());
   EXPECT_EQ(ended, 0);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, w_.close_button->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w_.close_button()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
-  QCoreApplication::sendEvent(w_.close_button, &release);
-  EXPECT_FALSE(w_.close_button->isDown());
+  QCoreApplication::sendEvent(w_.close_button(), &release);
+  EXPECT_FALSE(w_.close_button()->isDown());
   EXPECT_EQ(ended, 1);
 }
 
@@ -220,7 +220,7 @@ TEST_F(SetupWindowTest, FigureButtonOpensTheChooserForItsRow) {
     }
   });
   w_.show();
-  w_.figure_buttons[1]->click();
+  w_.figure_buttons()[1]->click();
   EXPECT_EQ(caption, QStringLiteral("Vyber figurku pro hráče 2"));
   EXPECT_EQ(w_.figures[1], 1);
 }
@@ -248,9 +248,9 @@ TEST_F(SetupWindowTest, EmptyBoardFolderLeavesNothingToStart) {
     ++starts;
     return std::string();
   };
-  EXPECT_EQ(w_.board_list->count(), 0);
+  EXPECT_EQ(w_.board_list()->count(), 0);
   EXPECT_EQ(w_.board_path, "");
-  EXPECT_FALSE(w_.start_check->isEnabled());
+  EXPECT_FALSE(w_.start_check()->isEnabled());
   w_.PressStart();
   EXPECT_EQ(starts, 0);
   EXPECT_TRUE(messages_.empty());

@@ -158,12 +158,12 @@ TEST_P(WindowManagerTest, TheNextGameStartsOnScreenFullScreenAndActive) {
   SetupWindow& setup = program.setup();
   GameWindow& game = program.game_window();
   // "Malá deska", a human against a beginner: the start returns with the human on turn.
-  Click(setup.new_game_command);
-  setup.board_list->setCurrentRow(0);
-  Click(setup.next_page_arrow);
-  setup.kind_boxes[0]->setCurrentIndex(kHuman);
-  setup.kind_boxes[1]->setCurrentIndex(kBeginner);
-  Click(setup.start_check);
+  Click(setup.new_game_command());
+  setup.board_list()->setCurrentRow(0);
+  Click(setup.next_page_arrow());
+  setup.kind_boxes()[0]->setCurrentIndex(kHuman);
+  setup.kind_boxes()[1]->setCurrentIndex(kBeginner);
+  Click(setup.start_check());
   window_ = game.winId();
   XWindowLook look = WaitFor(OnScreen);
   ASSERT_TRUE(OnScreen(look)) << "first game: " << look.Describe();
@@ -175,7 +175,7 @@ TEST_P(WindowManagerTest, TheNextGameStartsOnScreenFullScreenAndActive) {
       Do(step, game, setup);
       if (HasFatalFailure()) return;
     }
-    Click(setup.start_check);
+    Click(setup.start_check());
     EXPECT_FALSE(setup.isVisible());
     look = WaitFor(OnScreen);
     EXPECT_TRUE(OnScreen(look)) << look.Describe();

@@ -3,9 +3,9 @@
 
 #include "core/board_file.h"
 #include "core/game.h"
+#include "core/invariants.h"
 #include "core/random.h"
 #include "core/rounding.h"
-#include "tools/arena/invariants.h"
 
 namespace ulmir {
 namespace {
@@ -31,7 +31,7 @@ class TraceView : public NullView {
     ++move_in_game;
     if (check_) {
       if (out_slots_[m.seat]) Break("knocked-out slot " + std::to_string(m.seat) + " moved");
-      Break(CheckBoard(s_));
+      Break(BoardFault(s_));
       // Every step fills a cell; a game that runs far longer than the board could hold is stuck.
       if (move_in_game > move_limit) Break("the game does not end");
     }
@@ -45,7 +45,7 @@ class TraceView : public NullView {
     out_slots_[slot] = true;
   }
   void DrawScores() override {
-    if (check_) Break(CheckScores(s_));
+    if (check_) Break(ScoreFault(s_));
   }
   void NewGame(int limit) {
     move_in_game = 0;

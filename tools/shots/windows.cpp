@@ -69,9 +69,9 @@ bool ShootWindows(const QString& dir, const QString& prefix, const QString& prog
   setup.Load(program_dir);
   setup.show();
   ok = Save(dir, prefix + "setup", Shot(setup, true)) && ok;
-  emit setup.new_game_command->clicked();
+  emit setup.new_game_command()->clicked();
   ok = Save(dir, prefix + "setup-board", Shot(setup, true)) && ok;
-  emit setup.next_page_arrow->clicked();
+  emit setup.next_page_arrow()->clicked();
   ok = Save(dir, prefix + "setup-players", Shot(setup, true)) && ok;
 
   FigureChooser chooser(setup.figures, 1);

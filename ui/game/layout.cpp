@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/utf8.h"
+
 namespace ulmir {
 namespace {
 
@@ -50,9 +52,7 @@ double NameLeft(double cell_width, double margin_x) { return cell_width + margin
 std::string Shortened(const std::string& text, double room, double pointSize, const MeasureText& measure) {
   std::string kept = text;
   while (!kept.empty()) {
-    std::size_t cut = kept.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80) --cut;
-    kept.erase(cut);
+    kept.erase(Utf8LastStart(kept));
     const std::string shown = kept + "…";
     if (measure.width(shown, pointSize) <= room) return shown;
   }

@@ -86,109 +86,109 @@ SetupWindow::SetupWindow(QWidget* parent, bool panel_later)
 }
 
 void SetupWindow::BuildMainPage() {
-  version_label = Text(this, QRect(216, 79, 123, 15), QStringLiteral("verze 1.0 - 18.11.2001"), 9);
-  version_label->SetInk(QColor(255, 192, 0));
-  version_label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  version_label_ = Text(this, QRect(216, 79, 123, 15), QStringLiteral("verze 1.0 - 18.11.2001"), 9);
+  version_label_->SetInk(QColor(255, 192, 0));
+  version_label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  credit_link = new TextLabel(this, QRect(198, 198, 152, 24), QString::fromUtf8(kCredit));
-  credit_link->setFont(UiFont(15.75, true, true));
-  credit_link->SetInk(QColor(255, 255, 0));
-  credit_link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  credit_link->SetClickable(true);
-  credit_link->AddShadow(QColor(128, 64, 64), 2);
-  connect(credit_link, &TextLabel::clicked, this, [this] { open_link(QString::fromUtf8(kMailLink)); });
+  credit_link_ = new TextLabel(this, QRect(198, 198, 152, 24), QString::fromUtf8(kCredit));
+  credit_link_->setFont(UiFont(15.75, true, true));
+  credit_link_->SetInk(QColor(255, 255, 0));
+  credit_link_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  credit_link_->SetClickable(true);
+  credit_link_->AddShadow(QColor(128, 64, 64), 2);
+  connect(credit_link_, &TextLabel::clicked, this, [this] { open_link(QString::fromUtf8(kMailLink)); });
 
-  web_link = Text(this, QRect(216, 223, 118, 14), QString::fromUtf8(kWebHost), 8.25);
-  web_link->SetInk(QColor(255, 234, 170));
-  web_link->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  web_link->SetClickable(true);
-  web_link->AddShadow(QColor(112, 96, 64), 1);
-  connect(web_link, &TextLabel::clicked, this, [this] { open_link(QString::fromUtf8(kWebLink)); });
+  web_link_ = Text(this, QRect(216, 223, 118, 14), QString::fromUtf8(kWebHost), 8.25);
+  web_link_->SetInk(QColor(255, 234, 170));
+  web_link_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  web_link_->SetClickable(true);
+  web_link_->AddShadow(QColor(112, 96, 64), 1);
+  connect(web_link_, &TextLabel::clicked, this, [this] { open_link(QString::fromUtf8(kWebLink)); });
 
-  new_game_command = Text(this, QRect(207, 258, 136, 30), QStringLiteral("Nová hra"), 20.25);
-  new_game_command->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  new_game_command->SetClickable(true);
-  new_game_command->AddShadow(kShadowGrey, 2);
-  connect(new_game_command, &TextLabel::clicked, this, [this] {
+  new_game_command_ = Text(this, QRect(207, 258, 136, 30), QStringLiteral("Nová hra"), 20.25);
+  new_game_command_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  new_game_command_->SetClickable(true);
+  new_game_command_->AddShadow(kShadowGrey, 2);
+  connect(new_game_command_, &TextLabel::clicked, this, [this] {
     EnsureLoaded();
-    new_game_panel->show();
+    new_game_panel_->show();
     ShowBoardPage();
   });
 
-  editor_command = Text(this, QRect(207, 320, 136, 22), QStringLiteral("Editor desek"), 15.75);
-  editor_command->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  editor_command->SetClickable(true);
-  editor_command->AddShadow(kShadowGrey, 2);
-  connect(editor_command, &TextLabel::clicked, this, [this] {
+  editor_command_ = Text(this, QRect(207, 320, 136, 22), QStringLiteral("Editor desek"), 15.75);
+  editor_command_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  editor_command_->SetClickable(true);
+  editor_command_->AddShadow(kShadowGrey, 2);
+  connect(editor_command_, &TextLabel::clicked, this, [this] {
     if (open_editor) open_editor();
   });
 
-  music_bell = SymbolButton(this, QRect(253, 4, 44, 53), Symbol::Bell);
-  connect(music_bell, &TextLabel::clicked, this, [this] {
+  music_bell_ = SymbolButton(this, QRect(253, 4, 44, 53), Symbol::Bell);
+  connect(music_bell_, &TextLabel::clicked, this, [this] {
     if (toggle_music) toggle_music();
   });
 
-  close_button = new ImageButton(this, QRect(382, 17, 27, 27), Pic::SetupClose, 0, 1);
-  connect(close_button, &ImageButton::clicked, this, [this] {
+  close_button_ = new ImageButton(this, QRect(382, 17, 27, 27), Pic::SetupClose, 0, 1);
+  connect(close_button_, &ImageButton::clicked, this, [this] {
     if (end_program) end_program();
   });
 }
 
 void SetupWindow::BuildPanel() {
-  if (new_game_panel != nullptr) return;
-  new_game_panel = new PictureSurface(this, QRect(69, 69, 412, 412), Pic::PanelBackground);
-  new_game_panel->hide();
+  if (new_game_panel_ != nullptr) return;
+  new_game_panel_ = new PictureSurface(this, QRect(69, 69, 412, 412), Pic::PanelBackground);
+  new_game_panel_->hide();
 
-  panel_title = Text(new_game_panel, QRect(106, 16, 200, 38), QStringLiteral("Nová hra"), 27.75);
-  panel_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  close_panel_arrow = SymbolButton(new_game_panel, QRect(22, 116, 40, 53), Symbol::ArrowUpLeft);
-  connect(close_panel_arrow, &TextLabel::clicked, new_game_panel, &QWidget::hide);
-  previous_page_arrow = SymbolButton(new_game_panel, QRect(17, 179, 45, 53), Symbol::ArrowLeft);
-  connect(previous_page_arrow, &TextLabel::clicked, this, &SetupWindow::ShowBoardPage);
-  next_page_arrow = SymbolButton(new_game_panel, QRect(350, 179, 45, 53), Symbol::ArrowRight);
-  connect(next_page_arrow, &TextLabel::clicked, this, &SetupWindow::ShowPlayersPage);
+  panel_title_ = Text(new_game_panel_, QRect(106, 16, 200, 38), QStringLiteral("Nová hra"), 27.75);
+  panel_title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  close_panel_arrow_ = SymbolButton(new_game_panel_, QRect(22, 116, 40, 53), Symbol::ArrowUpLeft);
+  connect(close_panel_arrow_, &TextLabel::clicked, new_game_panel_, &QWidget::hide);
+  previous_page_arrow_ = SymbolButton(new_game_panel_, QRect(17, 179, 45, 53), Symbol::ArrowLeft);
+  connect(previous_page_arrow_, &TextLabel::clicked, this, &SetupWindow::ShowBoardPage);
+  next_page_arrow_ = SymbolButton(new_game_panel_, QRect(350, 179, 45, 53), Symbol::ArrowRight);
+  connect(next_page_arrow_, &TextLabel::clicked, this, &SetupWindow::ShowPlayersPage);
 
   // Page 1: board and game type.
-  page_one_captions[0] = Text(new_game_panel, QRect(97, 95, 70, 14), QStringLiteral("Hrací deska :"), 8.25);
-  board_list = new QListWidget(new_game_panel);
-  board_list->setGeometry(95, 111, 222, 155);
-  board_list->setFrameShape(QFrame::NoFrame);
-  board_list->setUniformItemSizes(true);
-  board_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  board_list->setTextElideMode(Qt::ElideRight);
-  MakeDark(*board_list);
-  connect(board_list, &QListWidget::currentRowChanged, this, &SetupWindow::ChooseBoard);
+  page_one_captions_[0] = Text(new_game_panel_, QRect(97, 95, 70, 14), QStringLiteral("Hrací deska :"), 8.25);
+  board_list_ = new QListWidget(new_game_panel_);
+  board_list_->setGeometry(95, 111, 222, 155);
+  board_list_->setFrameShape(QFrame::NoFrame);
+  board_list_->setUniformItemSizes(true);
+  board_list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  board_list_->setTextElideMode(Qt::ElideRight);
+  MakeDark(*board_list_);
+  connect(board_list_, &QListWidget::currentRowChanged, this, &SetupWindow::ChooseBoard);
 
-  page_one_captions[1] = Text(new_game_panel, QRect(97, 287, 47, 14), QStringLiteral("Typ hry :"), 8.25);
-  ulmir_option = new QRadioButton(QStringLiteral("Ulmir"), new_game_panel);
-  ulmir_option->setGeometry(95, 303, 111, 17);
-  dessavar_option = new QRadioButton(QStringLiteral("Dessavar"), new_game_panel);
-  dessavar_option->setGeometry(206, 303, 111, 17);
-  for (QRadioButton* o : {ulmir_option, dessavar_option}) {
+  page_one_captions_[1] = Text(new_game_panel_, QRect(97, 287, 47, 14), QStringLiteral("Typ hry :"), 8.25);
+  ulmir_option_ = new QRadioButton(QStringLiteral("Ulmir"), new_game_panel_);
+  ulmir_option_->setGeometry(95, 303, 111, 17);
+  dessavar_option_ = new QRadioButton(QStringLiteral("Dessavar"), new_game_panel_);
+  dessavar_option_->setGeometry(206, 303, 111, 17);
+  for (QRadioButton* o : {ulmir_option_, dessavar_option_}) {
     QPalette pal = o->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     o->setPalette(pal);
     o->setCursor(Qt::PointingHandCursor);
   }
-  ulmir_option->setChecked(true);
+  ulmir_option_->setChecked(true);
 
   // Page 2: the players.
-  players_page = new QWidget(new_game_panel);
-  players_page->setGeometry(66, 66, 280, 280);
-  QPalette black = players_page->palette();
+  players_page_ = new QWidget(new_game_panel_);
+  players_page_->setGeometry(66, 66, 280, 280);
+  QPalette black = players_page_->palette();
   black.setColor(QPalette::Window, Qt::black);
-  players_page->setPalette(black);
-  players_page->setAutoFillBackground(true);
-  players_page->hide();
+  players_page_->setPalette(black);
+  players_page_->setAutoFillBackground(true);
+  players_page_->hide();
   for (int k = 0; k < kSeats; ++k) BuildPlayerRow(k);
-  start_check = SymbolButton(players_page, QRect(232, 230, 40, 53), Symbol::Check);
-  connect(start_check, &TextLabel::clicked, this, &SetupWindow::PressStart);
+  start_check_ = SymbolButton(players_page_, QRect(232, 230, 40, 53), Symbol::Check);
+  connect(start_check_, &TextLabel::clicked, this, &SetupWindow::PressStart);
 }
 
 void SetupWindow::BuildPlayerRow(int k) {
-  QWidget* row = player_rows[k] = new QWidget(players_page);
+  QWidget* row = player_rows_[k] = new QWidget(players_page_);
   row->setGeometry(28, 27 + 50 * k, 225, 36);
-  seat_captions[k] = Text(row, QRect(3, 2, 39, 14), QStringLiteral("Hráč %1 :").arg(k + 1), 8.25);
+  seat_captions_[k] = Text(row, QRect(3, 2, 39, 14), QStringLiteral("Hráč %1 :").arg(k + 1), 8.25);
 
   auto* name = new QComboBox;
   name->setEditable(true);
@@ -198,19 +198,19 @@ void SetupWindow::BuildPlayerRow(int k) {
   name->lineEdit()->setValidator(new Cp1250Validator(name));
   name->setMaxVisibleItems(12);
   MakeDark(*name);
-  name_boxes[k] = name;
+  name_boxes_[k] = name;
   Clipped(row, QRect(0, 18, 131, 18), name, 2);
   connect(name, &QComboBox::currentTextChanged, this, [this, k](const QString& text) { EditName(k, text); });
 
-  figure_buttons[k] = new QPushButton(QStringLiteral("Figurka"), row);
-  figure_buttons[k]->setGeometry(130, 18, 48, 18);
-  figure_buttons[k]->setFont(UiFont(6.75));
-  figure_buttons[k]->setCursor(Qt::PointingHandCursor);
-  connect(figure_buttons[k], &QPushButton::clicked, this, [this, k] { ChooseFigure(k); });
+  figure_buttons_[k] = new QPushButton(QStringLiteral("Figurka"), row);
+  figure_buttons_[k]->setGeometry(130, 18, 48, 18);
+  figure_buttons_[k]->setFont(UiFont(6.75));
+  figure_buttons_[k]->setCursor(Qt::PointingHandCursor);
+  connect(figure_buttons_[k], &QPushButton::clicked, this, [this, k] { ChooseFigure(k); });
 
-  kind_boxes[k] = new SymbolCombo(nullptr, 26, 2);
-  Clipped(row, QRect(178, 0, 45, 36), kind_boxes[k], 2);
-  connect(kind_boxes[k], &QComboBox::currentIndexChanged, this, [this, k] { ChooseKind(k); });
+  kind_boxes_[k] = new SymbolCombo(nullptr, 26, 2);
+  Clipped(row, QRect(178, 0, 45, 36), kind_boxes_[k], 2);
+  connect(kind_boxes_[k], &QComboBox::currentIndexChanged, this, [this, k] { ChooseKind(k); });
 }
 
 void SetupWindow::paintEvent(QPaintEvent*) {

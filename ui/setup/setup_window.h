@@ -15,6 +15,7 @@
 #include "core/names_file.h"
 #include "ui/platform/data_folders.h"
 #include "ui/platform/sharp_picture.h"
+#include "ui/setup/board_list.h"
 
 class QComboBox;
 class QListWidget;
@@ -79,38 +80,31 @@ class SetupWindow : public QWidget {
   QString program_dir;
   DataFolders folders;  // where the boards and the names file are, found from program_dir
   std::string board_path;
-  std::vector<int> board_player_counts;  // the player count of each line of the board list
-  std::vector<std::string> board_paths;  // the path of each line's file
-  std::vector<bool> board_readable;      // whether the board reader took each line's file
+  std::vector<BoardEntry> boards;  // each line of the board list, its path joined to its folder
   PlayerNames player_names;
   std::array<std::uint8_t, kSeats> figures{0, 1, 2, 3};
   std::array<std::int32_t, kSeats> kinds{};
 
-  // Main page.
-  TextLabel* version_label = nullptr;   // version
-  TextLabel* credit_link = nullptr;  // credit, mail link
-  TextLabel* web_link = nullptr;  // web link
-  TextLabel* new_game_command = nullptr;   // "Nová hra"
-  TextLabel* editor_command = nullptr;  // "Editor desek"
-  TextLabel* music_bell = nullptr;  // bell
-  ImageButton* close_button = nullptr;  // close
-  // New-game panel.
-  QWidget* new_game_panel = nullptr;
-  TextLabel* panel_title = nullptr;   // "Nová hra"
-  TextLabel* close_panel_arrow = nullptr;   // arrow up-left: close the panel
-  TextLabel* previous_page_arrow = nullptr;  // arrow left: page 1
-  TextLabel* next_page_arrow = nullptr;   // arrow right: page 2
-  std::array<TextLabel*, 2> page_one_captions{};  // "Hrací deska :", "Typ hry :"
-  QListWidget* board_list = nullptr;       // the boards
-  QRadioButton* ulmir_option = nullptr;     // "Ulmir"
-  QRadioButton* dessavar_option = nullptr;     // "Dessavar"
-  QWidget* players_page = nullptr;         // page 2
-  std::array<QWidget*, kSeats> player_rows{};  // player rows
-  std::array<TextLabel*, kSeats> seat_captions{};
-  std::array<QComboBox*, kSeats> name_boxes{};  // names
-  std::array<QPushButton*, kSeats> figure_buttons{};  // "Figurka"
-  std::array<SymbolCombo*, kSeats> kind_boxes{};  // kinds
-  TextLabel* start_check = nullptr;  // start
+  // The widgets the tests and the monkey reach.
+  TextLabel* credit_link() const { return credit_link_; }
+  TextLabel* web_link() const { return web_link_; }
+  TextLabel* new_game_command() const { return new_game_command_; }
+  TextLabel* editor_command() const { return editor_command_; }
+  TextLabel* music_bell() const { return music_bell_; }
+  ImageButton* close_button() const { return close_button_; }
+  QWidget* new_game_panel() const { return new_game_panel_; }
+  TextLabel* close_panel_arrow() const { return close_panel_arrow_; }
+  TextLabel* previous_page_arrow() const { return previous_page_arrow_; }
+  TextLabel* next_page_arrow() const { return next_page_arrow_; }
+  QListWidget* board_list() const { return board_list_; }
+  QRadioButton* ulmir_option() const { return ulmir_option_; }
+  QRadioButton* dessavar_option() const { return dessavar_option_; }
+  const std::array<QWidget*, kSeats>& player_rows() const { return player_rows_; }
+  const std::array<TextLabel*, kSeats>& seat_captions() const { return seat_captions_; }
+  const std::array<QComboBox*, kSeats>& name_boxes() const { return name_boxes_; }
+  const std::array<QPushButton*, kSeats>& figure_buttons() const { return figure_buttons_; }
+  const std::array<SymbolCombo*, kSeats>& kind_boxes() const { return kind_boxes_; }
+  TextLabel* start_check() const { return start_check_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -127,6 +121,32 @@ class SetupWindow : public QWidget {
   void ChooseFigure(int k);
   void ShowBoardPage();
   void ShowPlayersPage();
+
+  // Main page.
+  TextLabel* version_label_ = nullptr;   // version
+  TextLabel* credit_link_ = nullptr;  // credit, mail link
+  TextLabel* web_link_ = nullptr;  // web link
+  TextLabel* new_game_command_ = nullptr;   // "Nová hra"
+  TextLabel* editor_command_ = nullptr;  // "Editor desek"
+  TextLabel* music_bell_ = nullptr;  // bell
+  ImageButton* close_button_ = nullptr;  // close
+  // New-game panel.
+  QWidget* new_game_panel_ = nullptr;
+  TextLabel* panel_title_ = nullptr;   // "Nová hra"
+  TextLabel* close_panel_arrow_ = nullptr;   // arrow up-left: close the panel
+  TextLabel* previous_page_arrow_ = nullptr;  // arrow left: page 1
+  TextLabel* next_page_arrow_ = nullptr;   // arrow right: page 2
+  std::array<TextLabel*, 2> page_one_captions_{};  // "Hrací deska :", "Typ hry :"
+  QListWidget* board_list_ = nullptr;       // the boards
+  QRadioButton* ulmir_option_ = nullptr;     // "Ulmir"
+  QRadioButton* dessavar_option_ = nullptr;     // "Dessavar"
+  QWidget* players_page_ = nullptr;         // page 2
+  std::array<QWidget*, kSeats> player_rows_{};  // player rows
+  std::array<TextLabel*, kSeats> seat_captions_{};
+  std::array<QComboBox*, kSeats> name_boxes_{};  // names
+  std::array<QPushButton*, kSeats> figure_buttons_{};  // "Figurka"
+  std::array<SymbolCombo*, kSeats> kind_boxes_{};  // kinds
+  TextLabel* start_check_ = nullptr;  // start
 
   QString load_later_;  // the program folder of a Load put off; empty once loaded
   SharpPicture background_;

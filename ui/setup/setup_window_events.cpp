@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/board_file.h"
+#include "core/line_up.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
 #include "ui/platform/window_outline.h"
@@ -45,84 +46,81 @@ void SetupWindow::Load(const QString& program_dir) {
   SetOctagonOutline(*this);
   CentreOnScreen(*this);
   for (int k = 0; k < kSeats; ++k) {
-    kind_boxes[k]->ClearSymbols();
-    for (Symbol s : kKindSymbols) kind_boxes[k]->AddSymbol(s);
+    kind_boxes_[k]->ClearSymbols();
+    for (Symbol s : kKindSymbols) kind_boxes_[k]->AddSymbol(s);
     // Adding the first entry selected it silently before any other existed; make the change seen.
-    kind_boxes[k]->setCurrentIndex(-1);
-    kind_boxes[k]->setCurrentIndex(k + 1);
+    kind_boxes_[k]->setCurrentIndex(-1);
+    kind_boxes_[k]->setCurrentIndex(k + 1);
   }
   LoadNames();
   RefreshBoardList();
 }
 
 void SetupWindow::RefreshBoardList() {
-  board_list->blockSignals(true);
-  board_list->clear();
-  board_list->blockSignals(false);
-  board_player_counts.clear();
-  board_paths.clear();
-  board_readable.clear();
+  board_list_->blockSignals(true);
+  board_list_->clear();
+  board_list_->blockSignals(false);
+  boards.clear();
   for (const QString& folder : folders.BoardFolders()) {
-    for (const BoardEntry& b : ListBoards(folder.toStdString())) {
-      board_player_counts.push_back(b.player_count);
-      board_paths.push_back(folder.toStdString() + "/" + b.path);
-      board_readable.push_back(b.readable);
-      board_list->addItem(QString::fromStdString(BoardLine(b.player_count, b.title)));
+    for (BoardEntry b : ListBoards(folder.toStdString())) {
+      board_list_->addItem(QString::fromStdString(BoardLine(b.player_count, b.title)));
+      b.path = folder.toStdString() + "/" + b.path;
+      boards.push_back(std::move(b));
     }
   }
-  board_list->setCurrentRow(board_player_counts.empty() ? -1 : 0);
-  ChooseBoard(board_list->currentRow());
+  board_list_->setCurrentRow(boards.empty() ? -1 : 0);
+  ChooseBoard(board_list_->currentRow());
 }
 
 void SetupWindow::LoadNames() {
   player_names = ulmir::ReadNames(NamesPath(folders));
   for (int k = 0; k < kSeats; ++k) {
     // Filled quietly; choosing the first name below is the one change the row sees.
-    name_boxes[k]->blockSignals(true);
-    name_boxes[k]->clear();
-    for (const std::string& entry : player_names.entries) name_boxes[k]->addItem(QString::fromStdString(EntryName(entry)));
-    name_boxes[k]->setCurrentIndex(0);
-    name_boxes[k]->blockSignals(false);
-    EditName(k, name_boxes[k]->currentText());
+    name_boxes_[k]->blockSignals(true);
+    name_boxes_[k]->clear();
+    for (const std::string& entry : player_names.entries) name_boxes_[k]->addItem(QString::fromStdString(EntryName(entry)));
+    name_boxes_[k]->setCurrentIndex(0);
+    name_boxes_[k]->blockSignals(false);
+    EditName(k, name_boxes_[k]->currentText());
   }
 }
 
 void SetupWindow::SaveNames() { ulmir::WriteNames(player_names, NamesPath(folders)); }
 
 int SetupWindow::SelectedCount() const {
-  const int line = board_list->currentRow();
-  return line >= 0 && line < static_cast<int>(board_player_counts.size()) ? board_player_counts[static_cast<std::size_t>(line)] : 0;
+  const int line = board_list_->currentRow();
+  return line >= 0 && line < static_cast<int>(boards.size()) ? boards[static_cast<std::size_t>(line)].player_count : 0;
 }
 
 int SetupWindow::PanelState() const {
-  if (new_game_panel->isHidden()) return 0;
-  return players_page->isHidden() ? 1 : 2;
+  if (new_game_panel_->isHidden()) return 0;
+  return players_page_->isHidden() ? 1 : 2;
 }
 
 SetupChoices SetupWindow::Choices() const {
   SetupChoices c;
   c.figures = figures;
   c.kinds = kinds;
-  for (int k = 0; k < kSeats; ++k) c.names[k] = name_boxes[k]->currentText().toStdString();
+  for (int k = 0; k < kSeats; ++k) c.names[k] = name_boxes_[k]->currentText().toStdString();
   c.board_path = board_path;
-  c.type = dessavar_option->isChecked() ? GameType::Dessavar : GameType::Ulmir;
+  c.type = dessavar_option_->isChecked() ? GameType::Dessavar : GameType::Ulmir;
   return c;
 }
 
 void SetupWindow::ChooseBoard(int line) {
   const int n = SelectedCount();
-  player_rows[2]->setVisible(n > 2);
-  player_rows[3]->setVisible(n == 4);
-  const bool chosen = line >= 0 && line < static_cast<int>(board_paths.size());
-  board_path = chosen ? board_paths[static_cast<std::size_t>(line)] : std::string();
+  player_rows_[2]->setVisible(n > 2);
+  player_rows_[3]->setVisible(n == 4);
+  const bool chosen = line >= 0 && line < static_cast<int>(boards.size());
+  board_path = chosen ? boards[static_cast<std::size_t>(line)].path : std::string();
   // Without a board there is nothing to start.
-  start_check->setEnabled(chosen);
+  start_check_->setEnabled(chosen);
 }
 
 void SetupWindow::ChooseKind(int k) {
-  const int kind = kind_boxes[k]->currentIndex();
-  name_boxes[k]->setEnabled(kind == kHuman);
-  figure_buttons[k]->setEnabled(kind != kNobody);
+  const int kind = kind_boxes_[k]->currentIndex();
+  name_boxes_[k]->setEnabled(kind == kHuman);
+  figure_buttons_[k]->setEnabled(kind != kNobody);
 }
 
 void SetupWindow::EditName(int k, const QString& text) {
@@ -137,22 +135,22 @@ void SetupWindow::ChooseFigure(int k) {
 }
 
 void SetupWindow::ShowBoardPage() {
-  players_page->hide();
-  previous_page_arrow->hide();
-  next_page_arrow->show();
+  players_page_->hide();
+  previous_page_arrow_->hide();
+  next_page_arrow_->show();
 }
 
 void SetupWindow::ShowPlayersPage() {
-  players_page->show();
-  next_page_arrow->hide();
-  previous_page_arrow->show();
+  players_page_->show();
+  next_page_arrow_->hide();
+  previous_page_arrow_->show();
 }
 
 void SetupWindow::PressStart() {
-  const int line = board_list->currentRow();
+  const int line = board_list_->currentRow();
   if (line < 0) return;
   // A board listed without a mark could not be read: say why rather than miscount its players.
-  if (!board_readable[static_cast<std::size_t>(line)]) {
+  if (!boards[static_cast<std::size_t>(line)].readable) {
     const Result<BoardData> board = ReadBoard(board_path, BoardReader::Game);
     if (!board) {
       show_message(QString::fromStdString(board.error()));
@@ -160,28 +158,15 @@ void SetupWindow::PressStart() {
     }
   }
   const int n = SelectedCount() - 1;
-  std::array<int, 6> uses{};
-  int empty = 0;
-  for (int i = 0; i <= n; ++i) {
-    if (kind_boxes[i]->currentIndex() != kNobody) {
-      ++uses[figures[i] % uses.size()];
-    } else {
-      ++empty;
-    }
-  }
-  for (int u : uses) {
-    if (u > 1) {
-      show_message(QStringLiteral("Dva hráči nemohou mít stejnou figurku."));
-      return;
-    }
-  }
-  if (n + 1 - empty < 2) {
-    show_message(QStringLiteral("Ve hře musí být minimálně dva hráči"));
+  std::array<int, kSeats> chosen_kinds{};
+  for (int i = 0; i <= n; ++i) chosen_kinds[i] = kind_boxes_[i]->currentIndex();
+  if (const std::string fault = CheckLineUp(chosen_kinds, figures, n + 1); !fault.empty()) {
+    show_message(QString::fromStdString(fault));
     return;
   }
   for (int i = 0; i <= n; ++i) {
-    kinds[i] = kind_boxes[i]->currentIndex();
-    RecordName(player_names, name_boxes[i]->currentText().toStdString(), figures[i]);
+    kinds[i] = kind_boxes_[i]->currentIndex();
+    RecordName(player_names, name_boxes_[i]->currentText().toStdString(), figures[i]);
   }
   SaveNames();
   hide();
