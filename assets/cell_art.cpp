@@ -75,7 +75,7 @@ QImage RenderCell(int shape, QSize size, bool hole) {
   QPainter p(&img);
   PrepareFor(p);
   Face face;
-  face.kind = hole ? Face::Hole : Face::Plain;
+  face.kind = hole ? Face::Kind::Hole : Face::Kind::Plain;
   PaintCell(p, shape, QSizeF(size), face);
   return img;
 }
@@ -88,7 +88,7 @@ QImage RenderPiece(const QImage& base, FigurePicture picture, Look look) {
   if (look == Look::Glow) {
     // The face lights up in the figure's colour; the rims around stay as they are.
     Face face;
-    face.kind = Face::Glow;
+    face.kind = Face::Kind::Glow;
     face.glow = FigureColor(picture.figure);
     PaintFaceOnly(p, picture.shape, cell, face);
   }

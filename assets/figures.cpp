@@ -247,9 +247,9 @@ void Leaves(QPainter& p, const Tones& t, double lw) {
   for (const LeafShape& l : kLeaves) {
     p.save();
     p.setTransform(LeafPlace(l.angle), true);
-    const double L = l.length;
+    const double leaf_length = l.length;
     const double w = l.width;
-    const QPainterPath leaf = LeafOutline(L, w);
+    const QPainterPath leaf = LeafOutline(leaf_length, w);
     // Lit across the midrib: the half towards the light is brighter. The leaf's left side faces
     // the light more the further the leaf leans left.
     const double towards = 0.35 - l.angle / 200.0;
@@ -263,12 +263,12 @@ void Leaves(QPainter& p, const Tones& t, double lw) {
     p.drawPath(leaf);
     // Midrib and veins.
     p.setPen(QPen(Alpha(Lit(t.base, 0.65), 210), lw * 0.7, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(0, -L * 0.04), QPointF(0, -L * 0.86));
+    p.drawLine(QPointF(0, -leaf_length * 0.04), QPointF(0, -leaf_length * 0.86));
     p.setPen(QPen(Alpha(Lit(t.base, 0.5), 150), lw * 0.45, Qt::SolidLine, Qt::RoundCap));
     for (double y : {0.3, 0.5, 0.68}) {
       const double reach = w * (y < 0.6 ? 0.55 : 0.4);
-      p.drawLine(QPointF(0, -L * y), QPointF(reach, -L * (y + 0.1)));
-      p.drawLine(QPointF(0, -L * y), QPointF(-reach, -L * (y + 0.1)));
+      p.drawLine(QPointF(0, -leaf_length * y), QPointF(reach, -leaf_length * (y + 0.1)));
+      p.drawLine(QPointF(0, -leaf_length * y), QPointF(-reach, -leaf_length * (y + 0.1)));
     }
     p.restore();
   }

@@ -71,7 +71,7 @@ void PaintFacets(QPainter& p, const QPolygonF& outer, const QPolygonF& inner, co
 
 void PaintFace(QPainter& p, const QPolygonF& face, const QColor& base, const Face& look, double side) {
   const QRectF box = face.boundingRect();
-  if (look.kind == Face::Hole) {
+  if (look.kind == Face::Kind::Hole) {
     p.setBrush(kHoleDark);
     p.drawPolygon(face);
     // A thin wall: the far (lower right) sides catch a little light, the near ones are black.
@@ -91,7 +91,7 @@ void PaintFace(QPainter& p, const QPolygonF& face, const QColor& base, const Fac
   QLinearGradient g(box.topLeft(), box.bottomRight());
   QColor top = Lit(base, 0.10);
   QColor bottom = Lit(base, -0.10);
-  if (look.kind == Face::Glow) {
+  if (look.kind == Face::Kind::Glow) {
     top = Mix(Mix(base, look.glow, 0.45), Qt::white, 0.25);
     bottom = Mix(base, look.glow, 0.35);
   }
@@ -99,7 +99,7 @@ void PaintFace(QPainter& p, const QPolygonF& face, const QColor& base, const Fac
   g.setColorAt(1, bottom);
   p.setBrush(g);
   p.drawPolygon(face);
-  if (look.kind == Face::Glow) {
+  if (look.kind == Face::Kind::Glow) {
     QRadialGradient r(box.center(), std::min(box.width(), box.height()) * 0.55);
     QColor c = Mix(look.glow, Qt::white, 0.55);
     c.setAlpha(230);
@@ -139,7 +139,7 @@ void PaintSquarePlate(QPainter& p, QPointF origin, QSizeF cell, const Face& face
   p.save();
   p.setPen(Qt::NoPen);
   const QPolygonF outer = SquareOutline(origin, cell);
-  if (face.kind == Face::Hole) {
+  if (face.kind == Face::Kind::Hole) {
     PaintFace(p, outer, kSquarePlate, face, Side(cell));
     p.restore();
     return;

@@ -31,8 +31,8 @@ inline constexpr double kInnerHi = 5.0 / 6.0;
 
 // What fills a plate's face.
 struct Face {
-  enum Kind { Plain, Hole, Glow };
-  Kind kind = Plain;
+  enum class Kind { Plain, Hole, Glow };
+  Kind kind = Kind::Plain;
   QColor glow;  // for Glow: the figure's colour
 };
 

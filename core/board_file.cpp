@@ -64,16 +64,16 @@ std::optional<int> Number(std::string_view field, std::optional<int> empty_value
 
 }  // namespace
 
-Result<BoardData> ParseBoard(std::string_view bytes, std::string_view fileName, BoardReader reader) {
+Result<BoardData> ParseBoard(std::string_view bytes, std::string_view file_name, BoardReader reader) {
   using R = Result<BoardData>;
   if (bytes.size() > kMaxBoardFileBytes) {
-    return R::Fail("Deska '" + BaseName(fileName) + "' je příliš velká (víc než 64 KiB).");
+    return R::Fail("Deska '" + BaseName(file_name) + "' je příliš velká (víc než 64 KiB).");
   }
   if (bytes.find('\0') != std::string_view::npos) {
-    return R::Fail("Deska '" + BaseName(fileName) + "' není textový soubor.");
+    return R::Fail("Deska '" + BaseName(file_name) + "' není textový soubor.");
   }
   const std::vector<std::string_view> lines = SplitLines(bytes);
-  auto missing = [&](std::size_t index) { return R::Fail(Broken(fileName, "chybí řádek " + LineNo(index))); };
+  auto missing = [&](std::size_t index) { return R::Fail(Broken(file_name, "chybí řádek " + LineNo(index))); };
   if (lines.size() < 4) return missing(lines.size());
 
   BoardData b;
@@ -81,14 +81,14 @@ Result<BoardData> ParseBoard(std::string_view bytes, std::string_view fileName, 
   b.title = DecodeFileText(lines[0]);
 
   const auto count = Number(Field(lines[1]), 0);
-  if (!count || *count > kSeats) return R::Fail(Broken(fileName, "počet hráčů na řádku 2 není číslo od 0 do 4"));
+  if (!count || *count > kSeats) return R::Fail(Broken(file_name, "počet hráčů na řádku 2 není číslo od 0 do 4"));
   const auto width = Number(Field(lines[2]), std::nullopt);
   if (!width || *width < 1 || *width > kMaxBoardSide) {
-    return R::Fail(Broken(fileName, "šířka na řádku 3 není číslo od 1 do 50"));
+    return R::Fail(Broken(file_name, "šířka na řádku 3 není číslo od 1 do 50"));
   }
   const auto height = Number(Field(lines[3]), std::nullopt);
   if (!height || *height < 1 || *height > kMaxBoardSide) {
-    return R::Fail(Broken(fileName, "výška na řádku 4 není číslo od 1 do 50"));
+    return R::Fail(Broken(file_name, "výška na řádku 4 není číslo od 1 do 50"));
   }
   b.player_count = *count;
   b.width = *width;
@@ -103,7 +103,7 @@ Result<BoardData> ParseBoard(std::string_view bytes, std::string_view fileName, 
     for (int x = 0; x < b.width && static_cast<std::size_t>(x) < row.size(); ++x) {
       const char c = row[static_cast<std::size_t>(x)];
       if (c >= '6' && c <= '9') {
-        return R::Fail(Broken(fileName, "neplatná hodnota '" + std::string(1, c) + "' na řádku " + LineNo(index)));
+        return R::Fail(Broken(file_name, "neplatná hodnota '" + std::string(1, c) + "' na řádku " + LineNo(index)));
       }
       // Anything but a digit reads as 0, as a number read from text would.
       b.At(x, y) = c >= '0' && c <= '5' ? static_cast<std::uint8_t>(c - '0') : kEmpty;
@@ -111,7 +111,7 @@ Result<BoardData> ParseBoard(std::string_view bytes, std::string_view fileName, 
   }
   // The game gives turns to slots below the count only; a piece beyond it could never move.
   if (reader == BoardReader::Game && BoardPlayerCount(b) > b.player_count) {
-    return R::Fail(Broken(fileName, "jsou na ní kameny hráče " + std::to_string(BoardPlayerCount(b)) +
+    return R::Fail(Broken(file_name, "jsou na ní kameny hráče " + std::to_string(BoardPlayerCount(b)) +
                                         ", ale počet hráčů je " + std::to_string(b.player_count)));
   }
   return R::Ok(std::move(b));

@@ -30,8 +30,8 @@ struct BoardData {
 enum class BoardReader { Game, Editor };
 
 // Parses the bytes of a board file. A file that breaks the limits is refused as a whole with a
-// message naming `fileName` and the fault.
-Result<BoardData> ParseBoard(std::string_view bytes, std::string_view fileName, BoardReader reader);
+// message naming `file_name` and the fault.
+Result<BoardData> ParseBoard(std::string_view bytes, std::string_view file_name, BoardReader reader);
 
 // Reads and parses a board file; also refuses files that cannot be opened or exceed 64 KiB.
 Result<BoardData> ReadBoard(const std::string& path, BoardReader reader = BoardReader::Game);

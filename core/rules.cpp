@@ -80,28 +80,28 @@ void FillWeight(GameState& s) {
   }
 }
 
-std::optional<Cell> HitCell(const GameState& s, double X, double Y) {
+std::optional<Cell> HitCell(const GameState& s, double press_x, double press_y) {
   if (s.cell_width == 0 || s.cell_height == 0) return std::nullopt;
-  const double gx = std::floor((X - s.cell_width * s.margin_x) / s.cell_width);
-  const double gy = std::floor((Y - s.cell_height * s.margin_y) / s.cell_height);
+  const double gx = std::floor((press_x - s.cell_width * s.margin_x) / s.cell_width);
+  const double gy = std::floor((press_y - s.cell_height * s.margin_y) / s.cell_height);
   // The surface holds the board and its frame: columns -1..board_width, rows -1..board_height.
   if (!(gx >= -1 && gx <= s.board_width && gy >= -1 && gy <= s.board_height)) return std::nullopt;
   const int cx = static_cast<int>(gx);
   const int cy = static_cast<int>(gy);
   if (s.cell_shape(cx, cy) != 0) return Cell{cx, cy};
 
-  const double fx = (X - s.cell_width * cx) / s.cell_width - s.margin_x;
-  const double fy = (Y - s.cell_height * cy) / s.cell_height - s.margin_y;
-  constexpr double a = 1.0 / 6;
-  constexpr double b = 5.0 / 6;
-  if (fx > a && fx < b && fy > a && fy < b) return Cell{cx, cy};
+  const double fx = (press_x - s.cell_width * cx) / s.cell_width - s.margin_x;
+  const double fy = (press_y - s.cell_height * cy) / s.cell_height - s.margin_y;
+  constexpr double kInnerFrom = 1.0 / 6;
+  constexpr double kInnerTo = 5.0 / 6;
+  if (fx > kInnerFrom && fx < kInnerTo && fy > kInnerFrom && fy < kInnerTo) return Cell{cx, cy};
   // The right and bottom tests are the left and top ones moved by 5/6, not mirrored.
   int dx = 0;
   int dy = 0;
-  if (fx <= a && fy > fx && fy < 1 - fx) dx = -1;
-  if (fx >= b && fy > fx - b && fy < 1 - fx + b) dx = 1;
-  if (fy < a && fx > fy && fx < 1 - fy) dy = -1;
-  if (fy > b && fx > fy - b && fx < 1 - fy + b) dy = 1;
+  if (fx <= kInnerFrom && fy > fx && fy < 1 - fx) dx = -1;
+  if (fx >= kInnerTo && fy > fx - kInnerTo && fy < 1 - fx + kInnerTo) dx = 1;
+  if (fy < kInnerFrom && fx > fy && fx < 1 - fy) dy = -1;
+  if (fy > kInnerTo && fx > fy - kInnerTo && fx < 1 - fy + kInnerTo) dy = 1;
   if (dx != 0) return Cell{cx + dx, cy};
   return Cell{cx, cy + dy};
 }

@@ -35,13 +35,13 @@ int FindWinner(const GameState& s);
 double WeightRule(int mover, int owner);
 void FillWeight(GameState& s);
 
-// The cell under a press at (X, Y) on the board surface, with the rims of a small square counting
+// The cell under a press at (press_x, press_y) on the board surface, with the rims of a small square counting
 // for the eight-sided cell they belong to; nothing for a press beyond the board's frame.
 struct Cell {
   int x = 0;
   int y = 0;
 };
-std::optional<Cell> HitCell(const GameState& s, double X, double Y);
+std::optional<Cell> HitCell(const GameState& s, double press_x, double press_y);
 
 // The game window's speed keys.
 enum class SpeedKey { Faster, Slower };

@@ -41,7 +41,7 @@ TEST(LayoutBoard, CellsNeverExceed255Pixels) {
 }
 
 // Text 0.6 pixels wide per character and point, and lines of 1.5 pixels per point.
-const MeasureText FakeMeasure{
+const MeasureText kFakeMeasure{
     [](const std::string& text, double size) { return static_cast<double>(text.size()) * size * 0.6; },
     [](double size) { return size * 1.5; }};
 
@@ -50,7 +50,7 @@ TEST(LayoutPanel, EntriesStackAndNamesFit) {
   board.cell_width = board.cell_height = 35;
   board.board = {500, 20, 300, 300};
   const std::string long_name(300, 'W');
-  const PanelLayout p = LayoutPanel(board, 740, 3, {"Eva", long_name, "Adam", ""}, FakeMeasure);
+  const PanelLayout p = LayoutPanel(board, 740, 3, {"Eva", long_name, "Adam", ""}, kFakeMeasure);
   EXPECT_DOUBLE_EQ(p.names[0].box.height, 49);
   EXPECT_DOUBLE_EQ(p.names[0].name_left, 56);
   EXPECT_DOUBLE_EQ(p.names[2].box.top, 98);

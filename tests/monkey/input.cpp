@@ -47,11 +47,11 @@ void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers, const QStrin
   QApplication::sendEvent(w, &release);
 }
 
-void TypeInto(QWidget* lineEdit, const QString& text) {
-  if (auto* edit = qobject_cast<QLineEdit*>(lineEdit)) edit->selectAll();
-  PressKey(lineEdit, Qt::Key_Backspace);
+void TypeInto(QWidget* line_edit, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(line_edit)) edit->selectAll();
+  PressKey(line_edit, Qt::Key_Backspace);
   // One key per character, also for characters beyond the basic plane.
-  for (const char32_t c : text.toUcs4()) PressKey(lineEdit, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
+  for (const char32_t c : text.toUcs4()) PressKey(line_edit, 0, Qt::NoModifier, QString::fromUcs4(&c, 1));
 }
 
 }  // namespace ulmir::monkey

@@ -24,6 +24,6 @@ std::optional<QPoint> ReachablePoint(QWidget* w, double fx = 0.5, double fy = 0.
 void PressKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
 
 // Replaces the text of a line edit by typing: select all, then one key per character.
-void TypeInto(QWidget* lineEdit, const QString& text);
+void TypeInto(QWidget* line_edit, const QString& text);
 
 }  // namespace ulmir::monkey

@@ -5,7 +5,7 @@
 namespace ulmir::compose {
 namespace {
 
-constexpr std::uint32_t Q = kTicksPerQuarter;
+constexpr std::uint32_t kQuarter = kTicksPerQuarter;
 
 // Where each step of a pattern falls in the bar, how long it lasts and which rungs of the chord's
 // ladder (see Ladder) it plays.
@@ -28,9 +28,9 @@ std::vector<int> Ladder(const Key& key, const Chord& chord) {
 }
 
 std::vector<Step> Pattern(const MeterInfo& meter, Accompaniment style, int variant) {
-  const std::uint32_t e = Q / 2;
-  const bool six = meter.pulse != Q;
-  const bool three = !six && meter.bar == 3 * Q;
+  const std::uint32_t e = kQuarter / 2;
+  const bool six = meter.pulse != kQuarter;
+  const bool three = !six && meter.bar == 3 * kQuarter;
   auto eighths = [&](const std::vector<int>& rungs) {
     std::vector<Step> p;
     for (std::size_t i = 0; i < rungs.size(); ++i) p.push_back({static_cast<std::uint32_t>(i) * e, e, {rungs[i]}});
@@ -43,20 +43,20 @@ std::vector<Step> Pattern(const MeterInfo& meter, Accompaniment style, int varia
         return eighths({0, 1, 2, 3, 4, 3, 2, 1});
       }
       if (six) return {{0, 3 * e, {0}}, {3 * e, e, {2}}, {4 * e, 2 * e, {3}}};
-      if (three) return {{0, Q, {0}}, {Q, Q, {2}}, {2 * Q, Q, {3}}};
-      return {{0, Q, {0}}, {Q, Q, {2}}, {2 * Q, Q, {3}}, {3 * Q, Q, {4}}};
+      if (three) return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2}}, {2 * kQuarter, kQuarter, {3}}};
+      return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2}}, {2 * kQuarter, kQuarter, {3}}, {3 * kQuarter, kQuarter, {4}}};
     case Accompaniment::kBroken:
       if (variant == 0) {
         if (six) return {{0, e, {0}}, {e, e, {2}}, {2 * e, e, {3}}, {3 * e, e, {1}}, {4 * e, e, {2}}, {5 * e, e, {3}}};
-        if (three) return {{0, Q, {0}}, {Q, Q, {2, 3}}, {2 * Q, Q, {3, 4}}};
-        return {{0, Q, {0}}, {Q, Q, {2}}, {2 * Q, Q, {3}}, {3 * Q, Q, {4}}};
+        if (three) return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2, 3}}, {2 * kQuarter, kQuarter, {3, 4}}};
+        return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2}}, {2 * kQuarter, kQuarter, {3}}, {3 * kQuarter, kQuarter, {4}}};
       }
       if (six) return {{0, 3 * e, {0, 2}}, {3 * e, 3 * e, {3, 4}}};
-      if (three) return {{0, 3 * Q, {0, 2, 3}}};
-      return {{0, 2 * Q, {0, 2}}, {2 * Q, 2 * Q, {3, 4}}};
+      if (three) return {{0, 3 * kQuarter, {0, 2, 3}}};
+      return {{0, 2 * kQuarter, {0, 2}}, {2 * kQuarter, 2 * kQuarter, {3, 4}}};
     case Accompaniment::kWaltz:
-      if (variant == 0) return {{0, Q, {0}}, {Q, Q, {2, 3, 4}}, {2 * Q, Q, {2, 3, 4}}};
-      return {{0, Q, {0}}, {Q, Q, {3}}, {2 * Q, Q, {4}}};
+      if (variant == 0) return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2, 3, 4}}, {2 * kQuarter, kQuarter, {2, 3, 4}}};
+      return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {3}}, {2 * kQuarter, kQuarter, {4}}};
     case Accompaniment::kBlock:
       break;
   }
@@ -120,7 +120,7 @@ void Roll(std::vector<Note>& out, const Key& key, const Chord& chord, std::uint3
           int velocity) {
   const std::vector<int> ladder = Ladder(key, chord);
   for (std::size_t i = 0; i < ladder.size(); ++i) {
-    const std::uint32_t delay = static_cast<std::uint32_t>(i) * Q / 6;
+    const std::uint32_t delay = static_cast<std::uint32_t>(i) * kQuarter / 6;
     out.push_back({at + delay, length - delay, ladder[i], velocity - static_cast<int>(i) * 2});
   }
 }

@@ -12,22 +12,22 @@ struct Cell {
   int weight[3];  // by MelodyStyle::motion
 };
 
-constexpr int Q = kTicksPerQuarter;
+constexpr int kQuarter = kTicksPerQuarter;
 
 const std::vector<Cell>& BodyCells(Meter meter) {
   static const std::vector<Cell> four{
-      {{2 * Q, 2 * Q}, {4, 2, 1}},         {{Q, Q, 2 * Q}, {4, 4, 3}},         {{2 * Q, Q, Q}, {3, 3, 3}},
-      {{3 * Q / 2, Q / 2, 2 * Q}, {3, 3, 2}}, {{Q, Q, Q, Q}, {1, 3, 4}},         {{3 * Q, Q}, {3, 1, 1}},
-      {{3 * Q / 2, Q / 2, Q, Q}, {1, 2, 3}},  {{Q, 2 * Q, Q}, {2, 2, 2}},         {{Q / 2, Q / 2, Q, 2 * Q}, {0, 1, 2}},
+      {{2 * kQuarter, 2 * kQuarter}, {4, 2, 1}},         {{kQuarter, kQuarter, 2 * kQuarter}, {4, 4, 3}},         {{2 * kQuarter, kQuarter, kQuarter}, {3, 3, 3}},
+      {{3 * kQuarter / 2, kQuarter / 2, 2 * kQuarter}, {3, 3, 2}}, {{kQuarter, kQuarter, kQuarter, kQuarter}, {1, 3, 4}},         {{3 * kQuarter, kQuarter}, {3, 1, 1}},
+      {{3 * kQuarter / 2, kQuarter / 2, kQuarter, kQuarter}, {1, 2, 3}},  {{kQuarter, 2 * kQuarter, kQuarter}, {2, 2, 2}},         {{kQuarter / 2, kQuarter / 2, kQuarter, 2 * kQuarter}, {0, 1, 2}},
   };
   static const std::vector<Cell> three{
-      {{3 * Q}, {2, 1, 0}},          {{2 * Q, Q}, {4, 4, 2}},         {{Q, Q, Q}, {2, 3, 4}},
-      {{Q, 2 * Q}, {2, 2, 2}},       {{3 * Q / 2, Q / 2, Q}, {2, 3, 3}}, {{Q / 2, Q / 2, Q, Q}, {0, 1, 2}},
+      {{3 * kQuarter}, {2, 1, 0}},          {{2 * kQuarter, kQuarter}, {4, 4, 2}},         {{kQuarter, kQuarter, kQuarter}, {2, 3, 4}},
+      {{kQuarter, 2 * kQuarter}, {2, 2, 2}},       {{3 * kQuarter / 2, kQuarter / 2, kQuarter}, {2, 3, 3}}, {{kQuarter / 2, kQuarter / 2, kQuarter, kQuarter}, {0, 1, 2}},
   };
   static const std::vector<Cell> six{
-      {{3 * Q / 2, 3 * Q / 2}, {4, 3, 2}},      {{Q, Q / 2, Q, Q / 2}, {2, 4, 4}},
-      {{Q, Q / 2, 3 * Q / 2}, {3, 3, 3}},       {{3 * Q / 2, Q, Q / 2}, {2, 3, 3}},
-      {{Q / 2, Q / 2, Q / 2, 3 * Q / 2}, {0, 1, 2}}, {{3 * Q}, {2, 1, 0}},
+      {{3 * kQuarter / 2, 3 * kQuarter / 2}, {4, 3, 2}},      {{kQuarter, kQuarter / 2, kQuarter, kQuarter / 2}, {2, 4, 4}},
+      {{kQuarter, kQuarter / 2, 3 * kQuarter / 2}, {3, 3, 3}},       {{3 * kQuarter / 2, kQuarter, kQuarter / 2}, {2, 3, 3}},
+      {{kQuarter / 2, kQuarter / 2, kQuarter / 2, 3 * kQuarter / 2}, {0, 1, 2}}, {{3 * kQuarter}, {2, 1, 0}},
   };
   switch (meter) {
     case Meter::k34: return three;
@@ -39,12 +39,12 @@ const std::vector<Cell>& BodyCells(Meter meter) {
 
 const std::vector<Cell>& EndCells(Meter meter) {
   static const std::vector<Cell> four{
-      {{Q, Q, 2 * Q}, {3, 3, 3}}, {{3 * Q, -Q}, {2, 2, 2}}, {{4 * Q}, {3, 2, 1}},
-      {{2 * Q, 2 * Q}, {2, 2, 2}}, {{3 * Q / 2, Q / 2, 2 * Q}, {1, 2, 2}},
+      {{kQuarter, kQuarter, 2 * kQuarter}, {3, 3, 3}}, {{3 * kQuarter, -kQuarter}, {2, 2, 2}}, {{4 * kQuarter}, {3, 2, 1}},
+      {{2 * kQuarter, 2 * kQuarter}, {2, 2, 2}}, {{3 * kQuarter / 2, kQuarter / 2, 2 * kQuarter}, {1, 2, 2}},
   };
-  static const std::vector<Cell> three{{{3 * Q}, {3, 2, 2}}, {{2 * Q, -Q}, {2, 2, 2}}, {{Q, 2 * Q}, {2, 2, 2}}};
+  static const std::vector<Cell> three{{{3 * kQuarter}, {3, 2, 2}}, {{2 * kQuarter, -kQuarter}, {2, 2, 2}}, {{kQuarter, 2 * kQuarter}, {2, 2, 2}}};
   static const std::vector<Cell> six{
-      {{3 * Q}, {3, 2, 2}}, {{3 * Q / 2, 3 * Q / 2}, {2, 2, 2}}, {{Q, Q / 2, 3 * Q / 2}, {1, 2, 2}}};
+      {{3 * kQuarter}, {3, 2, 2}}, {{3 * kQuarter / 2, 3 * kQuarter / 2}, {2, 2, 2}}, {{kQuarter, kQuarter / 2, 3 * kQuarter / 2}, {1, 2, 2}}};
   switch (meter) {
     case Meter::k34: return three;
     case Meter::k68: return six;
@@ -54,8 +54,8 @@ const std::vector<Cell>& EndCells(Meter meter) {
 }
 
 Meter MeterOf(const MeterInfo& m) {
-  if (m.pulse != static_cast<std::uint32_t>(Q)) return Meter::k68;
-  return m.bar == static_cast<std::uint32_t>(3 * Q) ? Meter::k34 : Meter::k44;
+  if (m.pulse != static_cast<std::uint32_t>(kQuarter)) return Meter::k68;
+  return m.bar == static_cast<std::uint32_t>(3 * kQuarter) ? Meter::k34 : Meter::k44;
 }
 
 const Cell& PickCell(Rng& rng, const std::vector<Cell>& cells, int motion) {

@@ -3,13 +3,13 @@
 namespace ulmir::compose {
 
 MeterInfo Measure(Meter meter) {
-  constexpr std::uint32_t q = kTicksPerQuarter;
+  constexpr std::uint32_t kQuarter = kTicksPerQuarter;
   switch (meter) {
-    case Meter::k34: return {3 * q, q, 2 * q, {0}};
-    case Meter::k68: return {3 * q, 3 * q / 2, 3 * q / 2, {0, 3 * q / 2}};
+    case Meter::k34: return {3 * kQuarter, kQuarter, 2 * kQuarter, {0}};
+    case Meter::k68: return {3 * kQuarter, 3 * kQuarter / 2, 3 * kQuarter / 2, {0, 3 * kQuarter / 2}};
     case Meter::k44: break;
   }
-  return {4 * q, q, 2 * q, {0, 2 * q}};
+  return {4 * kQuarter, kQuarter, 2 * kQuarter, {0, 2 * kQuarter}};
 }
 
 Chord Harmony::At(std::uint32_t tick, const MeterInfo& meter) const {

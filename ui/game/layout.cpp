@@ -39,8 +39,8 @@ struct PanelShape {
 };
 
 // A fitted panel keeps each name's line within its box: low boxes of a large board would cut it.
-bool TooTall(const MeasureText& measure, double pointSize, double box_height, const PanelShape& shape) {
-  return shape.shorten_names && measure.line_height(pointSize) > box_height;
+bool TooTall(const MeasureText& measure, double point_size, double box_height, const PanelShape& shape) {
+  return shape.shorten_names && measure.line_height(point_size) > box_height;
 }
 
 double PanelWidth(const BoardLayout& board) { return std::max(0.0, board.board.left - 2 * 4 - board.board.top / 2); }
@@ -49,12 +49,12 @@ double PanelWidth(const BoardLayout& board) { return std::max(0.0, board.board.l
 double NameLeft(double cell_width, double margin_x) { return cell_width + margin_x * 3 * cell_width; }
 
 // Drops whole characters (UTF-8 sequences) from the end of `text` until it fits `room` with "…".
-std::string Shortened(const std::string& text, double room, double pointSize, const MeasureText& measure) {
+std::string Shortened(const std::string& text, double room, double point_size, const MeasureText& measure) {
   std::string kept = text;
   while (!kept.empty()) {
     kept.erase(Utf8LastStart(kept));
     const std::string shown = kept + "…";
-    if (measure.width(shown, pointSize) <= room) return shown;
+    if (measure.width(shown, point_size) <= room) return shown;
   }
   return "…";
 }
@@ -63,10 +63,10 @@ PanelLayout PlacePanel(const BoardLayout& board, int inner_height, int player_co
                        const std::array<std::string, 4>& names, const MeasureText& measure, const PanelShape& shape,
                        double margin_x, double margin_y) {
   PanelLayout p;
-  const double W = shape.cell_width;
-  const double H = shape.cell_height;
-  p.cell_width = W;
-  p.cell_height = H;
+  const double cell_w = shape.cell_width;
+  const double cell_h = shape.cell_height;
+  p.cell_width = cell_w;
+  p.cell_height = cell_h;
   p.players.left = 4;
   p.players.width = PanelWidth(board);
   const double title_height = std::min(p.players.width * kTitleAspect, shape.max_title_height);
@@ -76,21 +76,21 @@ PanelLayout PlacePanel(const BoardLayout& board, int inner_height, int player_co
   p.score.width = p.players.width;
 
   // The score box's inner width; a box without a border has the same.
-  const double columnWidth = player_count > 0 ? p.score.width / player_count : 0;
+  const double column_width = player_count > 0 ? p.score.width / player_count : 0;
   // The numbers are sized once for five digits, the same for every column.
   const double min_score_point = std::max(8.0, shape.min_name_point);
   double score_size = 48;
   do {
     score_size -= 0.5;
-  } while (measure.width(kScoreSample, score_size) > columnWidth && score_size > min_score_point);
+  } while (measure.width(kScoreSample, score_size) > column_width && score_size > min_score_point);
   p.score_font_size = std::max(score_size, min_score_point);
 
   for (int i = 0; i < player_count; ++i) {
     NameEntry& e = p.names[i];
     e.box.width = p.players.width;
-    e.box.height = H + margin_y * 2 * H;
+    e.box.height = cell_h + margin_y * 2 * cell_h;
     e.box.top = i == 0 ? 0 : p.names[i - 1].box.bottom();
-    e.name_left = NameLeft(W, margin_x);
+    e.name_left = NameLeft(cell_w, margin_x);
     const double room = e.box.width - e.name_left - 16;
     // Measured in bold, so the name still fits when it turns bold on its player's turn.
     double s = 17;
@@ -105,7 +105,7 @@ PanelLayout PlacePanel(const BoardLayout& board, int inner_height, int player_co
     }
     e.band = {e.name_left, e.box.height / 2 - 16, room, 32};
     e.band_end = {e.band.right(), e.band.top, 16, 32};
-    p.columns[i] = {i * columnWidth, 0, columnWidth, columnWidth / 2};
+    p.columns[i] = {i * column_width, 0, column_width, column_width / 2};
   }
 
   p.players.height = player_count > 0 ? p.names[player_count - 1].box.bottom() : 0;
@@ -160,8 +160,8 @@ bool PanelIsReadable(const PanelLayout& p, const BoardLayout& board, int inner_h
 
 WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_height, int board_width, int board_height,
                               int player_count, const std::array<std::string, 4>& names, const MeasureText& measure) {
-  constexpr double mx = 0.2;
-  constexpr double my = 0.2;
+  constexpr double kMarginX = 0.2;
+  constexpr double kMarginY = 0.2;
   WindowLayout w;
   w.board = LayoutBoard(screen_height, inner_width, inner_height, board_width, board_height);
   w.panel = LayoutPanel(w.board, inner_height, player_count, names, measure);
@@ -194,20 +194,20 @@ WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_heig
     const double width = PanelWidth(board);
     const double buttons_bottom = std::min(width * kTitleAspect, shape.max_title_height) + 4 + 8 + kButtonSize;
     const double list_room = inner_height - 1.5 * shape.min_score_height - buttons_bottom - 8;
-    const double by_height = list_room / (player_count * (1 + 2 * my) * base);
-    const double by_width = (width - 32 - widest_name) / ((1 + 3 * mx) * base);
+    const double by_height = list_room / (player_count * (1 + 2 * kMarginY) * base);
+    const double by_width = (width - 32 - widest_name) / ((1 + 3 * kMarginX) * base);
     const double smallest = std::max(kMinFigureShare, kMinFigureCell / base);
     const double scale = std::clamp(std::min(by_height, std::max(by_width, smallest)), 0.1, 1.0);
     // Never so small that the box cannot hold a line of the smallest readable type.
-    cell_width = cell_height = std::max(base * scale, smallest_box / (1 + 2 * my));
+    cell_width = cell_height = std::max(base * scale, smallest_box / (1 + 2 * kMarginY));
   };
   for (int round = 0; round < 4; ++round) {
     fit_figure_cells();
-    const double need = std::min(max_panel, std::max(minimum, NameLeft(cell_width, mx) + 32 + widest_name));
+    const double need = std::min(max_panel, std::max(minimum, NameLeft(cell_width, kMarginX) + 32 + widest_name));
     board = w.board;
     while (PanelWidth(board) < need && board.cell_height - 5 >= kMinFittedCell) {
       const BoardLayout smaller =
-          LayoutBoard(screen_height, inner_width, inner_height, board_width, board_height, mx, my, board.cell_height - 5);
+          LayoutBoard(screen_height, inner_width, inner_height, board_width, board_height, kMarginX, kMarginY, board.cell_height - 5);
       if (smaller.cell_width < kMinFittedCell) break;
       board = smaller;
     }
@@ -216,7 +216,7 @@ WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_heig
   shape.cell_width = cell_width;
   shape.cell_height = cell_height;
   w.board = board;
-  w.panel = PlacePanel(board, inner_height, player_count, names, measure, shape, mx, my);
+  w.panel = PlacePanel(board, inner_height, player_count, names, measure, shape, kMarginX, kMarginY);
   return w;
 }
 

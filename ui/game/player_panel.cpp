@@ -12,9 +12,9 @@ namespace ulmir {
 
 namespace {
 
-QFont NameFont(double pointSize, bool bold) {
+QFont NameFont(double point_size, bool bold) {
   QFont font(QStringLiteral("Liberation Sans"));
-  font.setPointSizeF(pointSize);
+  font.setPointSizeF(point_size);
   font.setBold(bold);
   return font;
 }
@@ -22,16 +22,16 @@ QFont NameFont(double pointSize, bool bold) {
 }  // namespace
 
 MeasureText PanelType() {
-  return {[](const std::string& text, double pointSize) {
-            return QFontMetricsF(NameFont(pointSize, true)).horizontalAdvance(QString::fromStdString(text));
+  return {[](const std::string& text, double point_size) {
+            return QFontMetricsF(NameFont(point_size, true)).horizontalAdvance(QString::fromStdString(text));
           },
-          [](double pointSize) { return QFontMetricsF(NameFont(pointSize, true)).height(); }};
+          [](double point_size) { return QFontMetricsF(NameFont(point_size, true)).height(); }};
 }
 
 NameBox::NameBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, const QString& name, double W,
-                   double H) {
+void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, const QString& name, double cell_w,
+                   double cell_h) {
   const double mx = 0.2;
   const double my = 0.2;
   setGeometry(ToQt(e.box).toRect());
@@ -41,7 +41,7 @@ void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, con
   image_.fill(Qt::black);
   // A panel that gave way to the names has smaller figure cells than the board: they are drawn
   // at their own size, as sharp as the board's.
-  const QSize cell = QSizeF(W * dpr, H * dpr).toSize().expandedTo(QSize(1, 1));
+  const QSize cell = QSizeF(cell_w * dpr, cell_h * dpr).toSize().expandedTo(QSize(1, 1));
   const bool board_size = cell == pics.size();
   const QImage side = board_size ? pics.FramePiece(0) : Picture(Pic::Frame, 0, cell);
   const QImage top = board_size ? pics.FramePiece(1) : Picture(Pic::Frame, 1, cell);
@@ -50,12 +50,12 @@ void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, con
   {
     QPainter p(&image_);
     // Each frame piece is a whole cell placed so that only its rim falls inside the box.
-    p.drawImage(QRectF(mx * W - W, my * H, W, H), side);
-    p.drawImage(QRectF(W + mx * W, my * H, W / 2, H), side, QRectF(0, 0, side.width() / 2.0, side.height()));
-    p.drawImage(QRectF(mx * W, my * H - H, W, H), top);
-    p.drawImage(QRectF(mx * W, H + my * H, W, H), top);
+    p.drawImage(QRectF(mx * cell_w - cell_w, my * cell_h, cell_w, cell_h), side);
+    p.drawImage(QRectF(cell_w + mx * cell_w, my * cell_h, cell_w / 2, cell_h), side, QRectF(0, 0, side.width() / 2.0, side.height()));
+    p.drawImage(QRectF(mx * cell_w, my * cell_h - cell_h, cell_w, cell_h), top);
+    p.drawImage(QRectF(mx * cell_w, cell_h + my * cell_h, cell_w, cell_h), top);
   }
-  figure_cell_ = QRectF(mx * W, my * H, W, H);
+  figure_cell_ = QRectF(mx * cell_w, my * cell_h, cell_w, cell_h);
   PaintFigure(false);
 
   // A name shortened to fit tells itself whole on hovering.

@@ -16,7 +16,7 @@ namespace {
 
 // The cap is half as high as its column is wide, but never more than a third of the box: a box
 // lower than its wide columns' caps would leave the bars no height to show the scores with.
-double CapHeight(double columnWidth, double box_height) { return std::min(columnWidth / 2, box_height / 3); }
+double CapHeight(double column_width, double box_height) { return std::min(column_width / 2, box_height / 3); }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ void ScoreBox::RepaintIfChanged() {
     const Rect& c = columns_[k];
     const QImage& bar = bars_[k];
     if (bar.isNull()) continue;
-    const double L = c.left;
+    const double left_edge = c.left;
     const double w = c.width;
     const double range = box_height - CapHeight(w, box_height);
     // With no pieces anywhere the shares are undefined: every bar then lies at the bottom.
@@ -96,14 +96,14 @@ void ScoreBox::RepaintIfChanged() {
     // On whole device pixels: the body starts where the cap's picture ends, with no seam between.
     const qreal dpr = image_.devicePixelRatio();
     const double top = std::round(t * dpr) / dpr;
-    if (top > 0) p.fillRect(QRectF(L, 0, w, top), bar.pixelColor(0, 0));
-    p.drawImage(QPointF(L, top), bar);
-    p.drawImage(QPointF(L, top + bar.height() / dpr), bodies_[k]);
+    if (top > 0) p.fillRect(QRectF(left_edge, 0, w, top), bar.pixelColor(0, 0));
+    p.drawImage(QPointF(left_edge, top), bar);
+    p.drawImage(QPointF(left_edge, top + bar.height() / dpr), bodies_[k]);
     // The number rides on its bar's top, but never below the box's foot where it would be cut.
     const QString text = QString::number(scores_[k]);
     const double text_w = metrics.horizontalAdvance(text);
     const double number_top = std::max(0.0, std::min(t, box_height - metrics.height()));
-    number_rects_[k] = QRectF(L + (w - text_w) / 2, number_top, text_w, metrics.height());
+    number_rects_[k] = QRectF(left_edge + (w - text_w) / 2, number_top, text_w, metrics.height());
   }
   p.end();
   if (isVisible()) repaint();

@@ -12,7 +12,7 @@ QStringList DataFolders::BoardFolders() const {
   return folders;
 }
 
-DataFolders FindDataFolders(const QString& program_dir, const QString& userData) {
+DataFolders FindDataFolders(const QString& program_dir, const QString& user_data) {
   const QDir beside(program_dir);
   const QString share = QDir::cleanPath(program_dir + QStringLiteral("/../share/ulmir"));
   const bool installed = !beside.exists(QStringLiteral("Boards")) && QDir(share).exists(QStringLiteral("Boards"));
@@ -27,8 +27,8 @@ DataFolders FindDataFolders(const QString& program_dir, const QString& userData)
     f.players = root + QStringLiteral("/Players");
     return f;
   }
-  const QString user = !userData.isEmpty()
-                           ? userData
+  const QString user = !user_data.isEmpty()
+                           ? user_data
                            : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                                  QStringLiteral("/ulmir");
   f.user_boards = user + QStringLiteral("/Boards");

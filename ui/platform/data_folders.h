@@ -19,7 +19,7 @@ struct DataFolders {
   QStringList BoardFolders() const;
 };
 
-// `userData` is $XDG_DATA_HOME/ulmir; empty means the desktop's usual place.
-DataFolders FindDataFolders(const QString& program_dir, const QString& userData = {});
+// `user_data` is $XDG_DATA_HOME/ulmir; empty means the desktop's usual place.
+DataFolders FindDataFolders(const QString& program_dir, const QString& user_data = {});
 
 }  // namespace ulmir

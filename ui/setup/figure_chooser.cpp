@@ -33,16 +33,16 @@ int FigureAt(double x, double y) {
   if (IsSmallSquare(column, row)) {
     const double fx = (x - 100.0 * column) / 100 - 1.0 / 6;
     const double fy = (y - 100.0 * row) / 100 - 1.0 / 6;
-    constexpr double a = 1.0 / 6;
-    constexpr double b = 5.0 / 6;
-    if (!(fx > a && fx < b && fy > a && fy < b)) {
+    constexpr double kInnerFrom = 1.0 / 6;
+    constexpr double kInnerTo = 5.0 / 6;
+    if (!(fx > kInnerFrom && fx < kInnerTo && fy > kInnerFrom && fy < kInnerTo)) {
       // The right and bottom tests are the left and top ones moved by 5/6, not mirrored.
       int dx = 0;
       int dy = 0;
-      if (fx <= a && fx < fy && fy < 1 - fx) dx = -1;
-      if (fx >= b && fx - b < fy && fy < 11.0 / 6 - fx) dx = 1;
-      if (fy < a && fy < fx && fx < 1 - fy) dy = -1;
-      if (fy > b && fy - b < fx && fx < 11.0 / 6 - fy) dy = 1;
+      if (fx <= kInnerFrom && fx < fy && fy < 1 - fx) dx = -1;
+      if (fx >= kInnerTo && fx - kInnerTo < fy && fy < 11.0 / 6 - fx) dx = 1;
+      if (fy < kInnerFrom && fy < fx && fx < 1 - fy) dy = -1;
+      if (fy > kInnerTo && fy - kInnerTo < fx && fx < 11.0 / 6 - fy) dy = 1;
       if (dx != 0) {
         column += dx;
       } else {
