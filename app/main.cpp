@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QTranslator>
 
-#include "assets/pictures.h"
 #include "app/program.h"
+#include "assets/pictures.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   // Qt's own texts (the file dialogs, the buttons of message boxes) in Czech, like the program's.
   QTranslator qt_czech_translation;
   if (qt_czech_translation.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(&qt_czech_translation);
   }
 

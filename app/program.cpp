@@ -9,11 +9,11 @@
 #include "app/start_up.h"
 #include "assets/pictures.h"
 #include "editor/board_editor.h"
-#include "music/music_window.h"
 #include "music/music_device.h"
+#include "music/music_window.h"
 #include "ui/game/game_window.h"
-#include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
+#include "ui/setup/setup_window.h"
 
 namespace ulmir {
 

@@ -14,9 +14,9 @@ void StampWhenShown(QWidget& window) {
   WhenOnScreen(
       window,
       [&window] {
-        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
+        const auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
         std::printf("shown %lld %llu\n", static_cast<long long>(ns), static_cast<unsigned long long>(window.winId()));
         std::fflush(stdout);
       },

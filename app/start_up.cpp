@@ -3,8 +3,8 @@
 #include "app/shown_stamp.h"
 #include "ui/platform/on_screen.h"
 #include "ui/platform/window_outline.h"
-#include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
+#include "ui/setup/setup_window.h"
 
 namespace ulmir {
 void RunProgram(LoadingWindow& splash, SetupWindow& setup, const QString& program_dir, const StartUpParts& parts) {

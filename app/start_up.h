@@ -13,9 +13,9 @@ class LoadingWindow;
 // The parts of the start that belong to windows built elsewhere. They run after the setup window
 // is on screen and has loaded, in this order, so that nothing it does not show delays it.
 struct StartUpParts {
-  std::function<void()> desktop_icon;   // the program's icon for the task bar
+  std::function<void()> desktop_icon;         // the program's icon for the task bar
   std::function<void()> prepare_game_window;  // the game window prepares itself, hidden
-  std::function<void()> music_start;    // the music player starts the background music, hidden
+  std::function<void()> music_start;          // the music player starts the background music, hidden
 };
 
 // Shapes the splash for its later use as the loading window and shows the setup window; once it

@@ -66,7 +66,6 @@ void PaintCoinEdge(QPainter& p, int old_figure, int new_figure, QPointF centre, 
   p.restore();
 }
 
-
 }  // namespace
 
 QImage RenderCell(int shape, QSize size, bool hole) {

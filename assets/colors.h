@@ -24,8 +24,6 @@ struct Rgb {
   int b = 0;
   bool operator==(const Rgb&) const = default;
 };
-constexpr Rgb Unpack(std::int32_t colour) {
-  return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF};
-}
+constexpr Rgb Unpack(std::int32_t colour) { return {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF}; }
 
 }  // namespace ulmir

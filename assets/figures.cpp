@@ -93,15 +93,16 @@ const QPainterPath& CloudPath() {
   return cloud;
 }
 
-constexpr std::array<QPointF, 5> kCrossCells{QPointF(0, 0), QPointF(0, -0.58), QPointF(-0.58, 0),
-                                             QPointF(0.58, 0), QPointF(0, 0.58)};
+constexpr std::array<QPointF, 5> kCrossCells{QPointF(0, 0), QPointF(0, -0.58), QPointF(-0.58, 0), QPointF(0.58, 0),
+                                             QPointF(0, 0.58)};
 constexpr double kCrossHalf = 0.255;
 
 const QPainterPath& CrossPath() {
   static const QPainterPath path = [] {
     QPainterPath p;
     p.setFillRule(Qt::WindingFill);
-    for (const QPointF& c : kCrossCells) p.addRect(QRectF(c.x() - kCrossHalf, c.y() - kCrossHalf, 2 * kCrossHalf, 2 * kCrossHalf));
+    for (const QPointF& c : kCrossCells)
+      p.addRect(QRectF(c.x() - kCrossHalf, c.y() - kCrossHalf, 2 * kCrossHalf, 2 * kCrossHalf));
     return p;
   }();
   return path;
@@ -300,7 +301,8 @@ void Cross(QPainter& p, const Tones& t, double lw) {
   }
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(t.deep, lw, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  for (const QPointF& c : kCrossCells) p.drawRect(QRectF(c.x() - kCrossHalf, c.y() - kCrossHalf, 2 * kCrossHalf, 2 * kCrossHalf));
+  for (const QPointF& c : kCrossCells)
+    p.drawRect(QRectF(c.x() - kCrossHalf, c.y() - kCrossHalf, 2 * kCrossHalf, 2 * kCrossHalf));
 }
 
 void CornerSquare(QPainter& p, const Tones& t, double lw) {
@@ -411,8 +413,7 @@ void Shadow(QPainter& p, const QPainterPath& shape) {
 
 }  // namespace
 
-void PaintFigure(QPainter& p, int figure, QPointF centre, double radius, double line, Look look,
-                 const Pose& pose) {
+void PaintFigure(QPainter& p, int figure, QPointF centre, double radius, double line, Look look, const Pose& pose) {
   if (radius <= 0) return;
   const Tones t = TonesFor(figure, look);
   p.save();

@@ -25,7 +25,6 @@ struct Pose {
 };
 
 // `line` is the outline width in pixels, the same for every picture of one cell size.
-void PaintFigure(QPainter& p, int figure, QPointF centre, double radius, double line, Look look,
-                 const Pose& pose = {});
+void PaintFigure(QPainter& p, int figure, QPointF centre, double radius, double line, Look look, const Pose& pose = {});
 
 }  // namespace ulmir::art

@@ -19,8 +19,7 @@ QColor FigureColor(int figure) {
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
   auto m = [t](int x, int y) { return std::clamp(static_cast<int>(std::lround(x + (y - x) * t)), 0, 255); };
-  return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()),
-                m(a.alpha(), b.alpha()));
+  return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()), m(a.alpha(), b.alpha()));
 }
 
 QColor Lit(const QColor& base, double facing) {
@@ -103,14 +102,14 @@ QPolygonF Inset(const QPolygonF& convex, double d) { return Inset(convex, std::v
 QPolygonF Octagon(const QRectF& r, double cut) {
   const double cx = std::min(cut, r.width() / 2);
   const double cy = std::min(cut, r.height() / 2);
-  return QPolygonF({QPointF(r.left() + cx, r.top()), QPointF(r.right() - cx, r.top()),
-                    QPointF(r.right(), r.top() + cy), QPointF(r.right(), r.bottom() - cy),
-                    QPointF(r.right() - cx, r.bottom()), QPointF(r.left() + cx, r.bottom()),
-                    QPointF(r.left(), r.bottom() - cy), QPointF(r.left(), r.top() + cy)});
+  return QPolygonF({QPointF(r.left() + cx, r.top()), QPointF(r.right() - cx, r.top()), QPointF(r.right(), r.top() + cy),
+                    QPointF(r.right(), r.bottom() - cy), QPointF(r.right() - cx, r.bottom()),
+                    QPointF(r.left() + cx, r.bottom()), QPointF(r.left(), r.bottom() - cy),
+                    QPointF(r.left(), r.top() + cy)});
 }
 
-void PaintBevelPlate(QPainter& p, const QPolygonF& outer, double bevel, const QColor& face,
-                     bool sunken, double outline_width) {
+void PaintBevelPlate(QPainter& p, const QPolygonF& outer, double bevel, const QColor& face, bool sunken,
+                     double outline_width) {
   const QPolygonF inner = Inset(outer, bevel);
   const int n = static_cast<int>(outer.size());
   p.save();

@@ -49,8 +49,8 @@ QPolygonF Octagon(const QRectF& r, double cut);
 // A raised (or, with sunken, pressed-in) bevelled plate: facets between `outer` and its inset by
 // `bevel`, each lit by its direction, the face filled with `face` lit from the top left.
 // Ends with an outline when outline_width > 0.
-void PaintBevelPlate(QPainter& p, const QPolygonF& outer, double bevel, const QColor& face,
-                     bool sunken, double outline_width);
+void PaintBevelPlate(QPainter& p, const QPolygonF& outer, double bevel, const QColor& face, bool sunken,
+                     double outline_width);
 
 // A small four-pointed sparkle.
 void PaintSparkle(QPainter& p, QPointF c, double r, const QColor& core, int alpha = 255);

@@ -106,8 +106,8 @@ QImage RenderBar(int figure, QSize size) {
   const QColor c = FigureColor(figure);
   const double cut = std::min(w * 0.29, h - 1);
   // The sides run on to the bottom edge, so the last row is the body of the bar.
-  const QPolygonF outer({QPointF(0, h), QPointF(0, cut), QPointF(cut, 0), QPointF(w - cut, 0),
-                         QPointF(w, cut), QPointF(w, h)});
+  const QPolygonF outer(
+      {QPointF(0, h), QPointF(0, cut), QPointF(cut, 0), QPointF(w - cut, 0), QPointF(w, cut), QPointF(w, h)});
   const double bevel = std::max(1.0, w * 0.07);
   QPainter p(&img);
   PrepareFor(p);
@@ -177,8 +177,8 @@ QImage RenderCursor(int index, QSize size) {
     p.setPen(Qt::NoPen);
     p.setBrush(Lit(c, 0.1));
     p.drawPolygon(QPolygonF({QPointF(11.5, 10), QPointF(20.5, 10), QPointF(16.6, 15.2), QPointF(15.4, 15.2)}));
-    p.drawPolygon(QPolygonF({QPointF(9.5, 26.6), QPointF(22.5, 26.6), QPointF(22.5, 25.5), QPointF(16, 20),
-                             QPointF(9.5, 25.5)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(9.5, 26.6), QPointF(22.5, 26.6), QPointF(22.5, 25.5), QPointF(16, 20), QPointF(9.5, 25.5)}));
     p.setPen(QPen(Lit(c, 0.1), 1.0));
     p.drawLine(QPointF(16, 15.5), QPointF(16, 21));
     // Caps top and bottom.

@@ -1,10 +1,9 @@
 #include "assets/pictures.h"
 
-#include <algorithm>
-#include <future>
-
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
+#include <future>
 
 #include "assets/cell_art.h"
 #include "assets/panel_art.h"
@@ -168,26 +167,46 @@ std::vector<int> PictureIndices(Pic kind) {
 
 const char* PicName(Pic kind) {
   switch (kind) {
-    case Pic::Empty: return "empty";
-    case Pic::Hole: return "hole";
-    case Pic::Piece: return "piece";
-    case Pic::Grey: return "grey";
-    case Pic::Highlight: return "highlight";
-    case Pic::TakeOver: return "take_over";
-    case Pic::Frame: return "frame";
-    case Pic::Band: return "band";
-    case Pic::BandEnd: return "band_end";
-    case Pic::Bar: return "bar";
-    case Pic::Cursor: return "cursor";
-    case Pic::Button: return "button";
-    case Pic::SetupClose: return "setup_close";
-    case Pic::Title: return "title";
-    case Pic::SetupBackground: return "setup_background";
-    case Pic::PanelBackground: return "panel_background";
-    case Pic::Splash: return "splash";
-    case Pic::ChooserBackground: return "chooser_background";
-    case Pic::EditorTile: return "editor_tile";
-    case Pic::AppIcon: return "app_icon";
+    case Pic::Empty:
+      return "empty";
+    case Pic::Hole:
+      return "hole";
+    case Pic::Piece:
+      return "piece";
+    case Pic::Grey:
+      return "grey";
+    case Pic::Highlight:
+      return "highlight";
+    case Pic::TakeOver:
+      return "take_over";
+    case Pic::Frame:
+      return "frame";
+    case Pic::Band:
+      return "band";
+    case Pic::BandEnd:
+      return "band_end";
+    case Pic::Bar:
+      return "bar";
+    case Pic::Cursor:
+      return "cursor";
+    case Pic::Button:
+      return "button";
+    case Pic::SetupClose:
+      return "setup_close";
+    case Pic::Title:
+      return "title";
+    case Pic::SetupBackground:
+      return "setup_background";
+    case Pic::PanelBackground:
+      return "panel_background";
+    case Pic::Splash:
+      return "splash";
+    case Pic::ChooserBackground:
+      return "chooser_background";
+    case Pic::EditorTile:
+      return "editor_tile";
+    case Pic::AppIcon:
+      return "app_icon";
   }
   return "picture";
 }

@@ -65,12 +65,8 @@ const char* PicName(Pic kind);
 QImage Picture(Pic kind, int index, QSize size);
 inline QImage Picture(Pic kind, int index = 0) { return Picture(kind, index, ReferenceSize(kind)); }
 // A figure as a piece (Pic::Piece), grey (Pic::Grey) or lit up (Pic::Highlight).
-inline QImage Picture(Pic kind, FigurePicture figure, QSize size) {
-  return Picture(kind, PictureNumber(figure), size);
-}
-inline QImage Picture(TakeOverPicture frame, QSize size) {
-  return Picture(Pic::TakeOver, PictureNumber(frame), size);
-}
+inline QImage Picture(Pic kind, FigurePicture figure, QSize size) { return Picture(kind, PictureNumber(figure), size); }
+inline QImage Picture(TakeOverPicture frame, QSize size) { return Picture(Pic::TakeOver, PictureNumber(frame), size); }
 
 // The cell animations by one number: 0..11 grey figures, 12 the hole, 13 the highlight strip
 // (the twelve lit figures side by side, in the order of their numbers), 101..654 take-over

@@ -24,10 +24,10 @@ constexpr double kSquareBevel = 0.06;
 // The wall of a hole, in cells.
 constexpr double kHoleWall = 0.035;
 
-constexpr std::array<QPointF, 8> kOctagonUnit{
-    QPointF(kInnerLo, -kInnerLo), QPointF(kInnerHi, -kInnerLo), QPointF(1 + kInnerLo, kInnerLo),
-    QPointF(1 + kInnerLo, kInnerHi), QPointF(kInnerHi, 1 + kInnerLo), QPointF(kInnerLo, 1 + kInnerLo),
-    QPointF(-kInnerLo, kInnerHi), QPointF(-kInnerLo, kInnerLo)};
+constexpr std::array<QPointF, 8> kOctagonUnit{QPointF(kInnerLo, -kInnerLo),    QPointF(kInnerHi, -kInnerLo),
+                                              QPointF(1 + kInnerLo, kInnerLo), QPointF(1 + kInnerLo, kInnerHi),
+                                              QPointF(kInnerHi, 1 + kInnerLo), QPointF(kInnerLo, 1 + kInnerLo),
+                                              QPointF(-kInnerLo, kInnerHi),    QPointF(-kInnerLo, kInnerLo)};
 
 QPolygonF UnitOctagon() {
   QPolygonF poly;
@@ -36,9 +36,9 @@ QPolygonF UnitOctagon() {
 }
 
 const QPolygonF& UnitOctagonFace() {
-  static const QPolygonF face = Inset(
-      UnitOctagon(), std::vector<double>{kStraightBevel, kDiagonalBevel, kStraightBevel, kDiagonalBevel,
-                                         kStraightBevel, kDiagonalBevel, kStraightBevel, kDiagonalBevel});
+  static const QPolygonF face =
+      Inset(UnitOctagon(), std::vector<double>{kStraightBevel, kDiagonalBevel, kStraightBevel, kDiagonalBevel,
+                                               kStraightBevel, kDiagonalBevel, kStraightBevel, kDiagonalBevel});
   return face;
 }
 
@@ -56,8 +56,7 @@ QPolygonF UnitSquare(double lo, double hi) {
 double Side(QSizeF cell) { return std::min(cell.width(), cell.height()); }
 
 // Facets between two polygons of the same corner count, each lit by its own direction.
-void PaintFacets(QPainter& p, const QPolygonF& outer, const QPolygonF& inner, const QColor& base,
-                 double strength) {
+void PaintFacets(QPainter& p, const QPolygonF& outer, const QPolygonF& inner, const QColor& base, double strength) {
   const int n = static_cast<int>(outer.size());
   for (int i = 0; i < n; ++i) {
     const QPointF a = outer[i];

@@ -277,7 +277,7 @@ QImage RenderChooserBackground(QSize size) {
 
 QImage RenderEditorTile(int code, QSize size) {
   static const std::array<QColor, 6> kTiles{QColor(150, 153, 160), FigureColor(0), FigureColor(1),
-                                            FigureColor(2),           FigureColor(3), QColor(30, 31, 35)};
+                                            FigureColor(2),        FigureColor(3), QColor(30, 31, 35)};
   QImage img = NewImage(size);
   const double side = std::min(size.width(), size.height());
   QPainter p(&img);

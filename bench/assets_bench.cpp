@@ -1,20 +1,20 @@
 // Drawing the pictures: what one game needs at the largest cell size, and what the first
 // window shows at start-up. Every iteration starts from an empty cache.
+#include <benchmark/benchmark.h>
+
 #include <QGuiApplication>
 #include <QSize>
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include <benchmark/benchmark.h>
-
 #include "assets/pictures.h"
 
 namespace {
 
-using ulmir::Pic;
 using ulmir::FigurePicture;
 using ulmir::kTakeOverFrames;
+using ulmir::Pic;
 using ulmir::Picture;
 using ulmir::TakeOverPicture;
 
@@ -70,7 +70,8 @@ void BM_AllTakeOverFrames(benchmark::State& state) {
   const QSize cell(255, 255);
   for (auto _ : state) {
     ulmir::ClearPictureCache();
-    for (int index : ulmir::PictureIndices(Pic::TakeOver)) benchmark::DoNotOptimize(Picture(Pic::TakeOver, index, cell));
+    for (int index : ulmir::PictureIndices(Pic::TakeOver))
+      benchmark::DoNotOptimize(Picture(Pic::TakeOver, index, cell));
   }
 }
 BENCHMARK(BM_AllTakeOverFrames)->Unit(benchmark::kMillisecond);

@@ -12,9 +12,7 @@
 namespace ulmir {
 namespace {
 
-std::string BaseName(std::string_view path) {
-  return std::filesystem::path(std::string(path)).filename().string();
-}
+std::string BaseName(std::string_view path) { return std::filesystem::path(std::string(path)).filename().string(); }
 
 std::string Broken(std::string_view file, const std::string& fault) {
   return "Deska '" + BaseName(file) + "' je poškozená: " + fault + ".";
@@ -112,7 +110,7 @@ Result<BoardData> ParseBoard(std::string_view bytes, std::string_view file_name,
   // The game gives turns to slots below the count only; a piece beyond it could never move.
   if (reader == BoardReader::Game && BoardPlayerCount(b) > b.player_count) {
     return R::Fail(Broken(file_name, "jsou na ní kameny hráče " + std::to_string(BoardPlayerCount(b)) +
-                                        ", ale počet hráčů je " + std::to_string(b.player_count)));
+                                         ", ale počet hráčů je " + std::to_string(b.player_count)));
   }
   return R::Ok(std::move(b));
 }
@@ -158,7 +156,8 @@ Result<std::string> FormatBoard(const BoardData& board) {
   if (const auto bad = FirstUnencodable(board.title)) {
     return R::Fail("Název desky obsahuje znak '" + *bad + "', který nelze uložit.");
   }
-  if (board.width < 1 || board.height < 1 || board.cells.size() != static_cast<std::size_t>(board.width * board.height)) {
+  if (board.width < 1 || board.height < 1 ||
+      board.cells.size() != static_cast<std::size_t>(board.width * board.height)) {
     return R::Fail("Deska nemá platný rozměr.");
   }
   const int count = BoardPlayerCount(board);

@@ -16,9 +16,9 @@ inline constexpr std::size_t kMaxBoardFileBytes = 64 * 1024;
 
 struct BoardData {
   std::string title;
-  int player_count = 0;  // 0..4; an empty line reads 0
-  int width = 0;     // 1..50
-  int height = 0;    // 1..50
+  int player_count = 0;             // 0..4; an empty line reads 0
+  int width = 0;                    // 1..50
+  int height = 0;                   // 1..50
   std::vector<std::uint8_t> cells;  // Height rows of Width codes 0..5, row 0 first
 
   std::uint8_t At(int x, int y) const { return cells[static_cast<std::size_t>(y * width + x)]; }

@@ -53,8 +53,8 @@ constexpr FigurePicture FigurePictureNumbered(int number) { return {number / 2, 
 constexpr std::optional<TakeOverPicture> TakeOverPictureNumbered(int number) {
   if (number < 100 || number >= 100 * (1 + 2 * kTakeOverFrames)) return std::nullopt;
   const int frame_and_shape = number / 100 - 1;  // frame - 1 + 3 * shape
-  const TakeOverPicture p{frame_and_shape % kTakeOverFrames + 1, frame_and_shape / kTakeOverFrames,
-                          number % 100 / 10, number % 10};
+  const TakeOverPicture p{frame_and_shape % kTakeOverFrames + 1, frame_and_shape / kTakeOverFrames, number % 100 / 10,
+                          number % 10};
   if (p.from_figure >= kFigures || p.to_figure >= kFigures || p.from_figure == p.to_figure) return std::nullopt;
   return p;
 }

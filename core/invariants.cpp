@@ -18,7 +18,8 @@ std::string SeatFault(const GameState& s) {
   for (int p = 0; p < kSeats; ++p) {
     const Player& r = s.players[p];
     if (r.code != p + 1) return "seat " + std::to_string(p) + " has code " + std::to_string(r.code);
-    if (r.kind < kNobody || r.kind > kGenius) return "seat " + std::to_string(p) + " has kind " + std::to_string(r.kind);
+    if (r.kind < kNobody || r.kind > kGenius)
+      return "seat " + std::to_string(p) + " has kind " + std::to_string(r.kind);
     if (r.score < 0) return "seat " + std::to_string(p) + " has score " + std::to_string(r.score);
   }
   return {};
@@ -27,8 +28,9 @@ std::string SeatFault(const GameState& s) {
 // A running game with no engine on the stack: a human is on turn and nothing is half done.
 std::string RestFault(const GameState& s) {
   const Player& on = s.players[s.current_player];
-  if (on.kind != kHuman) return "the game waits with seat " + std::to_string(s.current_player) + " of kind " +
-                                std::to_string(on.kind) + " on turn";
+  if (on.kind != kHuman)
+    return "the game waits with seat " + std::to_string(s.current_player) + " of kind " + std::to_string(on.kind) +
+           " on turn";
   std::array<int, kBlocked + 1> counts{};
   for (int y = 0; y < s.board_height; ++y) {
     for (int x = 0; x < s.board_width; ++x) ++counts[s.board(x, y)];
@@ -39,7 +41,8 @@ std::string RestFault(const GameState& s) {
              std::to_string(counts[s.players[p].code]) + " pieces";
     }
   }
-  if (s.has_selection && s.board(s.selected_x, s.selected_y) != on.code) return At("the selected cell", s.selected_x, s.selected_y, s.board(s.selected_x, s.selected_y));
+  if (s.has_selection && s.board(s.selected_x, s.selected_y) != on.code)
+    return At("the selected cell", s.selected_x, s.selected_y, s.board(s.selected_x, s.selected_y));
   for (int y = 0; y < s.board_height; ++y) {
     for (int x = 0; x < s.board_width; ++x) {
       if (s.targets(x, y) == 0) continue;
@@ -109,8 +112,10 @@ std::string GameStateFault(const GameState& s, const EngineGuard& engine) {
   }
   if (std::string f = BoardFault(s); !f.empty()) return f;
   if (s.game_over) return {};
-  if (s.current_player >= s.player_count) return "current_player " + std::to_string(s.current_player) + " of " + std::to_string(s.player_count);
-  if (s.players[s.current_player].kind == kNobody) return "seat " + std::to_string(s.current_player) + " is on turn but out";
+  if (s.current_player >= s.player_count)
+    return "current_player " + std::to_string(s.current_player) + " of " + std::to_string(s.player_count);
+  if (s.players[s.current_player].kind == kNobody)
+    return "seat " + std::to_string(s.current_player) + " is on turn but out";
   return engine.depth == 0 ? RestFault(s) : std::string();
 }
 

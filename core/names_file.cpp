@@ -86,9 +86,7 @@ PlayerNames ParseNames(std::string_view bytes) {
   return names;
 }
 
-std::string EntryName(std::string_view entry) {
-  return std::string(entry.substr(FirstChars(entry, 2).size()));
-}
+std::string EntryName(std::string_view entry) { return std::string(entry.substr(FirstChars(entry, 2).size())); }
 
 std::optional<std::uint8_t> NameFigure(const PlayerNames& names, std::string_view text, int row) {
   std::optional<std::uint8_t> figure;

@@ -42,10 +42,10 @@ BoardEditor::BoardEditor(const QString& boards_dir, QWidget* parent, const QStri
   title_edit_->setFrame(false);
   title_edit_->setFont(UiFont(8.25));
   title_edit_->setTextMargins(2, 0, 2, 0);
-  title_edit_->setStyleSheet(QStringLiteral(
-      "QLineEdit { background: rgb(128, 128, 128); color: white; border: none; padding: 0px;"
-      " selection-background-color: white; selection-color: rgb(32, 64, 128); }"
-      "QLineEdit:focus { background: rgb(32, 64, 128); }"));
+  title_edit_->setStyleSheet(
+      QStringLiteral("QLineEdit { background: rgb(128, 128, 128); color: white; border: none; padding: 0px;"
+                     " selection-background-color: white; selection-color: rgb(32, 64, 128); }"
+                     "QLineEdit:focus { background: rgb(32, 64, 128); }"));
   // What the box holds can always be saved and read back: Windows-1250 and no line breaks.
   title_edit_->setValidator(new Cp1250Validator(title_edit_));
   connect(title_edit_, &QLineEdit::textChanged, this, [this] { unsaved_changes = true; });
@@ -77,11 +77,15 @@ BoardEditor::BoardEditor(const QString& boards_dir, QWidget* parent, const QStri
 
   BuildMenu();
 
-  ask_open_path = [this] { return OpenFileDlg(this, QStringLiteral("Otevřít desku"), QString::fromUtf8(kBoardFilter), boards_dir_); };
+  ask_open_path = [this] {
+    return OpenFileDlg(this, QStringLiteral("Otevřít desku"), QString::fromUtf8(kBoardFilter), boards_dir_);
+  };
   ask_save_path = [this] {
     return SaveFileDlg(this, QStringLiteral("Uložit desku jako"), QString::fromUtf8(kBoardFilter), boards_dir_);
   };
-  ask_save_changes = [this](const QString& text) { return AskYesNoCancel(this, QStringLiteral("Důležitý dotaz"), text); };
+  ask_save_changes = [this](const QString& text) {
+    return AskYesNoCancel(this, QStringLiteral("Důležitý dotaz"), text);
+  };
   show_message = [this](const QString& text) { ShowMessage(this, text); };
 
   RunMenuCommand(kEditorNew);
@@ -92,12 +96,12 @@ void BoardEditor::BuildMenu() {
   menu_ = new QMenu(this);
   menu_->setFont(UiFont(8.25, false));
   // In the editor's own colours: white on its grey, the chosen entry as the chosen palette entry.
-  menu_->setStyleSheet(QStringLiteral(
-      "QMenu { background: rgb(64, 64, 64); color: white; border: 1px solid white; padding: 2px; }"
-      "QMenu::item { padding: 3px 20px 3px 12px; }"
-      "QMenu::item:selected { background: rgb(32, 64, 128); }"
-      "QMenu::separator { height: 1px; background: rgb(160, 160, 160); margin: 3px 6px; }"
-      "QMenu::right-arrow { width: 8px; height: 8px; }"));
+  menu_->setStyleSheet(
+      QStringLiteral("QMenu { background: rgb(64, 64, 64); color: white; border: 1px solid white; padding: 2px; }"
+                     "QMenu::item { padding: 3px 20px 3px 12px; }"
+                     "QMenu::item:selected { background: rgb(32, 64, 128); }"
+                     "QMenu::separator { height: 1px; background: rgb(160, 160, 160); margin: 3px 6px; }"
+                     "QMenu::right-arrow { width: 8px; height: 8px; }"));
   const auto add = [this](QMenu* into, const char* text, int command) {
     into->addAction(QString::fromUtf8(text), this, [this, command] { RunMenuCommand(command); });
   };
@@ -120,7 +124,7 @@ void BoardEditor::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), kEditorGround);
   p.setPen(QPen(Qt::white, 1));
-  p.drawRect(1, 1, 481, 361);  // the one-pixel frame, 482 x 362 at (1, 1)
+  p.drawRect(1, 1, 481, 361);    // the one-pixel frame, 482 x 362 at (1, 1)
   p.drawLine(121, 1, 121, 362);  // the board's left edge
   // Thin lines that set the title, the palette and the menu button apart.
   p.setPen(QPen(QColor(160, 160, 160), 1));

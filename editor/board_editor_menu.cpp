@@ -5,8 +5,8 @@
 
 #include "assets/pictures.h"
 #include "core/board_file.h"
-#include "editor/editor_widgets.h"
 #include "editor/board_editor.h"
+#include "editor/editor_widgets.h"
 
 namespace ulmir {
 
@@ -15,7 +15,8 @@ void BoardEditor::RunMenuCommand(int n) {
   // it on screen after all.
   bool unsaved = unsaved_changes;
   if ((n == kEditorNew || n == kEditorOpen || n == kEditorClose) && unsaved_changes) {
-    const QString text = QStringLiteral("V hrací desce '") + title_edit_->text() + QStringLiteral("' byly provedeny změny, uložit?");
+    const QString text =
+        QStringLiteral("V hrací desce '") + title_edit_->text() + QStringLiteral("' byly provedeny změny, uložit?");
     switch (ask_save_changes(text)) {
       case QMessageBox::Yes:
         // The user asked to keep the board: unless it is saved, it stays, also when the save

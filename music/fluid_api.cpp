@@ -16,8 +16,8 @@ const FluidApi* Load() {
   if (library == nullptr) return nullptr;
   static FluidApi api;
   bool complete = true;
-#define ULMIR_FLUID_RESOLVE(name)                                                  \
-  api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name));          \
+#define ULMIR_FLUID_RESOLVE(name)                                        \
+  api.name = reinterpret_cast<decltype(&::name)>(dlsym(library, #name)); \
   complete = complete && api.name != nullptr;
   ULMIR_FLUID_FUNCTIONS(ULMIR_FLUID_RESOLVE)
 #undef ULMIR_FLUID_RESOLVE

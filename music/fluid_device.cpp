@@ -19,7 +19,6 @@ const FluidApi& fl() { return *Fluid(); }
 constexpr int kSampleRate = 44100;
 constexpr int kFadeFrames = kSampleRate / 25;  // 40 ms: long enough not to click, short enough to go unnoticed
 
-
 // ALSA writes its own complaints to the terminal when there is no sound card, so it is only tried
 // when the machine has a playback device.
 bool HasAlsaPlaybackDevice() {
@@ -43,9 +42,9 @@ struct FluidDevice::Impl {
   fluid_synth_t* synth = nullptr;  // set once the SoundFont is loaded
   fluid_player_t* player = nullptr;
   fluid_audio_driver_t* driver = nullptr;
-  std::string path;             // the open file; empty when closed
-  bool play_requested = false;  // Play was asked for and not yet stopped
-  int fade_left = -1;           // frames of the closing fade still to go; -1 while not fading
+  std::string path;               // the open file; empty when closed
+  bool play_requested = false;    // Play was asked for and not yet stopped
+  int fade_left = -1;             // frames of the closing fade still to go; -1 while not fading
   std::vector<bool> has_program;  // per MIDI channel: the playing track has chosen its instrument
 
   std::thread starter;
@@ -212,9 +211,7 @@ int FluidDevice::Impl::AudioCallback(void* data, int len, int /*nfx*/, float* /*
 
 FluidDevice::FluidDevice() : FluidDevice(Options{}) {}
 
-FluidDevice::FluidDevice(Options options) : impl_(std::make_unique<Impl>()) {
-  impl_->options = std::move(options);
-}
+FluidDevice::FluidDevice(Options options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
 
 // The start-up thread begins with the first thing asked of the device, so a device that is made
 // early costs nothing until the music is wanted.

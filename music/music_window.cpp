@@ -80,8 +80,9 @@ void MusicWindow::Start(const QString& music_folder) {
   SeedRandomFromClock();
   music_folder_ = music_folder;
   // Name filters match regardless of letter case; a missing folder lists nothing.
-  track_files_ = QDir(music_folder_).entryList({QStringLiteral("*.mid")}, QDir::Files,
-                                          QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+  track_files_ =
+      QDir(music_folder_)
+          .entryList({QStringLiteral("*.mid")}, QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
 
   {
     const QSignalBlocker quiet(track_list_);

@@ -1,10 +1,10 @@
 // Pixel facts of the board pictures that the board drawing and input rely on.
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <cmath>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "assets/pictures.h"
 

@@ -2,11 +2,11 @@
 // game window, the cache, and the panel pictures' pixel facts.
 #include "assets/pictures.h"
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <set>
-
-#include <gtest/gtest.h>
 
 namespace ulmir {
 namespace {

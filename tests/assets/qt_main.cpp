@@ -1,7 +1,7 @@
 // Runs the picture tests inside one QGuiApplication (offscreen platform under ctest).
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

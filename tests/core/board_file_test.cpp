@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "core/board_file.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/board_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/whole_file.h"
 
@@ -114,9 +114,8 @@ TEST(ParseBoard, RefusesFilesThatBreakTheLimits) {
 
 TEST(BoardFileName, AppendsTheExtensionOnlyWhenItIsMissing) {
   const std::pair<std::string, std::string> cases[] = {
-      {"deska", "deska.ulm"},   {"deska.ULM", "deska.ULM"}, {"x.u", "x.u.ulm"},
-      {".ulm", ".ulm.ulm"},     {"a.UlM", "a.UlM"},         {"/d/b.ulm", "/d/b.ulm"},
-      {"ulm", "ulm.ulm"},
+      {"deska", "deska.ulm"}, {"deska.ULM", "deska.ULM"}, {"x.u", "x.u.ulm"}, {".ulm", ".ulm.ulm"},
+      {"a.UlM", "a.UlM"},     {"/d/b.ulm", "/d/b.ulm"},   {"ulm", "ulm.ulm"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(BoardFileName(in), out) << in;
 }

@@ -1,7 +1,8 @@
+#include "core/game_state.h"
+
 #include <gtest/gtest.h>
 
 #include "core/board_file.h"
-#include "core/game_state.h"
 
 namespace ulmir {
 namespace {

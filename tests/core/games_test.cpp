@@ -37,8 +37,8 @@ TEST(ShippedBoards, EveryBoardPlaysToTheEndInBothTypes) {
   Game game;
   GameState& s = game.state();
   s.speed = 100;
-  const std::array<std::array<int, kSeats>, 2> line_ups = {{{kGenius, kGenius, kGenius, kGenius},
-                                                          {kBeginner, kProfessional, kGenius, kAdvanced}}};
+  const std::array<std::array<int, kSeats>, 2> line_ups = {
+      {{kGenius, kGenius, kGenius, kGenius}, {kBeginner, kProfessional, kGenius, kAdvanced}}};
   for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ULMIR_DATA_DIR) / "Boards")) {
     if (e.path().extension() != ".ulm") continue;
     const int slots = ReadBoard(e.path().string())->player_count;

@@ -30,7 +30,7 @@ TEST(GameChecks, ASoundGamePasses) {
   EXPECT_EQ(GameStateFault(*s, kAtRest), "");
   s->current_player = 1;
   EXPECT_EQ(GameStateFault(*s, {1, kMaxEngineDepth}), "");  // a computer thinking after the human's move
-  GameState before;  // the state before the first game
+  GameState before;                                         // the state before the first game
   InitialiseState(before);
   EXPECT_EQ(GameStateFault(before, {}), "");
   EXPECT_EQ(GameStateFault(before, {1, 1}), "");  // the first start, before the board is read
@@ -75,7 +75,8 @@ TEST(GameChecks, BrokenGamesAreNamed) {
   for (const auto& c : cases) {
     auto s = SoundGame();
     c.break_it(*s);
-    EXPECT_NE(GameStateFault(*s, kAtRest).find(c.fault), std::string::npos) << c.fault << ": " << GameStateFault(*s, kAtRest);
+    EXPECT_NE(GameStateFault(*s, kAtRest).find(c.fault), std::string::npos)
+        << c.fault << ": " << GameStateFault(*s, kAtRest);
   }
   const auto s = SoundGame();
   EXPECT_NE(GameStateFault(*s, {1, kMaxEngineDepth + 1}).find("second turn engine"), std::string::npos);

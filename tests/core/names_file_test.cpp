@@ -90,23 +90,21 @@ TEST(NameFigure, FigureCharacterCases) {
     int row;
     std::optional<std::uint8_t> figure;
   } cases[] = {
-      {"Hráč", 2, 2},          // the built-in entry: the row's own number
-      {"Petr", 0, 3},          //
-      {"Jana", 1, 1},          // "X": the row's own number
-      {"Olga", 3, 3},          // a digit beyond the six figures counts as "X"
-      {"Ivan", 1, 0},          // neither digit nor "X"
-      {"", 2, 0},              // "9" and "" both have an empty name; the later, "", decides
-      {"Dan Novák", 0, 4},     // spaces belong to the name
-      {"A-B", 0, 2},           // so does "-"
+      {"Hráč", 2, 2},             // the built-in entry: the row's own number
+      {"Petr", 0, 3},             //
+      {"Jana", 1, 1},             // "X": the row's own number
+      {"Olga", 3, 3},             // a digit beyond the six figures counts as "X"
+      {"Ivan", 1, 0},             // neither digit nor "X"
+      {"", 2, 0},                 // "9" and "" both have an empty name; the later, "", decides
+      {"Dan Novák", 0, 4},        // spaces belong to the name
+      {"A-B", 0, 2},              // so does "-"
       {"petr", 0, std::nullopt},  // exact letter case only
       {"Pet", 0, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(NameFigure(n, c.text, c.row), c.figure) << c.text;
 }
 
-TEST(NameFigure, TheLaterOfTwoEntriesDecides) {
-  EXPECT_EQ(NameFigure(With({"1-Eva", "4-Eva"}), "Eva", 0), 4);
-}
+TEST(NameFigure, TheLaterOfTwoEntriesDecides) { EXPECT_EQ(NameFigure(With({"1-Eva", "4-Eva"}), "Eva", 0), 4); }
 
 TEST(RecordName, AddsNewNamesInOrder) {
   PlayerNames n = With({"2-Eva"});

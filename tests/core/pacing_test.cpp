@@ -13,10 +13,8 @@ TEST(Pacing, EveryWaitAlongTheScale) {
     std::optional<int> marker_wait;
     int first_frame, frame_wait, pause_steps, pause_wait, end_wait;
   } cases[] = {
-      {4, 50, 4, 1, 144, 50, 19, 2400},
-      {49, 50, 2, 1, 76, 50, 10, 1275},  // 76.5 and 10.2 round to 76 and 10
-      {94, 50, 0, 1, 9, 50, 1, 150},
-      {99, 50, 0, 1, 2, 50, 0, 25},  // 1.5 rounds to the even 2
+      {4, 50, 4, 1, 144, 50, 19, 2400},      {49, 50, 2, 1, 76, 50, 10, 1275},  // 76.5 and 10.2 round to 76 and 10
+      {94, 50, 0, 1, 9, 50, 1, 150},         {99, 50, 0, 1, 2, 50, 0, 25},      // 1.5 rounds to the even 2
       {100, 0, std::nullopt, 4, 0, 1, 0, 0},  // the fastest: markers at once, the last frame only
   };
   for (const auto& c : cases) {

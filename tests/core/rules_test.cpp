@@ -1,8 +1,9 @@
+#include "core/rules.h"
+
 #include <gtest/gtest.h>
 
 #include "core/procedures.h"
 #include "core/rounding.h"
-#include "core/rules.h"
 #include "tests/core/fake_view.h"
 
 namespace ulmir {
@@ -11,8 +12,7 @@ namespace {
 using testing::FakeView;
 using testing::MakeState;
 
-const std::vector<std::string> kEmpty7 = {"0000000", "0000000", "0000000", "0000000",
-                                          "0000000", "0000000", "0000000"};
+const std::vector<std::string> kEmpty7 = {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000"};
 
 int CountMarks(const GameState& s, int value) {
   int n = 0;
@@ -34,7 +34,7 @@ TEST(Targets, FollowTheShapeOfTheSelectedCell) {
   };
   for (const auto& c : cases) {
     Game game(MakeState(c.type, kEmpty7, {kHuman, kHuman}));
-  GameState& s = game.state();
+    GameState& s = game.state();
     s.board(c.x, c.y) = 1;
     FakeView v(game);
     SelectPiece(game, c.x, c.y);
@@ -76,8 +76,7 @@ TEST(IsEnemy, OnlyPiecesOfOtherPlayersAreEnemies) {
 
 TEST(TakeOver, ChangesTheTargetsStepNeighboursOfEveryEnemy) {
   // Eight-sided target (2, 2): all 8 neighbours change, of two enemies at once.
-  Game game(MakeState(GameType::Ulmir, {"00000", "02330", "03030", "02320", "10000"},
-                     {kHuman, kHuman, kHuman}, 3));
+  Game game(MakeState(GameType::Ulmir, {"00000", "02330", "03030", "02320", "10000"}, {kHuman, kHuman, kHuman}, 3));
   GameState& s = game.state();
   FakeView v(game);
   s.figures = {0, 1, 2, 3};
@@ -131,9 +130,8 @@ TEST(HitCell, RimsOfASmallSquareBelongToTheEightSidedCells) {
     double fx, fy;
     int dx, dy;
   } cases[] = {
-      {0.05, 0.50, -1, 0}, {0.50, 0.05, 0, -1}, {0.02, 0.01, 0, -1}, {0.01, 0.02, -1, 0},
-      {0.97, 0.05, 0, 0},  {0.85, 0.10, 1, 0},  {0.90, 0.50, 1, 0},  {0.50, 0.90, 0, 1},
-      {0.10, 0.10, 0, 0},  {0.50, 0.50, 0, 0},
+      {0.05, 0.50, -1, 0}, {0.50, 0.05, 0, -1}, {0.02, 0.01, 0, -1}, {0.01, 0.02, -1, 0}, {0.97, 0.05, 0, 0},
+      {0.85, 0.10, 1, 0},  {0.90, 0.50, 1, 0},  {0.50, 0.90, 0, 1},  {0.10, 0.10, 0, 0},  {0.50, 0.50, 0, 0},
   };
   // (1, 0) is a small square; cell x starts at (x + 0.2) cells.
   for (const auto& c : cases) {

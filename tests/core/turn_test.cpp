@@ -42,7 +42,7 @@ TEST(PassTurn, BlockedPlayerIsOutAndTheLastOneFillsTheBoardAndWins) {
 
 TEST(PassTurn, TurnOrderSkipsSlotsThatAreOut) {
   Game game(MakeState(GameType::Ulmir, {"1000000", "0000000", "0000002", "0000000", "4000000"},
-                     {kHuman, kHuman, kHuman, kHuman}, 4));
+                      {kHuman, kHuman, kHuman, kHuman}, 4));
   GameState& s = game.state();
   s.current_player = 3;
   FakeView v(game);

@@ -24,7 +24,10 @@ TEST(Utf8, DecodesOneCharacter) {
       {"a surrogate", "\xED\xA0\x80", 0, 0},
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", 0, 0},
       {"cut short", "\xE2\x80", 0, 0},
-      {"a lead byte before ASCII", "\xC3" "a", 0, 0},
+      {"a lead byte before ASCII",
+       "\xC3"
+       "a",
+       0, 0},
   };
   for (const auto& c : cases) {
     const Utf8Char got = DecodeUtf8(c.bytes);
@@ -37,7 +40,9 @@ TEST(Utf8, DecodesOneCharacter) {
 
 TEST(Utf8, WalksOverAnyBytes) {
   EXPECT_EQ(Utf8CodePoints("Hráč"), U"Hráč");
-  EXPECT_EQ(Utf8CodePoints("a\xFF" "b"), (std::u32string{U'a', 0xFF, U'b'}));  // a bad byte stands for itself
+  EXPECT_EQ(Utf8CodePoints("a\xFF"
+                           "b"),
+            (std::u32string{U'a', 0xFF, U'b'}));  // a bad byte stands for itself
   EXPECT_EQ(Utf8Length("\x80\x80"), 1u);
   EXPECT_EQ(Utf8PrefixLength("Žofie", 2), 3u);
   EXPECT_EQ(Utf8PrefixLength("ab", 5), 2u);

@@ -1,11 +1,11 @@
 #include "editor/board_editor.h"
 
-#include <QLineEdit>
-#include <QMenu>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <csignal>
 
 #include "editor/editor_widgets.h"
@@ -43,7 +43,8 @@ TEST_F(Editor, StartsWithTheTemplateAndTheFirstPaletteEntry) {
   EXPECT_FALSE(w.unsaved_changes);
   EXPECT_EQ(w.tool, 0);
   EXPECT_EQ(w.tile_labels()[0]->ground(), kEditorChosen);
-  for (int k = 1; k < kEditorTiles; ++k) EXPECT_EQ(w.tile_labels()[static_cast<std::size_t>(k)]->ground(), kEditorGround);
+  for (int k = 1; k < kEditorTiles; ++k)
+    EXPECT_EQ(w.tile_labels()[static_cast<std::size_t>(k)]->ground(), kEditorGround);
 }
 
 TEST_F(Editor, TemplateThatCannotBeReadGivesAnEmptyBoard) {

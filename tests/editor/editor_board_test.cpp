@@ -39,11 +39,15 @@ TEST(EditorBoard, SizeCommandsStopAtTheLimits) {
     bool changes;
     int w_after, h_after;
   } cases[] = {
-      {10, 48, kEditorAddRow, false, 10, 48},     {10, 47, kEditorAddRow, true, 10, 48},
-      {48, 10, kEditorAddColumn, false, 48, 10},  {6, 10, kEditorRemoveColumn, false, 6, 10},
-      {7, 10, kEditorRemoveColumn, true, 6, 10},  {10, 6, kEditorRemoveRow, false, 10, 6},
+      {10, 48, kEditorAddRow, false, 10, 48},
+      {10, 47, kEditorAddRow, true, 10, 48},
+      {48, 10, kEditorAddColumn, false, 48, 10},
+      {6, 10, kEditorRemoveColumn, false, 6, 10},
+      {7, 10, kEditorRemoveColumn, true, 6, 10},
+      {10, 6, kEditorRemoveRow, false, 10, 6},
       // A smaller board read from a file grows, but does not shrink further.
-      {3, 3, kEditorAddColumn, true, 4, 3},       {3, 3, kEditorRemoveRow, false, 3, 3},
+      {3, 3, kEditorAddColumn, true, 4, 3},
+      {3, 3, kEditorRemoveRow, false, 3, 3},
       {10, 10, kEditorSave, false, 10, 10},
   };
   for (const Case& c : cases) {
@@ -64,8 +68,8 @@ TEST(EditorBoard, PointsBeyondTheGridGiveTheNearestEdgeCell) {
     double x, y;
     EditorCell cell;
   } cases[] = {
-      {0, 0, {0, 0}},          {359.9, 359.9, {6, 8}}, {360, 360, {6, 8}}, {1e9, -1e9, {6, 0}},
-      {-0.5, 200, {0, 5}},     {154.29, 39.9, {3, 0}},   {154.28, 40.01, {2, 1}},
+      {0, 0, {0, 0}},      {359.9, 359.9, {6, 8}}, {360, 360, {6, 8}},      {1e9, -1e9, {6, 0}},
+      {-0.5, 200, {0, 5}}, {154.29, 39.9, {3, 0}}, {154.28, 40.01, {2, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(CellAt(b, c.x, c.y), c.cell) << c.x << ", " << c.y;
 }

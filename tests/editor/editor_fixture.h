@@ -2,14 +2,14 @@
 // answer from queues, and mouse events sent through the widgets' own handlers.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <deque>
 #include <filesystem>
@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_widgets.h"
 #include "editor/board_editor.h"
+#include "editor/editor_widgets.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/whole_file.h"
 

@@ -1,14 +1,14 @@
 // The real dialogs and message boxes, driven through their widgets while they run modally.
 #include "editor/file_dialogs.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "editor/board_editor.h"
@@ -76,7 +76,8 @@ TEST_F(Dialogs, OpenTakesExistingFilesOnly) {
     EXPECT_TRUE(d->isVisible());
     TypeAndAccept(d, QStringLiteral("mala.ulm"));
   });
-  EXPECT_EQ(OpenFileDlg(nullptr, QStringLiteral("Otevřít desku"), QString::fromUtf8(kBoardFilter), Dir()), Path("mala.ulm"));
+  EXPECT_EQ(OpenFileDlg(nullptr, QStringLiteral("Otevřít desku"), QString::fromUtf8(kBoardFilter), Dir()),
+            Path("mala.ulm"));
   EXPECT_EQ(refused, QStringLiteral("Soubor 'chybi.ulm' neexistuje."));
 
   OnModal<QFileDialog>([](QFileDialog* d) { d->reject(); });

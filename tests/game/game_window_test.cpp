@@ -1,12 +1,13 @@
 // The game window driven as the program drives it, on the offscreen platform.
 #include "ui/game/game_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "core/game.h"
 #include "core/random.h"
@@ -85,7 +86,8 @@ TEST(GameWindow, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
   // The end reaches the screen by itself, without another move or refresh.
   QElapsedTimer waited;
   waited.start();
-  while (w.present_pending() && waited.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  while (w.present_pending() && waited.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
   EXPECT_FALSE(w.present_pending());
 
   // Hidden and shown again, the window paints the same board.
@@ -131,7 +133,7 @@ TEST(GameWindow, PanelShowsThePlayersAndTheOneOnTurn) {
   EXPECT_TRUE(w.name_box(0)->on_turn());
   EXPECT_FALSE(w.name_box(2)->on_turn());
   EXPECT_EQ(w.name_box(0)->NameColour(), QColor(192, 255, 255));  // light tint of figure 0
-  EXPECT_EQ(w.name_box(2)->NameColour(), QColor(85, 254, 0));      // full colour of figure 2
+  EXPECT_EQ(w.name_box(2)->NameColour(), QColor(85, 254, 0));     // full colour of figure 2
   EXPECT_TRUE(w.name_box(3)->isVisible());
   w.Flush();
   // Slot 1 plays nobody: it is out at once and its score label reads 0 at the bottom.

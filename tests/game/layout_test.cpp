@@ -112,9 +112,10 @@ void ExpectReadable(const WindowLayout& w, Screen screen, Board b, int players, 
 
 TEST(LayoutGameWindow, EveryScreenBoardAndLineUpIsReadable) {
   const MeasureText type = PanelType();
-  const Screen screens[] = {{1024, 768}, {1280, 1024}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
-  const Board boards[] = {{6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {13, 13}, {21, 21}, {48, 48}, {17, 7}, {7, 17}, {48, 6},
-                          {50, 50}, {1, 50}, {50, 1}};
+  const Screen screens[] = {{1024, 768},  {1280, 1024}, {1366, 768}, {1600, 900},
+                            {1920, 1080}, {2560, 1440}, {3840, 2160}};
+  const Board boards[] = {{6, 6},   {7, 7},  {8, 8},  {9, 9},  {10, 10}, {13, 13}, {21, 21},
+                          {48, 48}, {17, 7}, {7, 17}, {48, 6}, {50, 50}, {1, 50},  {50, 1}};
   const std::array<std::string, 4> line_ups[] = {
       {"PC Profesionál", "PC Začátečník", "PC Pokročilý", "PC Génius"},
       {"Maximilián Konstantin", "Bohumila Nováková", "WWWWWWWWWWWWWWWWWWWW", "Hráč 4"},
@@ -143,7 +144,8 @@ TEST(LayoutGameWindow, KeepsTheBoardFirstLayoutWhereItIsReadable) {
   for (const auto& c : cases) {
     const WindowLayout w = LayoutGameWindow(c.screen.height, c.screen.width, c.screen.height, c.board.width,
                                             c.board.height, c.players, names, type);
-    const BoardLayout board = LayoutBoard(c.screen.height, c.screen.width, c.screen.height, c.board.width, c.board.height);
+    const BoardLayout board =
+        LayoutBoard(c.screen.height, c.screen.width, c.screen.height, c.board.width, c.board.height);
     EXPECT_FALSE(w.fitted);
     EXPECT_EQ(w.board.cell_width, board.cell_width);
     EXPECT_EQ(w.board.cell_height, board.cell_height);

@@ -1,9 +1,9 @@
 // Many games in a row in the game window must not make it grow.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "core/random.h"
 #include "ui/game/game_window.h"
@@ -36,7 +36,7 @@ TEST(Memory, TwoHundredComputerGamesInTheWindowDoNotGrowIt) {
     // The game type and the figures change, so the board, its pictures and the panel are redone.
     setup.type = round % 2 ? GameType::Dessavar : GameType::Ulmir;
     setup.figures = {static_cast<std::uint8_t>(round % 6), static_cast<std::uint8_t>((round + 1) % 6),
-                    static_cast<std::uint8_t>((round + 2) % 6), 0};
+                     static_cast<std::uint8_t>((round + 2) % 6), 0};
     ASSERT_EQ(game.Start(setup), "");
     ASSERT_TRUE(game.state().game_over);
     w.Flush();

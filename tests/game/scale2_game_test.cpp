@@ -1,9 +1,10 @@
 // The game window on a screen scaled to 200 %: the layout keeps its logical pixels, and cells,
 // figures, take-over frames, markers, the panel, the title, the buttons and the cursors are drawn
 // at the screen's device pixels.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 #include "assets/panel_art.h"
 #include "assets/pictures.h"
@@ -148,7 +149,8 @@ TEST_F(Scale2Game, PanelTitleButtonsAndCursorsAreDrawnAtDevicePixels) {
   const QCursor cursor = w_.board()->cursor();
   EXPECT_EQ(cursor.pixmap().size(), QSize(64, 64));
   EXPECT_EQ(cursor.pixmap().devicePixelRatio(), 2.0);
-  EXPECT_EQ(cursor.hotSpot(), art::CursorHotSpotFor(game_.state().figures[game_.state().current_player], QSize(64, 64)));
+  EXPECT_EQ(cursor.hotSpot(),
+            art::CursorHotSpotFor(game_.state().figures[game_.state().current_player], QSize(64, 64)));
 }
 
 }  // namespace

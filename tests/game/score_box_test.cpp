@@ -26,7 +26,8 @@ TEST(ScoreBox, NumbersStandOutOnEveryBarColour) {
   for (const double font_size : {9.0, 20.0, 47.5}) {
     for (int first = 0; first < kFigures; first += 2) {
       ScoreBox box;
-      const std::array<std::uint8_t, 4> figures{static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(first + 1), 0, 0};
+      const std::array<std::uint8_t, 4> figures{static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(first + 1),
+                                                0, 0};
       const std::array<int, 4> hues{kFigureHues[static_cast<std::size_t>(first)],
                                     kFigureHues[static_cast<std::size_t>(first + 1)], 0, 0};
       const double width = 4 * font_size * 5;
@@ -43,7 +44,8 @@ TEST(ScoreBox, NumbersStandOutOnEveryBarColour) {
       box.RepaintIfChanged();
       const QImage shot = box.grab().toImage();
       for (int slot = 0; slot < 2; ++slot) {
-        SCOPED_TRACE(testing::Message() << "figure " << int{figures[static_cast<std::size_t>(slot)]} << ", " << font_size << " pt");
+        SCOPED_TRACE(testing::Message() << "figure " << int{figures[static_cast<std::size_t>(slot)]} << ", "
+                                        << font_size << " pt");
         const QRectF number = box.ScoreRect(slot);
         ASSERT_FALSE(number.isNull());
         EXPECT_EQ(box.ScoreText(slot), QStringLiteral("1000"));
@@ -52,9 +54,10 @@ TEST(ScoreBox, NumbersStandOutOnEveryBarColour) {
         // The middle of the column, clear of the cap's cut corners: the bar's colour wherever the
         // number leaves it.
         const Rect& column = columns[static_cast<std::size_t>(slot)];
-        const QRect middle = QRectF(column.left + column.width * 0.35, number.top(), column.width * 0.3, number.height())
-                                 .toAlignedRect()
-                                 .intersected(shot.rect());
+        const QRect middle =
+            QRectF(column.left + column.width * 0.35, number.top(), column.width * 0.3, number.height())
+                .toAlignedRect()
+                .intersected(shot.rect());
         EXPECT_GT(DarkPixels(shot, middle), middle.height());
       }
     }

@@ -12,8 +12,8 @@ struct WindowsSeen {
   bool game = false;
   bool splash = false;
   bool editor = false;
-  bool chooser = false;  // the figure chooser or a message box of the setup window
-  bool start_pending = false;  // a game start waits for a closed game's engine to unwind
+  bool chooser = false;         // the figure chooser or a message box of the setup window
+  bool start_pending = false;   // a game start waits for a closed game's engine to unwind
   bool editor_opening = false;  // the editor is being built behind the loading window
   int engine_depth = 0;
 };

@@ -28,9 +28,8 @@ TEST(MonkeyChecks, WindowCombinations) {
       {{.start_pending = true, .engine_depth = 2}, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(WindowsFault(c.seen).empty(), c.sound)
-        << c.seen.setup << c.seen.game << c.seen.splash << c.seen.editor << c.seen.chooser << ": "
-        << WindowsFault(c.seen);
+    EXPECT_EQ(WindowsFault(c.seen).empty(), c.sound) << c.seen.setup << c.seen.game << c.seen.splash << c.seen.editor
+                                                     << c.seen.chooser << ": " << WindowsFault(c.seen);
   }
 }
 

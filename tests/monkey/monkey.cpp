@@ -26,20 +26,19 @@
 
 #include "app/program.h"
 #include "core/invariants.h"
-#include "editor/editor_board.h"
 #include "editor/board_editor.h"
+#include "editor/editor_board.h"
 #include "music/music_window.h"
 #include "tests/monkey/input.h"
 #include "tests/monkey/invariants.h"
 #include "ui/game/game_window.h"
 #include "ui/platform/board_surface.h"
 #include "ui/platform/image_button.h"
-#include "ui/platform/image_button.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
 #include "ui/setup/figure_chooser.h"
-#include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
+#include "ui/setup/setup_window.h"
 
 namespace ulmir::monkey {
 namespace {
@@ -52,8 +51,8 @@ constexpr std::size_t kTrail = 40;
 
 // What the names boxes get typed into them: known names, diacritics, blanks, characters that
 // Windows-1250 cannot hold, and nothing at all.
-const char* const kNames[] = {"Hráč", "Eva", "Petr", "Žofie Řeháková", "", "   ", "x", "Ďábel ŵ", "😀 smích",
-                              "Čtyřicet znaků dlouhé jméno hráče na tahu!"};
+const char* const kNames[] = {"Hráč", "Eva", "Petr",    "Žofie Řeháková", "",
+                              "   ",  "x",   "Ďábel ŵ", "😀 smích",        "Čtyřicet znaků dlouhé jméno hráče na tahu!"};
 
 struct Choice {
   const char* name;
@@ -64,8 +63,12 @@ struct Choice {
 class Monkey {
  public:
   Monkey(Program& program, const Budget& budget)
-      : program_(program), game_(program.game_window()), setup_(program.setup()), s_(program.game().state()),
-        engine_(program.game().engine()), budget_(budget),
+      : program_(program),
+        game_(program.game_window()),
+        setup_(program.setup()),
+        s_(program.game().state()),
+        engine_(program.game().engine()),
+        budget_(budget),
         rng_(budget.seed) {
     const auto buttons = game_.findChildren<ImageButton*>(Qt::FindDirectChildrenOnly);
     // The game window makes its close button first, then the minimise button.
@@ -76,7 +79,9 @@ class Monkey {
     setup_.end_program = [this] { Fail("the program was told to end"); };
     setup_.open_link = [](const QString&) {};
   }
-  ~Monkey() { setup_.end_program = [] {}; }
+  ~Monkey() {
+    setup_.end_program = [] {};
+  }
   Monkey(const Monkey&) = delete;
   Monkey& operator=(const Monkey&) = delete;
 
@@ -110,7 +115,9 @@ class Monkey {
     return 40 + Below(260);
   }
 
-  void Schedule() { QTimer::singleShot(NextInterval(), &context_, [this] { Tick(); }); }
+  void Schedule() {
+    QTimer::singleShot(NextInterval(), &context_, [this] { Tick(); });
+  }
 
   void Tick() {
     if (done_) return;
@@ -143,8 +150,8 @@ class Monkey {
     w.splash = program_.splash().isVisible();
     w.editor = program_.editor() && program_.editor()->isVisible();
     QWidget* modal = QApplication::activeModalWidget();
-    w.chooser = qobject_cast<FigureChooser*>(modal) ||
-                (qobject_cast<QMessageBox*>(modal) && modal->parentWidget() == &setup_);
+    w.chooser =
+        qobject_cast<FigureChooser*>(modal) || (qobject_cast<QMessageBox*>(modal) && modal->parentWidget() == &setup_);
     w.start_pending = program_.start_pending();
     w.editor_opening = program_.editor_opening();
     w.engine_depth = engine_.depth;
@@ -241,7 +248,10 @@ class Monkey {
          [this, chooser] {
            ClickAt(chooser, QPoint(Below(chooser->width()), Below(chooser->height())), Qt::RightButton);
          }},
-        {"chooser: title bar close", 2, [alive] { if (alive) alive->close(); }},
+        {"chooser: title bar close", 2,
+         [alive] {
+           if (alive) alive->close();
+         }},
         {"chooser: Escape", 1, [chooser] { PressKey(chooser, Qt::Key_Escape); }},
     });
   }
@@ -303,7 +313,8 @@ class Monkey {
     }
     const bool running = engine_.generation > 0 && s_.current_player < s_.player_count;
     const std::uint8_t own = running ? s_.players[s_.current_player].code : 0;
-    const bool human_at_rest = running && !s_.game_over && engine_.depth == 0 && s_.players[s_.current_player].kind == kHuman;
+    const bool human_at_rest =
+        running && !s_.game_over && engine_.depth == 0 && s_.players[s_.current_player].kind == kHuman;
     return Pick({
         {"game: click an own piece", 20,
          [this, own] { ClickCell(CellWhere([&](int x, int y) { return own != 0 && s_.board(x, y) == own; }), false); }},
@@ -313,7 +324,8 @@ class Monkey {
          }},
         {"game: click any cell", 8,
          [this] {
-           if (s_.board_width > 0 && s_.board_height > 0) ClickAt(&game_, CellPoint(Below(s_.board_width), Below(s_.board_height)));
+           if (s_.board_width > 0 && s_.board_height > 0)
+             ClickAt(&game_, CellPoint(Below(s_.board_width), Below(s_.board_height)));
          }},
         {"game: right click a cell", 2,
          [this] {
@@ -362,13 +374,14 @@ class Monkey {
       const auto i = static_cast<std::size_t>(k);
       AddClick(c, "setup: Figurka", 0.5, setup_.figure_buttons()[i]);
       if (ReachablePoint(setup_.kind_boxes()[i])) {
-        c.push_back({"setup: choose a kind", 1.2, [this, i] { setup_.kind_boxes()[i]->setCurrentIndex(RandomKind()); }});
+        c.push_back(
+            {"setup: choose a kind", 1.2, [this, i] { setup_.kind_boxes()[i]->setCurrentIndex(RandomKind()); }});
       }
       if (ReachablePoint(setup_.name_boxes()[i])) {
-        c.push_back({"setup: type a name", 0.3, [this, i] { TypeInto(setup_.name_boxes()[i]->lineEdit(), RandomName()); }});
-        c.push_back({"setup: pick a name", 0.3, [this, i] {
-                       setup_.name_boxes()[i]->setCurrentIndex(Below(setup_.name_boxes()[i]->count()));
-                     }});
+        c.push_back(
+            {"setup: type a name", 0.3, [this, i] { TypeInto(setup_.name_boxes()[i]->lineEdit(), RandomName()); }});
+        c.push_back({"setup: pick a name", 0.3,
+                     [this, i] { setup_.name_boxes()[i]->setCurrentIndex(Below(setup_.name_boxes()[i]->count())); }});
       }
     }
     c.push_back({"setup: click anywhere", 1, [this] { ClickAnywhereInSetup(); }});
@@ -475,8 +488,8 @@ class Monkey {
 std::string Outcome::Summary() const {
   std::ostringstream out;
   out << events << " events (" << inside_engine << " inside moves or turn changes, " << in_dialogs << " in dialogs), "
-      << human_moves << " human moves, " << games_started << " games started, " << games_finished << " played to the end, "
-      << seconds << " s; by kind:";
+      << human_moves << " human moves, " << games_started << " games started, " << games_finished
+      << " played to the end, " << seconds << " s; by kind:";
   for (const auto& [name, count] : actions) out << "\n  " << count << " " << name;
   return out.str();
 }

@@ -1,10 +1,12 @@
 // The monkey on the real windows: a short run per seed for every test run, and a long one on
 // demand (ULMIR_MONKEY_SECONDS, see `make monkey`).
-#include <QCoreApplication>
-#include <QEvent>
+#include "tests/monkey/monkey.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +16,6 @@
 
 #include "app/program.h"
 #include "core/random.h"
-#include "tests/monkey/monkey.h"
 #include "tests/music/fake_device.h"
 #include "tests/support/temp_folder.h"
 
@@ -76,8 +77,9 @@ TEST(MonkeyLong, AnImpatientUserForAWhile) {
   if (!seconds) GTEST_SKIP() << "set ULMIR_MONKEY_SECONDS to run it";
   const double total = std::atof(seconds);
   const char* seed_text = std::getenv("ULMIR_MONKEY_SEED");
-  std::uint64_t seed = seed_text ? std::strtoull(seed_text, nullptr, 10)
-                                : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  std::uint64_t seed = seed_text
+                           ? std::strtoull(seed_text, nullptr, 10)
+                           : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   const auto start = std::chrono::steady_clock::now();
   int runs = 0;
   long events = 0;

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -7,8 +9,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tools/compose/composer.h"
 #include "tools/compose/smf.h"
@@ -51,7 +51,8 @@ ReadFile Read(const Bytes& b) {
   f.division = static_cast<int>(Big(b, 12, 2));
   std::size_t at = 14;
   for (std::uint32_t t = 0; t < tracks; ++t) {
-    if (at + 8 > b.size() || std::string(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at) + 4) != "MTrk") {
+    if (at + 8 > b.size() ||
+        std::string(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at) + 4) != "MTrk") {
       return fail("track chunk");
     }
     const std::size_t end = at + 8 + Big(b, at + 4, 4);
@@ -62,7 +63,8 @@ ReadFile Read(const Bytes& b) {
     bool ended = false;
     while (i < end && !ended) {
       std::uint32_t delta = 0;
-      do delta = (delta << 7) | (b[i] & 0x7F); while (b[i++] & 0x80);
+      do delta = (delta << 7) | (b[i] & 0x7F);
+      while (b[i++] & 0x80);
       tick += delta;
       const int status = b[i++];
       if (status == 0xFF) {
@@ -101,9 +103,14 @@ ReadFile Read(const Bytes& b) {
 
 TEST(Smf, VariableLengthQuantities) {
   const std::vector<std::pair<std::uint32_t, Bytes>> cases{
-      {0, {0x00}},           {0x40, {0x40}},          {0x7F, {0x7F}},
-      {0x80, {0x81, 0x00}},  {0x2000, {0xC0, 0x00}},  {0x3FFF, {0xFF, 0x7F}},
-      {0x4000, {0x81, 0x80, 0x00}}, {0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}},
+      {0, {0x00}},
+      {0x40, {0x40}},
+      {0x7F, {0x7F}},
+      {0x80, {0x81, 0x00}},
+      {0x2000, {0xC0, 0x00}},
+      {0x3FFF, {0xFF, 0x7F}},
+      {0x4000, {0x81, 0x80, 0x00}},
+      {0x0FFFFFFF, {0xFF, 0xFF, 0xFF, 0x7F}},
   };
   for (const auto& [value, bytes] : cases) EXPECT_EQ(Vlq(value), bytes) << value;
 }
@@ -114,11 +121,11 @@ TEST(Smf, ARepeatedKeyIsReleasedBeforeItIsStruckAgain) {
                         NoteOff(480, 2, 60), NoteOff(960, 2, 60)};
   const Bytes file = WriteSmf({track}, 480);
   const Bytes body(file.begin() + 22, file.end());
-  const Bytes expected{0x00, 0x92, 60, 90,                    // on at 0
-                       0x83, 0x60, 0xB2, 7, 100,              // controller at 480
-                       0x00, 0x82, 60, 64,                    // off at 480
-                       0x00, 0x92, 60, 90,                    // on at 480
-                       0x83, 0x60, 0x82, 60, 64,              // off at 960
+  const Bytes expected{0x00, 0x92, 60,   90,        // on at 0
+                       0x83, 0x60, 0xB2, 7,   100,  // controller at 480
+                       0x00, 0x82, 60,   64,        // off at 480
+                       0x00, 0x92, 60,   90,        // on at 480
+                       0x83, 0x60, 0x82, 60,  64,   // off at 960
                        0x00, 0xFF, 0x2F, 0x00};
   EXPECT_EQ(body, expected);
   const ReadFile read = Read(file);
@@ -169,8 +176,8 @@ TEST_F(Pieces, DifferInKeyMetreTempoAndInstruments) {
   for (const PiecePlan& plan : plans_) {
     keys.insert({plan.key.tonic % 12, static_cast<int>(plan.key.mode)});
     paces.insert({static_cast<int>(plan.meter), plan.bpm});
-    bands.insert({plan.melody.program, plan.second.program, plan.accompaniment.program, plan.pad.program,
-                  plan.bass.program});
+    bands.insert(
+        {plan.melody.program, plan.second.program, plan.accompaniment.program, plan.pad.program, plan.bass.program});
     titles.insert(plan.title);
   }
   EXPECT_EQ(keys.size(), plans_.size());

@@ -2,6 +2,10 @@
 // pull the sound themselves.
 #include "music/fluid_device.h"
 
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -9,11 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
-#include <sys/inotify.h>
-#include <unistd.h>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
 #include "tests/support/whole_file.h"
@@ -41,7 +41,8 @@ Level RenderSeconds(FluidDevice& device, double seconds, F each_tenth) {
   for (int t = 0; t < static_cast<int>(seconds * 10 + 0.5); ++t) {
     device.Render(kRate / 10, left.data(), right.data());
     for (int i = 0; i < kRate / 10; ++i) {
-      level.peak = std::max({level.peak, static_cast<double>(std::fabs(left[i])), static_cast<double>(std::fabs(right[i]))});
+      level.peak =
+          std::max({level.peak, static_cast<double>(std::fabs(left[i])), static_cast<double>(std::fabs(right[i]))});
       sum += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
     }
     frames += kRate / 10;
@@ -71,8 +72,8 @@ fs::path WriteTwoNotes(const fs::path& dir) {
                   NoteOff(960, 0, 64)};
   const auto bytes = WriteSmf({{Tempo(0, 500000)}, track}, 480);
   const fs::path path = dir / "dvě noty.mid";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
@@ -268,8 +269,7 @@ TEST_F(FluidDeviceTest, WithoutAnAudioOutputTheSoundFontIsNotRead) {
     bool read;
   };
   for (const Case& c : {Case{"no driver opens", true, {"no-such-driver"}, false},
-                        Case{"no driver at all", true, {}, false},
-                        Case{"rendered by hand", false, {}, true}}) {
+                        Case{"no driver at all", true, {}, false}, Case{"rendered by hand", false, {}, true}}) {
     SCOPED_TRACE(c.what);
     OpenWatch watch(soundfont);
     ASSERT_TRUE(watch.Works());
@@ -307,8 +307,8 @@ TEST_F(FluidDeviceTest, ATrackWithoutInstrumentChoicesPlaysTheDefaultOne) {
   MidiTrack track{NoteOn(0, 0, 60, 100), NoteOn(0, 9, 38, 100), NoteOff(960, 0, 60), NoteOff(0, 9, 38)};
   const auto bytes = WriteSmf({{Tempo(0, 500000)}, track}, 480);
   const fs::path path = dir_ / "bez nástroje.mid";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   FluidDevice device(Offline());
   device.WaitUntilStarted();
   ASSERT_TRUE(device.Open(path.string()));

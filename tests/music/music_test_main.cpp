@@ -1,7 +1,7 @@
 // Runs the music tests inside one QApplication (the music window needs one).
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,5 +1,7 @@
 #include "music/music_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,8 +9,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include "fake_device.h"
 #include "tests/support/temp_folder.h"
@@ -63,9 +63,9 @@ TEST(RandomEntry, PicksEveryTrackAlikeAndSilenceOnlyWithoutTracks) {
     double x;
     int entry;
   };
-  for (const Case& c : {Case{0, 0.5, 0}, Case{1, 0.0, 0}, Case{1, 0.99, 0}, Case{2, 0.0, 1}, Case{2, 0.999999, 1},
-                        Case{4, 0.0, 1}, Case{4, 0.33, 1}, Case{4, 0.34, 2}, Case{4, 0.67, 3},
-                        Case{4, 0.9999999999, 3}}) {
+  for (const Case& c :
+       {Case{0, 0.5, 0}, Case{1, 0.0, 0}, Case{1, 0.99, 0}, Case{2, 0.0, 1}, Case{2, 0.999999, 1}, Case{4, 0.0, 1},
+        Case{4, 0.33, 1}, Case{4, 0.34, 2}, Case{4, 0.67, 3}, Case{4, 0.9999999999, 3}}) {
     EXPECT_EQ(RandomEntry(c.count, c.x), c.entry) << c.count << " entries, x = " << c.x;
   }
 }
@@ -141,7 +141,8 @@ TEST_F(MusicWindowTest, StartsARandomTrackAtOnceAndReopensBeforePlaying) {
   EXPECT_TRUE(knob()->isVisibleTo(&window_));
   ASSERT_GE(device_.calls.size(), 3u);
   const std::vector<std::string> last3(device_.calls.end() - 3, device_.calls.end());
-  EXPECT_EQ(last3, (std::vector<std::string>{"Close", "Open " + PathOf(list()->item(chosen)->text() + ".mid"), "Play"}));
+  EXPECT_EQ(last3,
+            (std::vector<std::string>{"Close", "Open " + PathOf(list()->item(chosen)->text() + ".mid"), "Play"}));
   EXPECT_TRUE(device_.playing);
 }
 
@@ -216,7 +217,8 @@ TEST_F(MusicWindowTest, AClickOnAnEntryPlaysItFromTheBeginningAlsoWhenItIsAlread
     ClickEntry(entry);
     EXPECT_EQ(list()->currentRow(), entry);
     const std::vector<std::string> after(device_.calls.begin() + static_cast<long>(calls), device_.calls.end());
-    EXPECT_EQ(after, (std::vector<std::string>{"Close", "Open " + PathOf(list()->item(entry)->text() + ".mid"), "Play"}))
+    EXPECT_EQ(after,
+              (std::vector<std::string>{"Close", "Open " + PathOf(list()->item(entry)->text() + ".mid"), "Play"}))
         << "played exactly once, from the beginning";
     EXPECT_EQ(device_.position, 0);
     EXPECT_TRUE(device_.playing);

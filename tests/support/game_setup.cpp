@@ -16,8 +16,8 @@ std::unique_ptr<GameState> StateOnBoard(GameType type, const BoardData& board) {
   return s;
 }
 
-std::unique_ptr<GameState> MakeState(GameType type, const std::vector<std::string>& rows,
-                                     std::array<int, kSeats> kinds, int player_count) {
+std::unique_ptr<GameState> MakeState(GameType type, const std::vector<std::string>& rows, std::array<int, kSeats> kinds,
+                                     int player_count) {
   auto s = FreshState();
   BuildCellTables(*s, type);
   s->board_height = static_cast<std::uint8_t>(rows.size());

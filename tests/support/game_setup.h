@@ -18,7 +18,7 @@ std::unique_ptr<GameState> FreshState();
 std::unique_ptr<GameState> StateOnBoard(GameType type, const BoardData& board);
 
 // A game state on the heap, set up from rows of cell digits, with the ring around.
-std::unique_ptr<GameState> MakeState(GameType type, const std::vector<std::string>& rows,
-                                     std::array<int, kSeats> kinds, int player_count = 2);
+std::unique_ptr<GameState> MakeState(GameType type, const std::vector<std::string>& rows, std::array<int, kSeats> kinds,
+                                     int player_count = 2);
 
 }  // namespace ulmir::testing

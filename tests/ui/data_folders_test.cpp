@@ -1,7 +1,8 @@
 #include "ui/platform/data_folders.h"
 
-#include <QListWidget>
 #include <gtest/gtest.h>
+
+#include <QListWidget>
 
 #include "core/names_file.h"
 #include "tests/ui/setup_program_dir.h"
@@ -24,9 +25,7 @@ class InstalledLayout : public ::testing::Test {
     old_xdg_data_home_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root_ / "xdg").string()));
   }
-  void TearDown() override {
-    qputenv("XDG_DATA_HOME", old_xdg_data_home_);
-  }
+  void TearDown() override { qputenv("XDG_DATA_HOME", old_xdg_data_home_); }
   QString Q(const fs::path& p) const { return QString::fromStdString(p.string()); }
 
   testing::TempFolder folder_{"ulmir-install"};

@@ -1,12 +1,12 @@
 // Hostile files at the real windows: each board, names or music file a user could drop into the
 // program's folders is refused with a Czech message or handled, no file is changed by a refusal,
 // and the program goes on (a good game still starts, another track still plays).
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QDir>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,8 +14,8 @@
 #include "app/program.h"
 #include "core/board_file.h"
 #include "core/game_state.h"
-#include "editor/editor_board.h"
 #include "editor/board_editor.h"
+#include "editor/editor_board.h"
 #include "music/fluid_device.h"
 #include "music/music_window.h"
 #include "tests/music/fake_device.h"
@@ -267,7 +267,9 @@ TEST_F(HostileFiles, NamesFilesInUtf8OrInPlaceOfAFolder) {
     std::vector<QString> offered;
     std::string saved;  // the file after a game by Šárka and Zuzana; empty for a folder
   } cases[] = {
-      {"UTF-8 instead of Windows-1250", false, "4-Šárka\r\nX-Žofie\r\n",
+      {"UTF-8 instead of Windows-1250",
+       false,
+       "4-Šárka\r\nX-Žofie\r\n",
        {QStringLiteral("Hráč"), QStringLiteral("Šárka"), QStringLiteral("Žofie")},
        "4-\x8A\xE1rka\r\nX-\x8Eofie\r\n1-Zuzana\r\n"},
       {"a folder named like the names file", true, "", {QStringLiteral("Hráč")}, ""},

@@ -1,6 +1,8 @@
 // The whole program driven through its windows: set up a game, play it to its end, close it.
 #include "app/program.h"
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -8,23 +10,21 @@
 #include <QRadioButton>
 #include <QThread>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "core/board_file.h"
 #include "core/game.h"
+#include "editor/board_editor.h"
 #include "editor/editor_board.h"
 #include "editor/editor_widgets.h"
-#include "editor/board_editor.h"
 #include "music/music_window.h"
 #include "tests/music/fake_device.h"
 #include "tests/ui/setup_program_dir.h"
 #include "ui/game/game_window.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
-#include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
+#include "ui/setup/setup_window.h"
 
 namespace ulmir {
 namespace {
@@ -178,7 +178,7 @@ TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
     Click(setup.start_check());
     restarted = true;
     EXPECT_GT(program.game().engine().depth, 0);  // the old engine is still on the stack
-    EXPECT_EQ(program.game().generation(), 1u);  // so the new game has not started yet
+    EXPECT_EQ(program.game().generation(), 1u);   // so the new game has not started yet
   });
   Click(setup.start_check());
   EXPECT_TRUE(restarted);
@@ -310,7 +310,8 @@ TEST_F(ProgramTest, TheEditorOpensBehindTheLoadingWindow) {
     BoardEditor* editor = program.editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(events.seen.join(QStringLiteral(", ")).toStdString(),
-              "show LoadingWindow, paint LoadingWindow, build BoardEditor, show BoardEditor, hide SetupWindow, hide LoadingWindow");
+              "show LoadingWindow, paint LoadingWindow, build BoardEditor, show BoardEditor, hide SetupWindow, hide "
+              "LoadingWindow");
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(setup.isVisible());
     EXPECT_FALSE(program.splash().isVisible());
@@ -334,9 +335,7 @@ TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   EXPECT_FALSE(setup.isVisible());
 
   // Four players in the corners and two holes, drawn with the mouse on the 10 x 10 template.
-  const struct {
-    int tool, x, y;
-  } strokes[] = {{1, 0, 0}, {2, 9, 0}, {3, 9, 9}, {4, 0, 9}, {5, 4, 4}, {5, 5, 5}};
+  const struct { int tool, x, y; } strokes[] = {{1, 0, 0}, {2, 9, 0}, {3, 9, 9}, {4, 0, 9}, {5, 4, 4}, {5, 5, 5}};
   for (const auto& st : strokes) {
     editor->ChooseTool(st.tool);
     const Rect r = TileRect(editor->board, st.x, st.y);

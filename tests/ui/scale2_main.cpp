@@ -1,8 +1,8 @@
 // Runs the window tests of a screen scaled to 200 % inside one QApplication: Qt's offscreen
 // platform with a screen of 2732 x 1536 device pixels, 1366 x 768 logical.
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

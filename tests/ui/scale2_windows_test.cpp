@@ -1,14 +1,15 @@
 // The setup window, its panel, the figure chooser, the loading window and the editor on a
 // screen scaled to 200 %: every picture they show is drawn at the screen's device pixels.
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
-#include <gtest/gtest.h>
 
 #include "assets/pictures.h"
-#include "editor/editor_widgets.h"
 #include "editor/board_editor.h"
+#include "editor/editor_widgets.h"
 #include "tests/ui/setup_program_dir.h"
 #include "tests/ui/sharp_checks.h"
 #include "ui/platform/image_button.h"
@@ -18,8 +19,8 @@
 #include "ui/platform/text_label.h"
 #include "ui/platform/window_outline.h"
 #include "ui/setup/figure_chooser.h"
-#include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
+#include "ui/setup/setup_window.h"
 
 namespace ulmir {
 namespace {
@@ -52,8 +53,8 @@ TEST_F(Scale2, SetupWindowPicturesAreDrawnAtDevicePixels) {
   EXPECT_EQ(w.grab().size(), QSize(1100, 1100));
   struct Case {
     const char* what;
-    QRect area;        // logical, in the window
-    QImage expected;   // at device pixels
+    QRect area;       // logical, in the window
+    QImage expected;  // at device pixels
   } cases[] = {
       // A strip of the bevel and the plate at the left, free of controls.
       {"background", QRect(2, 200, 60, 150), DevicePart(Pic::SetupBackground, 0, {550, 550}, {2, 200, 60, 150})},
@@ -113,8 +114,11 @@ TEST_F(Scale2, EditorTilesAreDrawnAtDevicePixels) {
   EXPECT_EQ(w->board_area()->image().size(), QSize(720, 720));
   EXPECT_EQ(w->board_area()->image().devicePixelRatio(), 2.0);
   // A palette tile, and the first tile of the new 10 x 10 board.
-  EXPECT_LT(Mismatch(Shown(*w->tile_boxes()[1], w->tile_boxes()[1]->rect()), OnBlack(Picture(Pic::EditorTile, 1, {40, 40}))), 0.01);
-  EXPECT_LT(Mismatch(Shown(*w->board_area(), QRect(0, 0, 35, 35)), OnBlack(Picture(Pic::EditorTile, 0, {70, 70}))), 0.01);
+  EXPECT_LT(
+      Mismatch(Shown(*w->tile_boxes()[1], w->tile_boxes()[1]->rect()), OnBlack(Picture(Pic::EditorTile, 1, {40, 40}))),
+      0.01);
+  EXPECT_LT(Mismatch(Shown(*w->board_area(), QRect(0, 0, 35, 35)), OnBlack(Picture(Pic::EditorTile, 0, {70, 70}))),
+            0.01);
   delete w;
 }
 

@@ -2,12 +2,12 @@
 // left click that goes through the widgets' own mouse handlers.
 #pragma once
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QWidget>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 inline std::string BoardBytes(const std::string& title, const std::string& count, int pieces) {
   std::string row1 = "000";
   std::string row2 = "000";
-  for (int p = 1; p <= pieces; ++p) (p <= 3 ? row1 : row2)[static_cast<std::size_t>((p - 1) % 3)] = static_cast<char>('0' + p);
+  for (int p = 1; p <= pieces; ++p)
+    (p <= 3 ? row1 : row2)[static_cast<std::size_t>((p - 1) % 3)] = static_cast<char>('0' + p);
   return title + "\r\n" + count + "\r\n3\r\n2\r\n" + row1 + "\r\n" + row2 + "\r\n";
 }
 

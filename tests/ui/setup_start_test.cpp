@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include "tests/ui/setup_program_dir.h"
 #include "ui/platform/symbol_combo.h"
@@ -94,7 +95,7 @@ TEST_F(StartCommand, HandsOverTheChoicesAndRemembersTheNames) {
   Set(3, {1, 2, 0}, {4, 1, 2});
   w_.dessavar_option()->setChecked(true);
   w_.name_boxes()[0]->setEditText(QStringLiteral("Karel"));
-  w_.figures[0] = 4;  // as if picked in the chooser
+  w_.figures[0] = 4;                       // as if picked in the chooser
   w_.name_boxes()[2]->setCurrentIndex(1);  // Eva, figure 2, in the nobody row
   w_.PressStart();
 

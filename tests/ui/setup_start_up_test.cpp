@@ -1,13 +1,14 @@
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <gtest/gtest.h>
 
 #include "app/start_up.h"
 #include "tests/ui/setup_program_dir.h"
 #include "ui/platform/text_label.h"
-#include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
+#include "ui/setup/setup_window.h"
 
 namespace ulmir {
 namespace {

@@ -1,3 +1,7 @@
+#include "ui/setup/setup_window.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -6,13 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "tests/ui/setup_program_dir.h"
 #include "ui/platform/image_button.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
-#include "ui/setup/setup_window.h"
 
 namespace ulmir {
 namespace {
@@ -94,7 +96,8 @@ TEST_F(SetupWindowTest, KindDecidesWhichControlsOfTheRowCanBeUsed) {
   struct Case {
     int kind;
     bool name, figure;
-  } cases[] = {{0, false, false}, {1, true, true}, {2, false, true}, {3, false, true}, {4, false, true}, {5, false, true}};
+  } cases[] = {{0, false, false}, {1, true, true},  {2, false, true},
+               {3, false, true},  {4, false, true}, {5, false, true}};
   for (const Case& c : cases) {
     w_.kind_boxes()[1]->setCurrentIndex(c.kind);
     EXPECT_EQ(w_.name_boxes()[1]->isEnabled(), c.name) << c.kind;

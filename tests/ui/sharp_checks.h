@@ -1,12 +1,13 @@
 // Checks that what a window shows on a dense screen is drawn at its device pixels.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>

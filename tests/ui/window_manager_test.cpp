@@ -1,12 +1,12 @@
 // The game window under a real window manager: whatever the player, the desktop or the window
 // manager did to the window during a game, the next game starts on screen, full screen and active.
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QThread>
 #include <QWindow>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <vector>
 
@@ -49,8 +49,7 @@ const Case kCases[] = {
     {"ClosedAsItCame", {Step::CloseButton}},
     {"MinimisedRestoredAndClosed", {Step::MinimiseButton, Step::RestoreByDesktop, Step::CloseButton}},
     {"MinimisedAndClosedFromTheTaskBar", {Step::MinimiseButton, Step::CloseByDesktop}},
-    {"MinimisedByTheDesktopRestoredAndClosed",
-     {Step::MinimiseByDesktop, Step::RestoreByDesktop, Step::CloseButton}},
+    {"MinimisedByTheDesktopRestoredAndClosed", {Step::MinimiseByDesktop, Step::RestoreByDesktop, Step::CloseButton}},
     {"OutOfFullScreenAndClosed", {Step::LeaveFullScreen, Step::CloseButton}},
     {"OutOfFullScreenMinimisedRestoredAndClosed",
      {Step::LeaveFullScreen, Step::MinimiseButton, Step::RestoreByDesktop, Step::CloseButton}},

@@ -1,8 +1,8 @@
 // Runs the window tests that need a real X server, on a private one with a window manager, with
 // a screen scaled to 200 % for Qt.
-#include <QApplication>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 

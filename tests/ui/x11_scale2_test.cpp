@@ -1,12 +1,12 @@
 // The windows on a real X server with Qt scaled to 200 %: the shaped windows are cut along their
 // outline in device pixels, the screen shows their pictures at device pixels, and the game's
 // cursor points with its tip.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWindow>
-#include <gtest/gtest.h>
-
 #include <vector>
 
 #include "assets/panel_art.h"
@@ -16,8 +16,8 @@
 #include "ui/game/game_window.h"
 #include "ui/platform/board_surface.h"
 #include "ui/platform/window_outline.h"
-#include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
+#include "ui/setup/setup_window.h"
 
 // After every Qt header: Xlib's macros would clash with Qt's names.
 #include <X11/Xlib.h>

@@ -170,8 +170,8 @@ XWindowLook LookOf(unsigned long window) {
 std::string XWindowLook::Describe() const {
   std::ostringstream s;
   s << (viewable ? "viewable" : "not viewable") << (iconic ? ", iconic" : "") << (hidden ? ", hidden" : "")
-    << (full_screen ? ", full screen" : ", not full screen") << (active ? ", active" : ", not active") << ", "
-    << width << " x " << height;
+    << (full_screen ? ", full screen" : ", not full screen") << (active ? ", active" : ", not active") << ", " << width
+    << " x " << height;
   return s.str();
 }
 

@@ -42,11 +42,11 @@ std::optional<std::string> RunTool(const std::vector<std::string>& argv);
 
 // What the window system shows of a top-level window.
 struct XWindowLook {
-  bool viewable = false;    // mapped, and so is everything it sits in
-  bool iconic = false;      // WM_STATE Iconic
-  bool hidden = false;      // _NET_WM_STATE_HIDDEN
+  bool viewable = false;     // mapped, and so is everything it sits in
+  bool iconic = false;       // WM_STATE Iconic
+  bool hidden = false;       // _NET_WM_STATE_HIDDEN
   bool full_screen = false;  // _NET_WM_STATE_FULLSCREEN
-  bool active = false;      // the root's _NET_ACTIVE_WINDOW
+  bool active = false;       // the root's _NET_ACTIVE_WINDOW
   int width = 0;
   int height = 0;
   std::string Describe() const;

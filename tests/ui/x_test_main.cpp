@@ -1,8 +1,8 @@
 // Runs the window manager tests inside one QApplication on the xcb platform, on a private X
 // server with openbox started for this run; without the X programs the tests skip.
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "tests/ui/x_session.h"
 

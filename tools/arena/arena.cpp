@@ -1,6 +1,5 @@
 #include "tools/arena/arena.h"
 
-
 #include "core/board_file.h"
 #include "core/game.h"
 #include "core/invariants.h"
@@ -36,8 +35,8 @@ class TraceView : public NullView {
       if (move_in_game > move_limit) Break("the game does not end");
     }
     if (out_) {
-      *out_ << "move " << move_in_game << " slot " << m.seat << " from " << m.from_x << ' ' << m.from_y << " to " << m.to_x
-            << ' ' << m.to_y << (m.jump ? " jump" : " step") << " took " << m.taken << '\n';
+      *out_ << "move " << move_in_game << " slot " << m.seat << " from " << m.from_x << ' ' << m.from_y << " to "
+            << m.to_x << ' ' << m.to_y << (m.jump ? " jump" : " step") << " took " << m.taken << '\n';
     }
   }
   void KnockedOut(int slot) override {
@@ -121,7 +120,7 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     for (int i = 0; i < result.slots; ++i) {
       entry_of_seat[i] = options.rotate ? (i + g) % result.slots : i;
       setup.kinds[i] = options.random_kinds ? kBeginner + FloorToInt(NextRandom() * 4)
-                                             : kinds[static_cast<std::size_t>(entry_of_seat[i])];
+                                            : kinds[static_cast<std::size_t>(entry_of_seat[i])];
     }
     if (trace) {
       *trace << "game " << g + 1 << " type " << (options.type == GameType::Ulmir ? "ulmir" : "dessavar") << " kinds";

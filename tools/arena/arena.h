@@ -17,9 +17,9 @@ struct ArenaOptions {
   std::vector<int> kinds;  // one per slot of the board, 2..5; empty means all 3
   int games = 1;
   std::uint32_t seed = 0;
-  bool rotate = false;  // seat i plays kinds[(i + game) % slots] in game `game`
+  bool rotate = false;        // seat i plays kinds[(i + game) % slots] in game `game`
   bool random_kinds = false;  // every game draws a new line-up of computer kinds
-  bool check = false;        // checks the game's invariants after every move and every count
+  bool check = false;         // checks the game's invariants after every move and every count
 };
 
 struct SeatTally {

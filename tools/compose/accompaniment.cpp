@@ -44,18 +44,23 @@ std::vector<Step> Pattern(const MeterInfo& meter, Accompaniment style, int varia
       }
       if (six) return {{0, 3 * e, {0}}, {3 * e, e, {2}}, {4 * e, 2 * e, {3}}};
       if (three) return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2}}, {2 * kQuarter, kQuarter, {3}}};
-      return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2}}, {2 * kQuarter, kQuarter, {3}}, {3 * kQuarter, kQuarter, {4}}};
+      return {
+          {0, kQuarter, {0}}, {kQuarter, kQuarter, {2}}, {2 * kQuarter, kQuarter, {3}}, {3 * kQuarter, kQuarter, {4}}};
     case Accompaniment::kBroken:
       if (variant == 0) {
         if (six) return {{0, e, {0}}, {e, e, {2}}, {2 * e, e, {3}}, {3 * e, e, {1}}, {4 * e, e, {2}}, {5 * e, e, {3}}};
         if (three) return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2, 3}}, {2 * kQuarter, kQuarter, {3, 4}}};
-        return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2}}, {2 * kQuarter, kQuarter, {3}}, {3 * kQuarter, kQuarter, {4}}};
+        return {{0, kQuarter, {0}},
+                {kQuarter, kQuarter, {2}},
+                {2 * kQuarter, kQuarter, {3}},
+                {3 * kQuarter, kQuarter, {4}}};
       }
       if (six) return {{0, 3 * e, {0, 2}}, {3 * e, 3 * e, {3, 4}}};
       if (three) return {{0, 3 * kQuarter, {0, 2, 3}}};
       return {{0, 2 * kQuarter, {0, 2}}, {2 * kQuarter, 2 * kQuarter, {3, 4}}};
     case Accompaniment::kWaltz:
-      if (variant == 0) return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2, 3, 4}}, {2 * kQuarter, kQuarter, {2, 3, 4}}};
+      if (variant == 0)
+        return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {2, 3, 4}}, {2 * kQuarter, kQuarter, {2, 3, 4}}};
       return {{0, kQuarter, {0}}, {kQuarter, kQuarter, {3}}, {2 * kQuarter, kQuarter, {4}}};
     case Accompaniment::kBlock:
       break;
@@ -80,7 +85,8 @@ void Accompany(std::vector<Note>& out, const Stretch& s, Accompaniment style, in
       const int accent = step.at == 0 ? 6 : 0;
       for (int rung : step.rungs) {
         const int velocity = s.velocity + accent + rng.Between(-3, 3) - (step.rungs.size() > 1 ? 6 : 0);
-        out.push_back({s.start + t, std::max(ring, step.length) - 10, ladder[static_cast<std::size_t>(rung)], velocity});
+        out.push_back(
+            {s.start + t, std::max(ring, step.length) - 10, ladder[static_cast<std::size_t>(rung)], velocity});
       }
     }
   }
@@ -107,8 +113,8 @@ void Bass(std::vector<Note>& out, const Stretch& s, Rng& rng) {
     const int fifth = root + 7 <= 52 ? root + 7 : root - 5;
     if (length == s.meter.bar && s.meter.split < s.meter.bar && rng.Chance(50)) {
       out.push_back({s.start + t, s.meter.split - 10, root, s.velocity + 4});
-      out.push_back({s.start + t + s.meter.split, length - s.meter.split - 10,
-                     rng.Chance(60) ? fifth : root, s.velocity - 2});
+      out.push_back(
+          {s.start + t + s.meter.split, length - s.meter.split - 10, rng.Chance(60) ? fifth : root, s.velocity - 2});
     } else {
       out.push_back({s.start + t, length - 10, root, s.velocity + 4});
     }

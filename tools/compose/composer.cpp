@@ -23,25 +23,35 @@ struct Pool {
 const Pool& PoolOf(Mode mode) {
   static const Pool major{{{0, 5, 3, 4}, {0, 3, 5, 4}, {0, 4, 5, 3}, {0, 2, 3, 4}, {0, 3, 0, 4}, {0, 5, 1, 4}},
                           {{3, 4, 2, 5}, {5, 3, 0, 4}, {3, 0, 3, 4}, {5, 2, 3, 4}, {3, 5, 1, 4}, {1, 4, 2, 5}},
-                          4, 3};
+                          4,
+                          3};
   static const Pool minor{{{0, 5, 2, 6}, {0, 3, 6, 2}, {0, 6, 5, 6}, {0, 5, 3, 6}, {0, 2, 3, 6}, {0, 3, 5, 4}},
                           {{5, 2, 6, 0}, {2, 6, 0, 4}, {3, 6, 2, 5}, {5, 3, 6, 4}, {2, 5, 3, 6}, {5, 6, 2, 4}},
-                          6, 3};
+                          6,
+                          3};
   static const Pool dorian{{{0, 3, 0, 3}, {0, 6, 3, 0}, {0, 3, 6, 4}, {0, 2, 3, 6}, {0, 4, 3, 6}},
                            {{2, 3, 4, 6}, {6, 3, 0, 4}, {3, 2, 6, 0}, {2, 6, 3, 4}},
-                           6, 3};
+                           6,
+                           3};
   static const Pool lydian{{{0, 1, 0, 1}, {0, 1, 5, 4}, {0, 4, 1, 0}, {0, 1, 2, 5}},
                            {{5, 1, 4, 0}, {2, 5, 1, 4}, {5, 4, 1, 0}, {4, 5, 1, 4}},
-                           4, 1};
+                           4,
+                           1};
   static const Pool mixolydian{{{0, 6, 3, 0}, {0, 6, 0, 3}, {0, 3, 6, 0}, {0, 4, 6, 3}},
                                {{3, 6, 0, 4}, {5, 6, 3, 0}, {3, 0, 6, 4}, {5, 3, 6, 0}},
-                               6, 3};
+                               6,
+                               3};
   switch (mode) {
-    case Mode::kMinor: return minor;
-    case Mode::kDorian: return dorian;
-    case Mode::kLydian: return lydian;
-    case Mode::kMixolydian: return mixolydian;
-    case Mode::kMajor: break;
+    case Mode::kMinor:
+      return minor;
+    case Mode::kDorian:
+      return dorian;
+    case Mode::kLydian:
+      return lydian;
+    case Mode::kMixolydian:
+      return mixolydian;
+    case Mode::kMajor:
+      break;
   }
   return major;
 }
@@ -68,8 +78,8 @@ void AddMelody(Part& part, const Melody& melody, std::uint32_t at, const Key& ke
                const MeterInfo& meter, Rng& rng) {
   for (const MelodyNote& n : melody) {
     const int accent = IsStrong(n.start, n.length, meter) ? 4 : 0;
-    part.notes.push_back({at + n.start, std::max<std::uint32_t>(n.length, 90) - 30,
-                          Pitch(key, n.degree) + 12 * octave, velocity + accent + rng.Between(-3, 3)});
+    part.notes.push_back({at + n.start, std::max<std::uint32_t>(n.length, 90) - 30, Pitch(key, n.degree) + 12 * octave,
+                          velocity + accent + rng.Between(-3, 3)});
   }
 }
 
@@ -81,9 +91,8 @@ MidiTrack ToTrack(Part part, int channel, int level) {
                   ControlChange(0, channel, 10, part.instrument.pan),
                   ControlChange(0, channel, 91, part.instrument.reverb),
                   ControlChange(0, channel, 93, part.instrument.chorus)};
-  std::stable_sort(part.notes.begin(), part.notes.end(), [](const Note& a, const Note& b) {
-    return a.key != b.key ? a.key < b.key : a.start < b.start;
-  });
+  std::stable_sort(part.notes.begin(), part.notes.end(),
+                   [](const Note& a, const Note& b) { return a.key != b.key ? a.key < b.key : a.start < b.start; });
   for (std::size_t i = 0; i < part.notes.size(); ++i) {
     Note n = part.notes[i];
     if (i + 1 < part.notes.size() && part.notes[i + 1].key == n.key) {
@@ -126,10 +135,16 @@ Piece Compose(const PiecePlan& plan) {
   if (!(bar6[0] == cadence)) bar6.push_back(cadence);
 
   const Harmony intro{{{chord(p[0])}, {chord(p[1])}, {chord(p[2])}, {chord(p[3])}}};
-  const Harmony period_a{{{chord(p[0])}, {chord(p[1])}, {chord(p[2])}, {chord(p[3])},
-                          {chord(p[0])}, {chord(p[1])}, bar6, {tonic}}};
-  const Harmony period_b{{{chord(q[0])}, {chord(q[1])}, {chord(q[2])}, {chord(q[3])},
-                          {chord(q[0])}, {chord(q[1])}, {chord(q[2])}, {cadence}}};
+  const Harmony period_a{
+      {{chord(p[0])}, {chord(p[1])}, {chord(p[2])}, {chord(p[3])}, {chord(p[0])}, {chord(p[1])}, bar6, {tonic}}};
+  const Harmony period_b{{{chord(q[0])},
+                          {chord(q[1])},
+                          {chord(q[2])},
+                          {chord(q[3])},
+                          {chord(q[0])},
+                          {chord(q[1])},
+                          {chord(q[2])},
+                          {cadence}}};
   const Harmony outro{{{chord(pool.subdominant)}, {cadence}, {tonic}, {tonic}}};
   const Harmony outro_moving{{outro.bars[0], outro.bars[1], outro.bars[2]}};
 
@@ -142,8 +157,8 @@ Piece Compose(const PiecePlan& plan) {
   const Melody contrast = ComposePeriod(rng, period_b, meter, contrast_style, Ending::kChordTone);
   const Melody closing = ComposePhrase(rng, outro, meter, theme_style, 0, 3, {}, 0, Ending::kTonic);
 
-  Part melody{plan.melody, {}}, second{plan.second, {}}, accompaniment{plan.accompaniment, {}},
-      pad{plan.pad, {}}, bass{plan.bass, {}};
+  Part melody{plan.melody, {}}, second{plan.second, {}}, accompaniment{plan.accompaniment, {}}, pad{plan.pad, {}},
+      bass{plan.bass, {}};
   std::vector<std::pair<std::uint32_t, std::uint32_t>> tempo_map{{0, MicrosecondsPerQuarter(plan.bpm, 100)}};
   std::vector<int> voicing;
   std::uint32_t at = 0;
@@ -154,14 +169,37 @@ Piece Compose(const PiecePlan& plan) {
     int loudness = 0;
     int variant = 0;
     switch (section) {
-      case 'I': harmony = &intro; loudness = -3; break;
-      case 'a': loudness = -2; variant = 1; break;
-      case 'H': loudness = 3; break;
-      case 'B': harmony = &period_b; loudness = 2; variant = 1; break;
-      case 'b': harmony = &period_b; break;
-      case 'P': harmony = &intro; loudness = -4; variant = 1; break;
-      case 'O': harmony = &outro; loudness = -6; variant = 1; break;
-      default: break;
+      case 'I':
+        harmony = &intro;
+        loudness = -3;
+        break;
+      case 'a':
+        loudness = -2;
+        variant = 1;
+        break;
+      case 'H':
+        loudness = 3;
+        break;
+      case 'B':
+        harmony = &period_b;
+        loudness = 2;
+        variant = 1;
+        break;
+      case 'b':
+        harmony = &period_b;
+        break;
+      case 'P':
+        harmony = &intro;
+        loudness = -4;
+        variant = 1;
+        break;
+      case 'O':
+        harmony = &outro;
+        loudness = -6;
+        variant = 1;
+        break;
+      default:
+        break;
     }
     const Stretch stretch{&key, harmony, meter, at, 0};
     Stretch accompany = stretch;
@@ -176,14 +214,22 @@ Piece Compose(const PiecePlan& plan) {
 
     const int sung = 68 + loudness;
     switch (section) {
-      case 'A': AddMelody(melody, theme, at, key, plan.melody_octave, sung, meter, rng); break;
-      case 'a': AddMelody(second, theme, at, key, plan.second_octave, sung, meter, rng); break;
+      case 'A':
+        AddMelody(melody, theme, at, key, plan.melody_octave, sung, meter, rng);
+        break;
+      case 'a':
+        AddMelody(second, theme, at, key, plan.second_octave, sung, meter, rng);
+        break;
       case 'H':
         AddMelody(melody, theme, at, key, plan.melody_octave, sung, meter, rng);
         AddMelody(second, HarmonyBelow(theme, period_a, meter), at, key, plan.melody_octave, sung - 10, meter, rng);
         break;
-      case 'B': AddMelody(melody, contrast, at, key, plan.melody_octave, sung, meter, rng); break;
-      case 'b': AddMelody(second, contrast, at, key, plan.second_octave, sung, meter, rng); break;
+      case 'B':
+        AddMelody(melody, contrast, at, key, plan.melody_octave, sung, meter, rng);
+        break;
+      case 'b':
+        AddMelody(second, contrast, at, key, plan.second_octave, sung, meter, rng);
+        break;
       case 'O': {
         AddMelody(melody, closing, at, key, plan.melody_octave, sung, meter, rng);
         final_bar = at + 3 * meter.bar;
@@ -194,7 +240,8 @@ Piece Compose(const PiecePlan& plan) {
         tempo_map.push_back({final_bar, MicrosecondsPerQuarter(plan.bpm, 84)});
         break;
       }
-      default: break;
+      default:
+        break;
     }
     at += static_cast<std::uint32_t>(harmony->bars.size()) * meter.bar;
   }
@@ -208,7 +255,10 @@ Piece Compose(const PiecePlan& plan) {
   }
 
   MidiTrack conductor{TrackName(0, "Ulmir"),
-                      TimeSignature(0, plan.meter == Meter::k44 ? 4 : plan.meter == Meter::k34 ? 3 : 6,
+                      TimeSignature(0,
+                                    plan.meter == Meter::k44   ? 4
+                                    : plan.meter == Meter::k34 ? 3
+                                                               : 6,
                                     plan.meter == Meter::k68 ? 3 : 2),
                       KeySignature(0, Sharps(key), key.mode == Mode::kMinor)};
   for (const auto& [tick, us] : tempo_map) conductor.push_back(Tempo(tick, us));

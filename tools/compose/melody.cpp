@@ -16,39 +16,63 @@ constexpr int kQuarter = kTicksPerQuarter;
 
 const std::vector<Cell>& BodyCells(Meter meter) {
   static const std::vector<Cell> four{
-      {{2 * kQuarter, 2 * kQuarter}, {4, 2, 1}},         {{kQuarter, kQuarter, 2 * kQuarter}, {4, 4, 3}},         {{2 * kQuarter, kQuarter, kQuarter}, {3, 3, 3}},
-      {{3 * kQuarter / 2, kQuarter / 2, 2 * kQuarter}, {3, 3, 2}}, {{kQuarter, kQuarter, kQuarter, kQuarter}, {1, 3, 4}},         {{3 * kQuarter, kQuarter}, {3, 1, 1}},
-      {{3 * kQuarter / 2, kQuarter / 2, kQuarter, kQuarter}, {1, 2, 3}},  {{kQuarter, 2 * kQuarter, kQuarter}, {2, 2, 2}},         {{kQuarter / 2, kQuarter / 2, kQuarter, 2 * kQuarter}, {0, 1, 2}},
+      {{2 * kQuarter, 2 * kQuarter}, {4, 2, 1}},
+      {{kQuarter, kQuarter, 2 * kQuarter}, {4, 4, 3}},
+      {{2 * kQuarter, kQuarter, kQuarter}, {3, 3, 3}},
+      {{3 * kQuarter / 2, kQuarter / 2, 2 * kQuarter}, {3, 3, 2}},
+      {{kQuarter, kQuarter, kQuarter, kQuarter}, {1, 3, 4}},
+      {{3 * kQuarter, kQuarter}, {3, 1, 1}},
+      {{3 * kQuarter / 2, kQuarter / 2, kQuarter, kQuarter}, {1, 2, 3}},
+      {{kQuarter, 2 * kQuarter, kQuarter}, {2, 2, 2}},
+      {{kQuarter / 2, kQuarter / 2, kQuarter, 2 * kQuarter}, {0, 1, 2}},
   };
   static const std::vector<Cell> three{
-      {{3 * kQuarter}, {2, 1, 0}},          {{2 * kQuarter, kQuarter}, {4, 4, 2}},         {{kQuarter, kQuarter, kQuarter}, {2, 3, 4}},
-      {{kQuarter, 2 * kQuarter}, {2, 2, 2}},       {{3 * kQuarter / 2, kQuarter / 2, kQuarter}, {2, 3, 3}}, {{kQuarter / 2, kQuarter / 2, kQuarter, kQuarter}, {0, 1, 2}},
+      {{3 * kQuarter}, {2, 1, 0}},
+      {{2 * kQuarter, kQuarter}, {4, 4, 2}},
+      {{kQuarter, kQuarter, kQuarter}, {2, 3, 4}},
+      {{kQuarter, 2 * kQuarter}, {2, 2, 2}},
+      {{3 * kQuarter / 2, kQuarter / 2, kQuarter}, {2, 3, 3}},
+      {{kQuarter / 2, kQuarter / 2, kQuarter, kQuarter}, {0, 1, 2}},
   };
   static const std::vector<Cell> six{
-      {{3 * kQuarter / 2, 3 * kQuarter / 2}, {4, 3, 2}},      {{kQuarter, kQuarter / 2, kQuarter, kQuarter / 2}, {2, 4, 4}},
-      {{kQuarter, kQuarter / 2, 3 * kQuarter / 2}, {3, 3, 3}},       {{3 * kQuarter / 2, kQuarter, kQuarter / 2}, {2, 3, 3}},
-      {{kQuarter / 2, kQuarter / 2, kQuarter / 2, 3 * kQuarter / 2}, {0, 1, 2}}, {{3 * kQuarter}, {2, 1, 0}},
+      {{3 * kQuarter / 2, 3 * kQuarter / 2}, {4, 3, 2}},
+      {{kQuarter, kQuarter / 2, kQuarter, kQuarter / 2}, {2, 4, 4}},
+      {{kQuarter, kQuarter / 2, 3 * kQuarter / 2}, {3, 3, 3}},
+      {{3 * kQuarter / 2, kQuarter, kQuarter / 2}, {2, 3, 3}},
+      {{kQuarter / 2, kQuarter / 2, kQuarter / 2, 3 * kQuarter / 2}, {0, 1, 2}},
+      {{3 * kQuarter}, {2, 1, 0}},
   };
   switch (meter) {
-    case Meter::k34: return three;
-    case Meter::k68: return six;
-    case Meter::k44: break;
+    case Meter::k34:
+      return three;
+    case Meter::k68:
+      return six;
+    case Meter::k44:
+      break;
   }
   return four;
 }
 
 const std::vector<Cell>& EndCells(Meter meter) {
   static const std::vector<Cell> four{
-      {{kQuarter, kQuarter, 2 * kQuarter}, {3, 3, 3}}, {{3 * kQuarter, -kQuarter}, {2, 2, 2}}, {{4 * kQuarter}, {3, 2, 1}},
-      {{2 * kQuarter, 2 * kQuarter}, {2, 2, 2}}, {{3 * kQuarter / 2, kQuarter / 2, 2 * kQuarter}, {1, 2, 2}},
+      {{kQuarter, kQuarter, 2 * kQuarter}, {3, 3, 3}},
+      {{3 * kQuarter, -kQuarter}, {2, 2, 2}},
+      {{4 * kQuarter}, {3, 2, 1}},
+      {{2 * kQuarter, 2 * kQuarter}, {2, 2, 2}},
+      {{3 * kQuarter / 2, kQuarter / 2, 2 * kQuarter}, {1, 2, 2}},
   };
-  static const std::vector<Cell> three{{{3 * kQuarter}, {3, 2, 2}}, {{2 * kQuarter, -kQuarter}, {2, 2, 2}}, {{kQuarter, 2 * kQuarter}, {2, 2, 2}}};
-  static const std::vector<Cell> six{
-      {{3 * kQuarter}, {3, 2, 2}}, {{3 * kQuarter / 2, 3 * kQuarter / 2}, {2, 2, 2}}, {{kQuarter, kQuarter / 2, 3 * kQuarter / 2}, {1, 2, 2}}};
+  static const std::vector<Cell> three{
+      {{3 * kQuarter}, {3, 2, 2}}, {{2 * kQuarter, -kQuarter}, {2, 2, 2}}, {{kQuarter, 2 * kQuarter}, {2, 2, 2}}};
+  static const std::vector<Cell> six{{{3 * kQuarter}, {3, 2, 2}},
+                                     {{3 * kQuarter / 2, 3 * kQuarter / 2}, {2, 2, 2}},
+                                     {{kQuarter, kQuarter / 2, 3 * kQuarter / 2}, {1, 2, 2}}};
   switch (meter) {
-    case Meter::k34: return three;
-    case Meter::k68: return six;
-    case Meter::k44: break;
+    case Meter::k34:
+      return three;
+    case Meter::k68:
+      return six;
+    case Meter::k44:
+      break;
   }
   return four;
 }
@@ -128,8 +152,8 @@ bool IsStrong(std::uint32_t tick, std::uint32_t length, const MeterInfo& meter) 
          std::find(meter.accents.begin(), meter.accents.end(), in_bar) != meter.accents.end();
 }
 
-Melody ComposePhrase(Rng& rng, const Harmony& harmony, const MeterInfo& meter, const MelodyStyle& style,
-                     int first_bar, int bars, const Melody& prefix, int prefix_bars, Ending ending) {
+Melody ComposePhrase(Rng& rng, const Harmony& harmony, const MeterInfo& meter, const MelodyStyle& style, int first_bar,
+                     int bars, const Melody& prefix, int prefix_bars, Ending ending) {
   const Meter kind = MeterOf(meter);
   const int lo = style.centre - 5;
   const int hi = style.centre + 5;

@@ -5,9 +5,12 @@ namespace ulmir::compose {
 MeterInfo Measure(Meter meter) {
   constexpr std::uint32_t kQuarter = kTicksPerQuarter;
   switch (meter) {
-    case Meter::k34: return {3 * kQuarter, kQuarter, 2 * kQuarter, {0}};
-    case Meter::k68: return {3 * kQuarter, 3 * kQuarter / 2, 3 * kQuarter / 2, {0, 3 * kQuarter / 2}};
-    case Meter::k44: break;
+    case Meter::k34:
+      return {3 * kQuarter, kQuarter, 2 * kQuarter, {0}};
+    case Meter::k68:
+      return {3 * kQuarter, 3 * kQuarter / 2, 3 * kQuarter / 2, {0, 3 * kQuarter / 2}};
+    case Meter::k44:
+      break;
   }
   return {4 * kQuarter, kQuarter, 2 * kQuarter, {0, 2 * kQuarter}};
 }

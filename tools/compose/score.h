@@ -13,9 +13,9 @@ constexpr int kTicksPerQuarter = 480;
 enum class Meter { k44, k34, k68 };
 
 struct MeterInfo {
-  std::uint32_t bar = 0;    // ticks in a bar
-  std::uint32_t pulse = 0;  // ticks in a counted beat (a dotted quarter in 6/8)
-  std::uint32_t split = 0;  // where a bar with two chords changes chord
+  std::uint32_t bar = 0;               // ticks in a bar
+  std::uint32_t pulse = 0;             // ticks in a counted beat (a dotted quarter in 6/8)
+  std::uint32_t split = 0;             // where a bar with two chords changes chord
   std::vector<std::uint32_t> accents;  // strong places within the bar
 };
 

@@ -20,9 +20,12 @@ int Rank(const MidiEvent& e) {
   const int status = e.data.empty() ? 0 : e.data[0];
   if (status == 0xFF) return 0;
   switch (status & 0xF0) {
-    case 0x80: return 2;
-    case 0x90: return e.data.size() > 2 && e.data[2] == 0 ? 2 : 3;
-    default: return 1;
+    case 0x80:
+      return 2;
+    case 0x90:
+      return e.data.size() > 2 && e.data[2] == 0 ? 2 : 3;
+    default:
+      return 1;
   }
 }
 
@@ -62,9 +65,10 @@ MidiEvent ControlChange(std::uint32_t tick, int channel, int controller, int val
 }
 
 MidiEvent Tempo(std::uint32_t tick, std::uint32_t microseconds_per_quarter) {
-  return Meta(tick, 0x51,
-              {Byte(static_cast<int>(microseconds_per_quarter >> 16)),
-               Byte(static_cast<int>(microseconds_per_quarter >> 8)), Byte(static_cast<int>(microseconds_per_quarter))});
+  return Meta(
+      tick, 0x51,
+      {Byte(static_cast<int>(microseconds_per_quarter >> 16)), Byte(static_cast<int>(microseconds_per_quarter >> 8)),
+       Byte(static_cast<int>(microseconds_per_quarter))});
 }
 
 MidiEvent TimeSignature(std::uint32_t tick, int numerator, int denominator_power) {

@@ -13,11 +13,16 @@ const std::array<int, 7>& ScaleSteps(Mode mode) {
   static const std::array<int, 7> lydian{0, 2, 4, 6, 7, 9, 11};
   static const std::array<int, 7> mixolydian{0, 2, 4, 5, 7, 9, 10};
   switch (mode) {
-    case Mode::kMinor: return minor;
-    case Mode::kDorian: return dorian;
-    case Mode::kLydian: return lydian;
-    case Mode::kMixolydian: return mixolydian;
-    case Mode::kMajor: break;
+    case Mode::kMinor:
+      return minor;
+    case Mode::kDorian:
+      return dorian;
+    case Mode::kLydian:
+      return lydian;
+    case Mode::kMixolydian:
+      return mixolydian;
+    case Mode::kMajor:
+      break;
   }
   return major;
 }
@@ -48,8 +53,8 @@ int NearestKey(int pitch_class, int near) {
 
 int KeyAtOrAbove(int pitch_class, int low) { return low + (((pitch_class - low) % 12) + 12) % 12; }
 
-std::vector<int> VoiceLead(const Key& key, const Chord& chord, const std::vector<int>& previous, int low,
-                           int high, int centre) {
+std::vector<int> VoiceLead(const Key& key, const Chord& chord, const std::vector<int>& previous, int low, int high,
+                           int centre) {
   const std::vector<int> pcs = ChordPitchClasses(key, chord);
   std::vector<int> best;
   int best_cost = 1 << 30;

@@ -43,8 +43,8 @@ int KeyAtOrAbove(int pitch_class, int low);
 
 // A close voicing of the chord between low and high that moves least from the previous voicing
 // (or sits nearest to `centre` when there is none).
-std::vector<int> VoiceLead(const Key& key, const Chord& chord, const std::vector<int>& previous, int low,
-                           int high, int centre);
+std::vector<int> VoiceLead(const Key& key, const Chord& chord, const std::vector<int>& previous, int low, int high,
+                           int centre);
 
 // Small, fast and above all reproducible: the same seed gives the same piece on every machine.
 class Rng {

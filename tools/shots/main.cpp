@@ -21,7 +21,8 @@ using namespace ulmir;
 // A game window that takes its pictures as the game goes, and does not really wait.
 class ShotWindow : public GameWindow {
  public:
-  ShotWindow(Game& game, QString dir, QString prefix) : GameWindow(game), dir_(std::move(dir)), prefix_(std::move(prefix)) {}
+  ShotWindow(Game& game, QString dir, QString prefix)
+      : GameWindow(game), dir_(std::move(dir)), prefix_(std::move(prefix)) {}
 
   void Shoot(const QString& moment) {
     Flush();
@@ -119,15 +120,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   SeedRandom(2026);
-  bool ok = Play(dir, prefix + "ulmir-kriz", Choices("kriz.ulm", {kHuman, kGenius, kProfessional, kAdvanced}, {0, 1, 2, 5},
-                                            GameType::Ulmir));
+  bool ok = Play(dir, prefix + "ulmir-kriz",
+                 Choices("kriz.ulm", {kHuman, kGenius, kProfessional, kAdvanced}, {0, 1, 2, 5}, GameType::Ulmir));
   ok = Play(dir, prefix + "dessavar-arena",
             Choices("arena.ulm", {kHuman, kAdvanced, kGenius, kBeginner}, {4, 3, 2, 1}, GameType::Dessavar)) &&
        ok;
   ok = Play(dir, prefix + "ulmir-rohy",
             Choices("rohy.ulm", {kHuman, kBeginner, kProfessional, kGenius}, {0, 1, 2, 3}, GameType::Ulmir)) &&
        ok;
-  ok = Play(dir, prefix + "ulmir-diamant", Choices("diamant.ulm", {kHuman, kGenius, 0, 0}, {1, 0, 0, 0}, GameType::Ulmir)) &&
+  ok = Play(dir, prefix + "ulmir-diamant",
+            Choices("diamant.ulm", {kHuman, kGenius, 0, 0}, {1, 0, 0, 0}, GameType::Ulmir)) &&
        ok;
   ok = ShootWindows(dir, prefix, program_dir()) && ok;
   return ok ? 0 : 1;

@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "editor/board_editor.h"
-#include "music/music_window.h"
 #include "music/music_device.h"
+#include "music/music_window.h"
 #include "ui/platform/text_label.h"
 #include "ui/platform/window_outline.h"
 #include "ui/setup/figure_chooser.h"
-#include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
+#include "ui/setup/setup_window.h"
 
 namespace ulmir {
 namespace {

@@ -1,10 +1,10 @@
 #include "ui/game/game_pictures.h"
 
-#include "assets/pictures.h"
-
 #include <malloc.h>
 
 #include <algorithm>
+
+#include "assets/pictures.h"
 
 namespace ulmir {
 namespace {

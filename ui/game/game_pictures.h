@@ -39,7 +39,7 @@ class GamePictures {
   QSize size_;
   std::array<std::uint8_t, 4> figures_{};
   int seats_ = 0;
-  std::array<QImage, 2> empty_;                 // per shape
+  std::array<QImage, 2> empty_;  // per shape
   QImage hole_;
   // By the pictures' numbers.
   std::array<QImage, kFigurePictures> pieces_;

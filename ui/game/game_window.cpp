@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -20,10 +20,10 @@
 #include "core/rules.h"
 #include "ui/game/layout.h"
 #include "ui/game/player_panel.h"
-#include "ui/platform/rect_qt.h"
 #include "ui/game/score_box.h"
 #include "ui/platform/board_surface.h"
 #include "ui/platform/image_button.h"
+#include "ui/platform/rect_qt.h"
 
 namespace ulmir {
 namespace {
@@ -37,7 +37,8 @@ constexpr int kFrameMs = 16;
 
 }  // namespace
 
-GameWindow::GameWindow(Game& game, QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
+GameWindow::GameWindow(Game& game, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game) {
   game_.Attach(*this);
   setWindowTitle(QStringLiteral("Ulmir"));
   QPalette pal = palette();
@@ -162,8 +163,8 @@ void GameWindow::DrawScores() {
 }
 
 void GameWindow::SetPlayerLook(int slot, bool on_turn) {
-  names_[static_cast<std::size_t>(slot)]->SetLook(on_turn,
-                                                  ToQColor(HueColor(state().players[slot].hue, 255, on_turn ? 223 : 127)));
+  names_[static_cast<std::size_t>(slot)]->SetLook(
+      on_turn, ToQColor(HueColor(state().players[slot].hue, 255, on_turn ? 223 : 127)));
   Changed();
 }
 
@@ -196,8 +197,8 @@ CellSize GameWindow::LayoutWindow() {
   const int inner_height = screen_rect.height();
   std::array<std::string, 4> names;
   for (int i = 0; i < 4; ++i) names[static_cast<std::size_t>(i)] = s.players[i].name;
-  const WindowLayout layout =
-      LayoutGameWindow(screen_rect.height(), inner_width, inner_height, s.board_width, s.board_height, s.player_count, names, PanelType());
+  const WindowLayout layout = LayoutGameWindow(screen_rect.height(), inner_width, inner_height, s.board_width,
+                                               s.board_height, s.player_count, names, PanelType());
   const BoardLayout& board = layout.board;
   const PanelLayout& panel = layout.panel;
   board_->move(static_cast<int>(board.board.left), static_cast<int>(board.board.top));
@@ -221,8 +222,8 @@ CellSize GameWindow::LayoutWindow() {
       n->hide();
       continue;
     }
-    n->Draw(panel.names[static_cast<std::size_t>(i)], pictures_, s.figures[i], QString::fromStdString(s.players[i].name),
-            panel.cell_width, panel.cell_height);
+    n->Draw(panel.names[static_cast<std::size_t>(i)], pictures_, s.figures[i],
+            QString::fromStdString(s.players[i].name), panel.cell_width, panel.cell_height);
     n->SetLook(false, Qt::white);
     n->show();
   }

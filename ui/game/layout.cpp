@@ -125,7 +125,8 @@ PanelLayout PlacePanel(const BoardLayout& board, int inner_height, int player_co
 BoardLayout LayoutBoard(int screen_height, int inner_width, int inner_height, int board_width, int board_height,
                         double margin_x, double margin_y, int max_cell_height) {
   BoardLayout l;
-  l.cell_height = CellSize(std::floor(screen_height / (board_height + 2 * margin_y)), std::min(max_cell_height, kMaxCell));
+  l.cell_height =
+      CellSize(std::floor(screen_height / (board_height + 2 * margin_y)), std::min(max_cell_height, kMaxCell));
   l.board.height = l.cell_height * (board_height + 2 * margin_y);
   l.cell_width = CellSize(std::floor(l.board.height / (board_width + 2 * margin_x)), kMaxCell);
   l.board.width = l.cell_width * (board_width + 2 * margin_x);
@@ -178,7 +179,8 @@ WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_heig
   for (int i = 0; i < player_count; ++i) {
     widest_name = std::max(widest_name, measure.width(names[static_cast<std::size_t>(i)], kFittedNamePoint));
   }
-  const double minimum = std::max(2 * kButtonSize + 3 * 4, player_count * measure.width(kScoreSample, kMinReadablePoint));
+  const double minimum =
+      std::max(2 * kButtonSize + 3 * 4, player_count * measure.width(kScoreSample, kMinReadablePoint));
 
   // The figure cells give way first, to the list's height and, down to about half a board cell,
   // to the names' width; then the panel takes what the names still need from the board. The
@@ -206,8 +208,8 @@ WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_heig
     const double need = std::min(max_panel, std::max(minimum, NameLeft(cell_width, kMarginX) + 32 + widest_name));
     board = w.board;
     while (PanelWidth(board) < need && board.cell_height - 5 >= kMinFittedCell) {
-      const BoardLayout smaller =
-          LayoutBoard(screen_height, inner_width, inner_height, board_width, board_height, kMarginX, kMarginY, board.cell_height - 5);
+      const BoardLayout smaller = LayoutBoard(screen_height, inner_width, inner_height, board_width, board_height,
+                                              kMarginX, kMarginY, board.cell_height - 5);
       if (smaller.cell_width < kMinFittedCell) break;
       board = smaller;
     }

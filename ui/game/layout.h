@@ -28,12 +28,12 @@ struct MeasureText {
 };
 
 struct NameEntry {
-  Rect box;           // the name box, in the player list
+  Rect box;  // the name box, in the player list
   double name_left = 0;
   double font_size = 0;
-  std::string text;   // the name as shown: whole, or shortened with "…" when no width could hold it
-  Rect band;          // the coloured band behind the name, in the box
-  Rect band_end;      // the band's rounded end, in the box
+  std::string text;  // the name as shown: whole, or shortened with "…" when no width could hold it
+  Rect band;         // the coloured band behind the name, in the box
+  Rect band_end;     // the band's rounded end, in the box
 };
 
 struct PanelLayout {
@@ -41,7 +41,7 @@ struct PanelLayout {
   Rect title;
   Rect close_button;
   Rect minimise_button;
-  Rect score;    // the score box
+  Rect score;             // the score box
   double cell_width = 0;  // the figure cell of the name boxes
   double cell_height = 0;
   std::array<NameEntry, 4> names;
@@ -55,8 +55,8 @@ inline constexpr double kMinReadablePoint = 9;
 
 // The panel beside `board`, its name boxes' figure cells as large as the board's cells.
 PanelLayout LayoutPanel(const BoardLayout& board, int inner_height, int player_count,
-                        const std::array<std::string, 4>& names, const MeasureText& measure,
-                        double margin_x = 0.2, double margin_y = 0.2);
+                        const std::array<std::string, 4>& names, const MeasureText& measure, double margin_x = 0.2,
+                        double margin_y = 0.2);
 
 struct WindowLayout {
   BoardLayout board;

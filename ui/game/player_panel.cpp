@@ -51,7 +51,8 @@ void NameBox::Draw(const NameEntry& e, const GamePictures& pics, int figure, con
     QPainter p(&image_);
     // Each frame piece is a whole cell placed so that only its rim falls inside the box.
     p.drawImage(QRectF(mx * cell_w - cell_w, my * cell_h, cell_w, cell_h), side);
-    p.drawImage(QRectF(cell_w + mx * cell_w, my * cell_h, cell_w / 2, cell_h), side, QRectF(0, 0, side.width() / 2.0, side.height()));
+    p.drawImage(QRectF(cell_w + mx * cell_w, my * cell_h, cell_w / 2, cell_h), side,
+                QRectF(0, 0, side.width() / 2.0, side.height()));
     p.drawImage(QRectF(mx * cell_w, my * cell_h - cell_h, cell_w, cell_h), top);
     p.drawImage(QRectF(mx * cell_w, cell_h + my * cell_h, cell_w, cell_h), top);
   }

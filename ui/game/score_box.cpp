@@ -1,11 +1,10 @@
 #include "ui/game/score_box.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 #include "assets/colors.h"
 #include "assets/panel_art.h"
@@ -39,9 +38,10 @@ void ScoreBox::Layout(const Rect& box, const std::array<Rect, 4>& columns, int p
     number_rects_[static_cast<std::size_t>(i)] = QRectF();
     if (i >= player_count) continue;
     const Rect& c = columns[static_cast<std::size_t>(i)];
-    QImage bar = art::RenderBar(figures[static_cast<std::size_t>(i)],
-                                (QSizeF(c.width, CapHeight(c.width, box.height)) * dpr).toSize().expandedTo(QSize(2, 2)))
-                     .convertToFormat(QImage::Format_RGB32);
+    QImage bar =
+        art::RenderBar(figures[static_cast<std::size_t>(i)],
+                       (QSizeF(c.width, CapHeight(c.width, box.height)) * dpr).toSize().expandedTo(QSize(2, 2)))
+            .convertToFormat(QImage::Format_RGB32);
     bar.setDevicePixelRatio(dpr);
     QImage body = bar.copy(0, bar.height() - 1, bar.width(), 1).scaled(bar.width(), image_.height());
     body.setDevicePixelRatio(dpr);

@@ -27,10 +27,9 @@ DataFolders FindDataFolders(const QString& program_dir, const QString& user_data
     f.players = root + QStringLiteral("/Players");
     return f;
   }
-  const QString user = !user_data.isEmpty()
-                           ? user_data
-                           : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                                 QStringLiteral("/ulmir");
+  const QString user = !user_data.isEmpty() ? user_data
+                                            : QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                                  QStringLiteral("/ulmir");
   f.user_boards = user + QStringLiteral("/Boards");
   f.players = user + QStringLiteral("/Players");
   return f;

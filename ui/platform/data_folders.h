@@ -12,7 +12,7 @@ namespace ulmir {
 struct DataFolders {
   QString shipped_boards;  // the boards that come with the program
   QString user_boards;     // where the editor saves; the same folder when portable
-  QString players;        // the folder of the names file
+  QString players;         // the folder of the names file
   QString music;
 
   // Every folder the board list shows, shipped boards first.

@@ -12,8 +12,7 @@ namespace {
 // window is painted and pushed to the screen first.
 class OnScreen : public QObject {
  public:
-  OnScreen(QWidget& window, std::function<void()> then, int fallback_ms)
-      : QObject(&window), then_(std::move(then)) {
+  OnScreen(QWidget& window, std::function<void()> then, int fallback_ms) : QObject(&window), then_(std::move(then)) {
     window.winId();  // the native window is watched from before it is shown
     window.windowHandle()->installEventFilter(this);
     if (fallback_ms >= 0) QTimer::singleShot(fallback_ms, this, [this] { Run(); });

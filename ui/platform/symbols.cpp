@@ -29,8 +29,7 @@ QPainterPath BellPath() {
 
 // A hollow arrow pointing left, tip at the left edge.
 QPolygonF ArrowLeftShape() {
-  return QPolygonF({{0.08, 0.50}, {0.44, 0.16}, {0.44, 0.35}, {0.92, 0.35},
-                    {0.92, 0.65}, {0.44, 0.65}, {0.44, 0.84}});
+  return QPolygonF({{0.08, 0.50}, {0.44, 0.16}, {0.44, 0.35}, {0.92, 0.35}, {0.92, 0.65}, {0.44, 0.65}, {0.44, 0.84}});
 }
 
 QPen Stroke(const QColor& ink, double width) {

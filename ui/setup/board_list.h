@@ -8,9 +8,9 @@
 namespace ulmir {
 
 struct BoardEntry {
-  std::string path;   // the file name alone
-  std::string title;  // the board's title; the file name when the board cannot be read
-  int player_count = 0;      // its player count; 0 when it cannot be read
+  std::string path;      // the file name alone
+  std::string title;     // the board's title; the file name when the board cannot be read
+  int player_count = 0;  // its player count; 0 when it cannot be read
   bool readable = true;
 };
 

@@ -20,9 +20,14 @@ bool IsSmallSquare(int column, int row) {
 // An eight-sided outline with the corners cut by a fifth of the side.
 QPolygonF OctagonIn(const QRectF& r) {
   const double c = r.width() * 0.2;
-  return QPolygonF({{r.left() + c, r.top()}, {r.right() - c, r.top()}, {r.right(), r.top() + c},
-                    {r.right(), r.bottom() - c}, {r.right() - c, r.bottom()}, {r.left() + c, r.bottom()},
-                    {r.left(), r.bottom() - c}, {r.left(), r.top() + c}});
+  return QPolygonF({{r.left() + c, r.top()},
+                    {r.right() - c, r.top()},
+                    {r.right(), r.top() + c},
+                    {r.right(), r.bottom() - c},
+                    {r.right() - c, r.bottom()},
+                    {r.left() + c, r.bottom()},
+                    {r.left(), r.bottom() - c},
+                    {r.left(), r.top() + c}});
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include "ui/platform/cp1250_validator.h"
 #include "ui/platform/dark_look.h"
 #include "ui/platform/fonts.h"
-#include "ui/platform/message_box.h"
 #include "ui/platform/image_button.h"
+#include "ui/platform/message_box.h"
 #include "ui/platform/open_link.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
@@ -221,8 +221,8 @@ void SetupWindow::paintEvent(QPaintEvent*) {
   // The one-pixel double frames around the two actions.
   p.setPen(kFrameGrey);
   p.setBrush(Qt::NoBrush);
-  for (const QRect& r : {QRect(204, 256, 142, 38), QRect(202, 254, 146, 42), QRect(204, 318, 142, 30),
-                         QRect(202, 316, 146, 34)}) {
+  for (const QRect& r :
+       {QRect(204, 256, 142, 38), QRect(202, 254, 146, 42), QRect(204, 318, 142, 30), QRect(202, 316, 146, 34)}) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
 }

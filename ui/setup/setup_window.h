@@ -70,9 +70,9 @@ class SetupWindow : public QWidget {
   // Hooks for the windows built elsewhere. start_game starts a game from the choices and returns
   // an empty string, or the reason the board cannot be played (which is then shown here).
   std::function<std::string(const SetupChoices&)> start_game;
-  std::function<void()> toggle_music;  // the bell
-  std::function<void()> open_editor;   // "Editor desek"
-  std::function<void()> end_program;   // the close button; by default quits the application
+  std::function<void()> toggle_music;                // the bell
+  std::function<void()> open_editor;                 // "Editor desek"
+  std::function<void()> end_program;                 // the close button; by default quits the application
   std::function<void(const QString&)> open_link;     // by default the desktop's handler
   std::function<void(const QString&)> show_message;  // by default a message box "Ulmir"
 
@@ -123,30 +123,30 @@ class SetupWindow : public QWidget {
   void ShowPlayersPage();
 
   // Main page.
-  TextLabel* version_label_ = nullptr;   // version
-  TextLabel* credit_link_ = nullptr;  // credit, mail link
-  TextLabel* web_link_ = nullptr;  // web link
-  TextLabel* new_game_command_ = nullptr;   // "Nová hra"
-  TextLabel* editor_command_ = nullptr;  // "Editor desek"
-  TextLabel* music_bell_ = nullptr;  // bell
-  ImageButton* close_button_ = nullptr;  // close
+  TextLabel* version_label_ = nullptr;     // version
+  TextLabel* credit_link_ = nullptr;       // credit, mail link
+  TextLabel* web_link_ = nullptr;          // web link
+  TextLabel* new_game_command_ = nullptr;  // "Nová hra"
+  TextLabel* editor_command_ = nullptr;    // "Editor desek"
+  TextLabel* music_bell_ = nullptr;        // bell
+  ImageButton* close_button_ = nullptr;    // close
   // New-game panel.
   QWidget* new_game_panel_ = nullptr;
-  TextLabel* panel_title_ = nullptr;   // "Nová hra"
-  TextLabel* close_panel_arrow_ = nullptr;   // arrow up-left: close the panel
-  TextLabel* previous_page_arrow_ = nullptr;  // arrow left: page 1
-  TextLabel* next_page_arrow_ = nullptr;   // arrow right: page 2
+  TextLabel* panel_title_ = nullptr;               // "Nová hra"
+  TextLabel* close_panel_arrow_ = nullptr;         // arrow up-left: close the panel
+  TextLabel* previous_page_arrow_ = nullptr;       // arrow left: page 1
+  TextLabel* next_page_arrow_ = nullptr;           // arrow right: page 2
   std::array<TextLabel*, 2> page_one_captions_{};  // "Hrací deska :", "Typ hry :"
-  QListWidget* board_list_ = nullptr;       // the boards
-  QRadioButton* ulmir_option_ = nullptr;     // "Ulmir"
-  QRadioButton* dessavar_option_ = nullptr;     // "Dessavar"
-  QWidget* players_page_ = nullptr;         // page 2
-  std::array<QWidget*, kSeats> player_rows_{};  // player rows
+  QListWidget* board_list_ = nullptr;              // the boards
+  QRadioButton* ulmir_option_ = nullptr;           // "Ulmir"
+  QRadioButton* dessavar_option_ = nullptr;        // "Dessavar"
+  QWidget* players_page_ = nullptr;                // page 2
+  std::array<QWidget*, kSeats> player_rows_{};     // player rows
   std::array<TextLabel*, kSeats> seat_captions_{};
-  std::array<QComboBox*, kSeats> name_boxes_{};  // names
+  std::array<QComboBox*, kSeats> name_boxes_{};        // names
   std::array<QPushButton*, kSeats> figure_buttons_{};  // "Figurka"
-  std::array<SymbolCombo*, kSeats> kind_boxes_{};  // kinds
-  TextLabel* start_check_ = nullptr;  // start
+  std::array<SymbolCombo*, kSeats> kind_boxes_{};      // kinds
+  TextLabel* start_check_ = nullptr;                   // start
 
   QString load_later_;  // the program folder of a Load put off; empty once loaded
   SharpPicture background_;

@@ -12,8 +12,8 @@
 #include "ui/platform/window_outline.h"
 #include "ui/setup/board_list.h"
 #include "ui/setup/figure_chooser.h"
-#include "ui/setup/setup_window.h"
 #include "ui/setup/loading_window.h"
+#include "ui/setup/setup_window.h"
 
 namespace ulmir {
 namespace {
@@ -78,7 +78,8 @@ void SetupWindow::LoadNames() {
     // Filled quietly; choosing the first name below is the one change the row sees.
     name_boxes_[k]->blockSignals(true);
     name_boxes_[k]->clear();
-    for (const std::string& entry : player_names.entries) name_boxes_[k]->addItem(QString::fromStdString(EntryName(entry)));
+    for (const std::string& entry : player_names.entries)
+      name_boxes_[k]->addItem(QString::fromStdString(EntryName(entry)));
     name_boxes_[k]->setCurrentIndex(0);
     name_boxes_[k]->blockSignals(false);
     EditName(k, name_boxes_[k]->currentText());
