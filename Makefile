@@ -3,7 +3,7 @@ JOBS ?= 2
 WERROR ?= OFF
 CMAKE_FLAGS = -G Ninja -DULMIR_WERROR=$(WERROR)
 
-.PHONY: all deps build run test bench asan soak install clean fuzz monkey format naming
+.PHONY: all deps build run test bench asan soak install clean fuzz monkey format style
 
 all: build
 
@@ -67,12 +67,13 @@ monkey: deps
 	  ULMIR_MONKEY_SECONDS=$(MONKEY_SECONDS) ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 tests/monkey/monkey_tests --gtest_filter='MonkeyLong.*'
 
-# The house style: clang-format over every C++ file (.clang-format), and the naming rules
-# (.clang-tidy) checked on every source.
+# The house style: `format` applies .clang-format to every C++ file; `style` checks the layout
+# and the naming rules of .clang-tidy on every source (CI runs it).
 format: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-naming: build
+style: build
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 	scripts/check-naming build
 
 clean:

@@ -276,15 +276,15 @@ QImage RenderChooserBackground(QSize size) {
 }
 
 QImage RenderEditorTile(int code, QSize size) {
-  static const std::array<QColor, 6> kTiles{QColor(150, 153, 160), FigureColor(0), FigureColor(1),
-                                            FigureColor(2),        FigureColor(3), QColor(30, 31, 35)};
+  static const std::array<QColor, 6> tile_colours{QColor(150, 153, 160), FigureColor(0), FigureColor(1),
+                                                  FigureColor(2),        FigureColor(3), QColor(30, 31, 35)};
   QImage img = NewImage(size);
   const double side = std::min(size.width(), size.height());
   QPainter p(&img);
   PrepareFor(p);
   const QRectF r(0, 0, size.width(), size.height());
   const QPolygonF outer({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
-  const QColor face = kTiles[static_cast<std::size_t>(std::clamp(code, 0, 5))];
+  const QColor face = tile_colours[static_cast<std::size_t>(std::clamp(code, 0, 5))];
   PaintBevelPlate(p, outer, side * 0.24, code == 5 ? Mix(face, Qt::white, 0.08) : face, false, 0);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kOutline, std::max(1.0, side * 0.04)));

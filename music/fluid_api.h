@@ -7,18 +7,42 @@
 
 namespace ulmir {
 
-#define ULMIR_FLUID_FUNCTIONS(X)                                                                                    \
-  X(new_fluid_settings)                                                                                             \
-  X(delete_fluid_settings) X(fluid_settings_setint) X(fluid_settings_setnum) X(fluid_settings_setstr)               \
-      X(new_fluid_synth) X(delete_fluid_synth) X(fluid_synth_sfload) X(fluid_synth_cc) X(fluid_synth_all_notes_off) \
-          X(fluid_synth_count_midi_channels) X(fluid_synth_get_active_voice_count) X(fluid_synth_handle_midi_event) \
-              X(fluid_synth_pitch_bend) X(fluid_synth_process) X(fluid_synth_program_change)                        \
-                  X(fluid_synth_unset_program) X(new_fluid_player) X(delete_fluid_player) X(fluid_player_add)       \
-                      X(fluid_player_play) X(fluid_player_stop) X(fluid_player_get_current_tick)                    \
-                          X(fluid_player_get_total_ticks) X(fluid_player_set_playback_callback)                     \
-                              X(fluid_midi_event_get_channel) X(fluid_midi_event_get_type)                          \
-                                  X(fluid_midi_event_get_velocity) X(new_fluid_audio_driver2)                       \
-                                      X(delete_fluid_audio_driver) X(fluid_is_midifile) X(fluid_set_log_function)
+// One function a line.
+// clang-format off
+#define ULMIR_FLUID_FUNCTIONS(X) \
+  X(new_fluid_settings) \
+  X(delete_fluid_settings) \
+  X(fluid_settings_setint) \
+  X(fluid_settings_setnum) \
+  X(fluid_settings_setstr) \
+  X(new_fluid_synth) \
+  X(delete_fluid_synth) \
+  X(fluid_synth_sfload) \
+  X(fluid_synth_cc) \
+  X(fluid_synth_all_notes_off) \
+  X(fluid_synth_count_midi_channels) \
+  X(fluid_synth_get_active_voice_count) \
+  X(fluid_synth_handle_midi_event) \
+  X(fluid_synth_pitch_bend) \
+  X(fluid_synth_process) \
+  X(fluid_synth_program_change) \
+  X(fluid_synth_unset_program) \
+  X(new_fluid_player) \
+  X(delete_fluid_player) \
+  X(fluid_player_add) \
+  X(fluid_player_play) \
+  X(fluid_player_stop) \
+  X(fluid_player_get_current_tick) \
+  X(fluid_player_get_total_ticks) \
+  X(fluid_player_set_playback_callback) \
+  X(fluid_midi_event_get_channel) \
+  X(fluid_midi_event_get_type) \
+  X(fluid_midi_event_get_velocity) \
+  X(new_fluid_audio_driver2) \
+  X(delete_fluid_audio_driver) \
+  X(fluid_is_midifile) \
+  X(fluid_set_log_function)
+// clang-format on
 
 // The functions of FluidSynth the music device uses.
 struct FluidApi {
