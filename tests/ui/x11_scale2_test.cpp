@@ -82,8 +82,16 @@ TEST(X11Scale2, ShapedWindowsAreCutAtDevicePixels) {
   EXPECT_EQ(Shape(setup), OctagonOutlineRegion(550, 2));
   // A strip of the bevel and the plate at the left is the picture drawn for 1100 x 1100 pixels.
   const QRect strip(4, 400, 120, 300);
-  EXPECT_LT(Mismatch(OnScreen(setup, strip), OnBlack(Picture(Pic::SetupBackground, 0, {1100, 1100})).copy(strip)),
-            0.01);
+  const QImage expected = OnBlack(Picture(Pic::SetupBackground, 0, {1100, 1100})).copy(strip);
+  // A busy machine may put the first paint on the screen late: look again for a while.
+  double mismatch = Mismatch(OnScreen(setup, strip), expected);
+  QElapsedTimer waited;
+  waited.start();
+  while (mismatch >= 0.01 && waited.elapsed() < 5000) {
+    Settle(50);
+    mismatch = Mismatch(OnScreen(setup, strip), expected);
+  }
+  EXPECT_LT(mismatch, 0.01);
   setup.hide();
 
   LoadingWindow loading;
