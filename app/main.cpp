@@ -1,4 +1,4 @@
-// Main: the splash, the windows prepared behind it, then the setup window.
+// Main: the setup window first, the other windows prepared once it is on screen.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>

@@ -18,7 +18,7 @@
 namespace ulmir {
 
 Program::Program(std::unique_ptr<MusicDevice> music)
-    : splash_(new LoadingWindow),
+    : loading_window_(new LoadingWindow),
       setup_(new SetupWindow(nullptr, true)),
       game_window_(new GameWindow(game_)),
       music_(new MusicWindow(std::move(music))) {
@@ -33,10 +33,10 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   setup_->open_editor = [this] { OpenEditor(); };
   game_window_->on_loading = [this](bool shown) {
     if (shown) {
-      splash_->ShowNow();
+      loading_window_->ShowNow();
     } else if (!pending_) {
       // A closed game's start that returns late leaves the loading window to the start waiting for it.
-      splash_->hide();
+      loading_window_->hide();
     }
   };
   game_window_->on_closed = [this] { setup_->show(); };
@@ -52,7 +52,7 @@ void Program::Start(const QString& program_dir) {
   parts.desktop_icon = [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Picture(Pic::AppIcon)))); };
   parts.prepare_game_window = [this] { PrepareGameWindow(); };
   parts.music_start = [this] { music_->Start(setup_->folders.music); };
-  RunProgram(*splash_, *setup_, program_dir, parts);
+  RunProgram(*loading_window_, *setup_, program_dir, parts);
 }
 
 void Program::PrepareGameWindow() {
@@ -67,7 +67,7 @@ void Program::EndProgram() {
   if (editor_) editor_->hide();
   game_window_->hide();
   music_->hide();
-  splash_->hide();
+  loading_window_->hide();
   setup_->hide();
   QTimer::singleShot(0, this, [this] {
     if (quit) quit();
@@ -87,7 +87,7 @@ void Program::OpenEditor() {
   editor_opening_ = true;
   // The loading window stands while the editor is built, so the screen is never empty; the
   // setup window goes only once the editor is up.
-  splash_->ShowNow();
+  loading_window_->ShowNow();
   // The editor takes the setup window's place; it deletes itself when it closes.
   setup_->EnsureLoaded();
   const DataFolders& folders = setup_->folders;
@@ -98,7 +98,7 @@ void Program::OpenEditor() {
   };
   editor_->show();
   setup_->hide();
-  splash_->hide();
+  loading_window_->hide();
   editor_opening_ = false;
 }
 
@@ -109,7 +109,7 @@ std::string Program::StartGame(const SetupChoices& choices) {
   // starts once the engine is idle, never inside it. Until then the loading window stands in for
   // the setup window, which the start has hidden.
   pending_ = choices;
-  splash_->ShowNow();
+  loading_window_->ShowNow();
   return {};
 }
 
@@ -120,7 +120,7 @@ void Program::StartPending() {
   pending_.reset();
   const std::string failure = game_.Start(choices);
   if (!failure.empty()) {
-    splash_->hide();
+    loading_window_->hide();
     setup_->show();
     setup_->show_message(QString::fromStdString(failure));
   }

@@ -1,4 +1,4 @@
-// The whole program: the game, the splash, the setup window, the game window and the music window,
+// The whole program: the game, the loading window, the setup window, the game window and the music window,
 // and the hooks that join them. It owns the game and hands it to the game window.
 #pragma once
 
@@ -30,7 +30,7 @@ class Program : public QObject {
   explicit Program(std::unique_ptr<MusicDevice> music = nullptr);
   ~Program() override;
 
-  // The start-up: splash, the setup window prepares itself from `program_dir` and is shown; the game
+  // The start-up: the setup window prepares itself from `program_dir` and is shown; the game
   // window and the music follow once it is on screen.
   void Start(const QString& program_dir);
 
@@ -38,7 +38,7 @@ class Program : public QObject {
   SetupWindow& setup();
   Game& game() { return game_; }
   GameWindow& game_window() { return *game_window_; }
-  LoadingWindow& splash() { return *splash_; }
+  LoadingWindow& loading_window() { return *loading_window_; }
   MusicWindow& music() { return *music_; }
   // The board editor while it is open, else null.
   BoardEditor* editor() const;
@@ -62,7 +62,7 @@ class Program : public QObject {
 
   // Before the windows: the game window is its view as long as it lives.
   Game game_;
-  std::unique_ptr<LoadingWindow> splash_;
+  std::unique_ptr<LoadingWindow> loading_window_;
   std::unique_ptr<SetupWindow> setup_;
   std::unique_ptr<GameWindow> game_window_;
   std::unique_ptr<MusicWindow> music_;

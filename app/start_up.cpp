@@ -7,11 +7,12 @@
 #include "ui/setup/setup_window.h"
 
 namespace ulmir {
-void RunProgram(LoadingWindow& splash, SetupWindow& setup, const QString& program_dir, const StartUpParts& parts) {
-  // The splash stands in as the loading window of games and the editor later. At start-up the
+void RunProgram(LoadingWindow& loading_window, SetupWindow& setup, const QString& program_dir,
+                const StartUpParts& parts) {
+  // The loading window is shaped now, for the games and the editor later. At start-up the
   // little loading there is (the board list, the names) takes less than showing it would.
-  SetOctagonOutline(splash);
-  CentreOnScreen(splash);
+  SetOctagonOutline(loading_window);
+  CentreOnScreen(loading_window);
   // The main page shows nothing of what the setup window loads (the board list and the names
   // live in the new-game panel): it loads once on screen, or at the first press that needs it.
   setup.LoadLater(program_dir);

@@ -18,10 +18,11 @@ struct StartUpParts {
   std::function<void()> music_start;          // the music player starts the background music, hidden
 };
 
-// Shapes the splash for its later use as the loading window and shows the setup window; once it
+// Shapes the loading window for its later use and shows the setup window; once it
 // has been exposed (or, on a window system that never says so, after a second) the setup window
 // loads from `program_dir` and the parts run, from the event loop. From then on the program runs
 // on window events until the setup window's close button ends it.
-void RunProgram(LoadingWindow& splash, SetupWindow& setup, const QString& program_dir, const StartUpParts& parts);
+void RunProgram(LoadingWindow& loading_window, SetupWindow& setup, const QString& program_dir,
+                const StartUpParts& parts);
 
 }  // namespace ulmir

@@ -10,7 +10,7 @@ namespace ulmir::monkey {
 struct WindowsSeen {
   bool setup = false;
   bool game = false;
-  bool splash = false;
+  bool loading = false;
   bool editor = false;
   bool chooser = false;         // the figure chooser or a message box of the setup window
   bool start_pending = false;   // a game start waits for a closed game's engine to unwind

@@ -147,7 +147,7 @@ class Monkey {
     WindowsSeen w;
     w.setup = setup_.isVisible();
     w.game = game_.isVisible();
-    w.splash = program_.splash().isVisible();
+    w.loading = program_.loading_window().isVisible();
     w.editor = program_.editor() && program_.editor()->isVisible();
     QWidget* modal = QApplication::activeModalWidget();
     w.chooser =

@@ -113,7 +113,7 @@ TEST_F(ProgramTest, TheCloseButtonTakesEveryWindowAwayAtOnceAndEndsTheProgram) {
   EXPECT_FALSE(program.setup().isVisible());
   EXPECT_FALSE(program.music().isVisible());
   EXPECT_FALSE(program.game_window().isVisible());
-  EXPECT_FALSE(program.splash().isVisible());
+  EXPECT_FALSE(program.loading_window().isVisible());
   EXPECT_FALSE(ended) << "the event loop runs once more, taking the windows off the screen";
   EXPECT_TRUE(PumpUntil([&] { return ended; }));
 }
@@ -123,7 +123,7 @@ TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
   program.Start(Dir());
   SetupWindow& setup = program.setup();
   ASSERT_TRUE(setup.isVisible());
-  EXPECT_FALSE(program.splash().isVisible());
+  EXPECT_FALSE(program.loading_window().isVisible());
 
   // "Nová hra", the second board ("Malá deska" sorts after "Kříž"), Dessavar, then the players.
   Click(setup.new_game_command());
@@ -146,7 +146,7 @@ TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
   EXPECT_EQ(s.players[0].name, "PC Génius");
   EXPECT_TRUE(program.game_window().isVisible());
   EXPECT_FALSE(setup.isVisible());
-  EXPECT_FALSE(program.splash().isVisible());
+  EXPECT_FALSE(program.loading_window().isVisible());
 
   program.game().Close();
   EXPECT_FALSE(program.game_window().isVisible());
@@ -206,18 +206,18 @@ TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
     setup.kind_boxes()[0]->setCurrentIndex(kHuman);
     Click(setup.start_check());
     EXPECT_TRUE(program.start_pending());
-    EXPECT_TRUE(program.splash().isVisible());
+    EXPECT_TRUE(program.loading_window().isVisible());
   });
   Click(setup.start_check());
   // The closed game's start has returned; the new one has not begun yet.
   ASSERT_TRUE(program.start_pending());
-  EXPECT_TRUE(program.splash().isVisible());
+  EXPECT_TRUE(program.loading_window().isVisible());
   EXPECT_FALSE(setup.isVisible());
   EXPECT_FALSE(window.isVisible());
   PumpUntil([&] { return !program.start_pending(); });
   EXPECT_EQ(program.game().generation(), 2u);
   EXPECT_TRUE(window.isVisible());
-  EXPECT_FALSE(program.splash().isVisible());
+  EXPECT_FALSE(program.loading_window().isVisible());
 }
 
 // No polling: the engine's going idle queues the waiting start, and the next pass of the event loop
@@ -264,7 +264,7 @@ TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
   EXPECT_EQ(program.game().generation(), 1u);
   EXPECT_TRUE(setup.isVisible());
   EXPECT_FALSE(window.isVisible());
-  EXPECT_FALSE(program.splash().isVisible());
+  EXPECT_FALSE(program.loading_window().isVisible());
   EXPECT_EQ(messages.size(), 1);
 }
 
@@ -314,13 +314,13 @@ TEST_F(ProgramTest, TheEditorOpensBehindTheLoadingWindow) {
               "LoadingWindow");
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(setup.isVisible());
-    EXPECT_FALSE(program.splash().isVisible());
+    EXPECT_FALSE(program.loading_window().isVisible());
 
     editor->RunMenuCommand(kEditorClose);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(program.editor(), nullptr);
     EXPECT_TRUE(setup.isVisible());
-    EXPECT_FALSE(program.splash().isVisible());
+    EXPECT_FALSE(program.loading_window().isVisible());
   }
 }
 

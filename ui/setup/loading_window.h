@@ -1,4 +1,4 @@
-// The splash window "Nahrávám", shown while the program or a board loads: 189 x 189, frameless,
+// The loading window "Nahrávám", shown while the program or a board loads: 189 x 189, frameless,
 // grey, eight-sided once SetOctagonOutline has been applied, centred on the screen.
 #pragma once
 
