@@ -9,6 +9,7 @@
 
 #include "core/game_state.h"
 #include "core/game_view.h"
+#include "core/pacing.h"
 #include "core/rules.h"
 
 namespace ulmir {

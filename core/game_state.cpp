@@ -26,11 +26,10 @@ constexpr ReachTable kReachSquare = {
 }  // namespace
 
 void InitialiseState(GameState& s) {
-  if (s.game_over) return;
   for (int i = 0; i < kSeats; ++i) s.players[i].code = static_cast<std::uint8_t>(i + 1);
-  s.speed = 49;
-  s.margin_x = 0.2;
-  s.margin_y = 0.2;
+  s.speed = kStartingSpeed;
+  s.margin_x = kBoardMargin;
+  s.margin_y = kBoardMargin;
 }
 
 void BuildCellTables(GameState& s, GameType type) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/grid.h"
+#include "core/pacing.h"
 
 namespace ulmir {
 
@@ -28,6 +29,8 @@ enum PlayerKind : std::int32_t {
 enum class GameType { Ulmir, Dessavar };
 
 inline constexpr int kMaxBoardSide = 50;
+// The frame around the board on its surface, in cells, on each side.
+inline constexpr double kBoardMargin = 0.2;
 inline constexpr int kSeats = 4;
 inline constexpr int kFigures = 6;
 
@@ -54,7 +57,7 @@ struct Player {
 };
 
 struct GameState {
-  // Grids of the game window.
+  // The board's cells, the targets of the selected piece, and the cells knocked-out players left.
   CellGrid board;
   CellGrid targets;
   CellGrid knocked_out_cells;
@@ -65,21 +68,21 @@ struct GameState {
 
   std::array<Player, kSeats> players;
 
-  // Variables of the game window.
+  // Turn, board size, cell size in pixels (from the window's layout), selection, speed.
   std::uint8_t current_player = 0;
   int player_count = 0;
   std::uint8_t board_width = 0;
   std::uint8_t board_height = 0;
   std::uint8_t cell_width = 0;
   std::uint8_t cell_height = 0;
-  double margin_x = 0.2;
-  double margin_y = 0.2;
+  double margin_x = kBoardMargin;
+  double margin_y = kBoardMargin;
   bool has_selection = false;
   std::uint8_t selected_x = 0;
   std::uint8_t selected_y = 0;
   bool game_over = false;
   std::array<std::array<double, kSeats>, kSeats> weights{};
-  int speed = 49;
+  int speed = kStartingSpeed;
 
   // Figure 0..5 of each seat, as chosen in the setup window.
   std::array<std::uint8_t, kSeats> figures{0, 1, 2, 3};
@@ -100,10 +103,10 @@ struct SetupChoices {
 // A new game's settings before its first start: the seats' codes, the starting speed, the margins.
 void InitialiseState(GameState& s);
 
-// Builds cell_shape and Reach for every cell of -2..50.
+// Builds cell_shape and reach for every cell of -2..50.
 void BuildCellTables(GameState& s, GameType type);
 
-// Takes the board's size and slot count, and its cells into the playing area of Board.
+// Takes the board's size and slot count, and its cells into the playing area of `board`.
 void PlaceBoard(GameState& s, const BoardData& board);
 
 // The blocked ring two cells wide around the playing area.

@@ -6,8 +6,6 @@
 namespace ulmir {
 namespace {
 
-bool OnSpeedScale(int speed) { return speed == 100 || (speed >= 4 && speed <= 99 && (speed - 4) % 5 == 0); }
-
 std::string At(const char* what, int x, int y, int value) {
   std::ostringstream out;
   out << what << " at (" << x << ", " << y << ") is " << value;
@@ -99,7 +97,7 @@ std::string ScoreFault(const GameState& s) {
 }
 
 std::string GameStateFault(const GameState& s, const EngineGuard& engine) {
-  if (!OnSpeedScale(s.speed)) return "speed " + std::to_string(s.speed) + " is off the scale";
+  if (!IsOnSpeedScale(s.speed)) return "speed " + std::to_string(s.speed) + " is off the scale";
   if (engine.depth < 0 || engine.depth > kMaxEngineDepth) {
     return "engine depth " + std::to_string(engine.depth) + ": a second turn engine runs inside the first";
   }

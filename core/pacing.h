@@ -1,10 +1,20 @@
-// Every wait of the game's procedures, as a function of the speed (4, 9, ..., 94, 99 and 100, the
-// fastest). The fastest speed skips what only shows time passing, but never what must be seen.
+// The speed scale and its keys, and every wait of the game's procedures as a function of the
+// speed. The fastest speed skips what only shows time passing, but never what must be seen.
 #pragma once
 
 #include <optional>
 
 namespace ulmir {
+
+// The speed scale: 4, 9, ..., 94, 99, then 100, the fastest. A game starts at kStartingSpeed.
+inline constexpr int kStartingSpeed = 49;
+inline constexpr int kFastestSpeed = 100;
+bool IsOnSpeedScale(int speed);
+
+// The game window's speed keys.
+enum class SpeedKey { Faster, Slower };
+// Speed after a speed key: steps of 5 along the scale.
+int SpeedAfterKey(int speed, SpeedKey key);
 
 // The markers of a selection grow from the middle of their cells in kMarkerGrowSteps steps.
 inline constexpr int kMarkerGrowSteps = 50;

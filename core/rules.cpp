@@ -106,13 +106,4 @@ std::optional<Cell> HitCell(const GameState& s, double press_x, double press_y) 
   return Cell{cx, cy + dy};
 }
 
-int SpeedAfterKey(int speed, SpeedKey key) {
-  speed += key == SpeedKey::Faster ? 5 : -5;
-  if (speed == 104) speed = 100;
-  if (speed == 95) speed = 94;
-  if (speed < 4) speed = 4;
-  if (speed > 100) speed = 100;
-  return speed;
-}
-
 }  // namespace ulmir

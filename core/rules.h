@@ -1,4 +1,4 @@
-// The rules that finish at once: targets, take-over, movability, scores, weights, hit test, speed.
+// The rules that finish at once: targets, take-over, movability, scores, weights, hit test.
 // Pure functions of the game state, shared by the procedures, the tools and the benchmarks.
 #pragma once
 
@@ -15,7 +15,7 @@ inline int TargetKind(const GameState& s, int x, int y, int dx, int dy) {
   return s.board(x + dx, y + dy) == kEmpty ? s.ReachOf(x, y, dx, dy) : 0;
 }
 
-// Board(x, y) holds a piece of another player than slot `seat`.
+// board(x, y) holds a piece of another player than slot `seat`.
 inline bool IsEnemy(const GameState& s, int x, int y, int seat) {
   const std::uint8_t c = s.board(x, y);
   return c != kEmpty && c != kBlocked && c != s.players[seat].code;
@@ -42,11 +42,5 @@ struct Cell {
   int y = 0;
 };
 std::optional<Cell> HitCell(const GameState& s, double press_x, double press_y);
-
-// The game window's speed keys.
-enum class SpeedKey { Faster, Slower };
-
-// Speed after a speed key: steps of 5 on the scale 4, 9, ..., 94, 99, 100.
-int SpeedAfterKey(int speed, SpeedKey key);
 
 }  // namespace ulmir

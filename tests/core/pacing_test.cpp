@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game.h"
+
 namespace ulmir {
 namespace {
 
@@ -36,6 +38,27 @@ TEST(Pacing, AComputersMoveAtTheDefaultSpeedWaits906Milliseconds) {
   const int pause = ComputerPauseSteps(speed) * ComputerPauseStepWait(speed);
   const int frames = kTakeOverSteps * TakeOverFrameWait(speed);
   EXPECT_EQ(grow + pause + frames, 906);
+}
+
+TEST(SpeedAfterKey, MovesAlongTheScale) {
+  int speed = 79;
+  for (int want : {84, 89, 94, 99, 100, 100}) EXPECT_EQ(speed = SpeedAfterKey(speed, SpeedKey::Faster), want);
+  EXPECT_EQ(SpeedAfterKey(100, SpeedKey::Slower), 94);
+  EXPECT_EQ(SpeedAfterKey(4, SpeedKey::Slower), 4);
+}
+
+// The game keeps its speed itself: the keys go through it, from the slowest end to the fastest.
+TEST(SpeedAfterKey, TheGameTakesTheKeys) {
+  Game game;
+  EXPECT_EQ(game.state().speed, 49);
+  for (int i = 0; i < 12; ++i) game.PressSpeedKey(SpeedKey::Slower);
+  EXPECT_EQ(game.state().speed, 4);
+  for (int i = 0; i < 18; ++i) game.PressSpeedKey(SpeedKey::Faster);
+  EXPECT_EQ(game.state().speed, 94);
+  game.PressSpeedKey(SpeedKey::Faster);
+  EXPECT_EQ(game.state().speed, 99);
+  game.PressSpeedKey(SpeedKey::Faster);
+  EXPECT_EQ(game.state().speed, 100);
 }
 
 }  // namespace

@@ -161,8 +161,6 @@ bool PanelIsReadable(const PanelLayout& p, const BoardLayout& board, int inner_h
 
 WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_height, int board_width, int board_height,
                               int player_count, const std::array<std::string, 4>& names, const MeasureText& measure) {
-  constexpr double kMarginX = 0.2;
-  constexpr double kMarginY = 0.2;
   WindowLayout w;
   w.board = LayoutBoard(screen_height, inner_width, inner_height, board_width, board_height);
   w.panel = LayoutPanel(w.board, inner_height, player_count, names, measure);
@@ -196,20 +194,20 @@ WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_heig
     const double width = PanelWidth(board);
     const double buttons_bottom = std::min(width * kTitleAspect, shape.max_title_height) + 4 + 8 + kButtonSize;
     const double list_room = inner_height - 1.5 * shape.min_score_height - buttons_bottom - 8;
-    const double by_height = list_room / (player_count * (1 + 2 * kMarginY) * base);
-    const double by_width = (width - 32 - widest_name) / ((1 + 3 * kMarginX) * base);
+    const double by_height = list_room / (player_count * (1 + 2 * kBoardMargin) * base);
+    const double by_width = (width - 32 - widest_name) / ((1 + 3 * kBoardMargin) * base);
     const double smallest = std::max(kMinFigureShare, kMinFigureCell / base);
     const double scale = std::clamp(std::min(by_height, std::max(by_width, smallest)), 0.1, 1.0);
     // Never so small that the box cannot hold a line of the smallest readable type.
-    cell_width = cell_height = std::max(base * scale, smallest_box / (1 + 2 * kMarginY));
+    cell_width = cell_height = std::max(base * scale, smallest_box / (1 + 2 * kBoardMargin));
   };
   for (int round = 0; round < 4; ++round) {
     fit_figure_cells();
-    const double need = std::min(max_panel, std::max(minimum, NameLeft(cell_width, kMarginX) + 32 + widest_name));
+    const double need = std::min(max_panel, std::max(minimum, NameLeft(cell_width, kBoardMargin) + 32 + widest_name));
     board = w.board;
     while (PanelWidth(board) < need && board.cell_height - 5 >= kMinFittedCell) {
       const BoardLayout smaller = LayoutBoard(screen_height, inner_width, inner_height, board_width, board_height,
-                                              kMarginX, kMarginY, board.cell_height - 5);
+                                              kBoardMargin, kBoardMargin, board.cell_height - 5);
       if (smaller.cell_width < kMinFittedCell) break;
       board = smaller;
     }
@@ -218,7 +216,7 @@ WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_heig
   shape.cell_width = cell_width;
   shape.cell_height = cell_height;
   w.board = board;
-  w.panel = PlacePanel(board, inner_height, player_count, names, measure, shape, kMarginX, kMarginY);
+  w.panel = PlacePanel(board, inner_height, player_count, names, measure, shape, kBoardMargin, kBoardMargin);
   return w;
 }
 

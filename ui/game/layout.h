@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/game_state.h"
 #include "core/rect.h"
 
 namespace ulmir {
@@ -19,7 +20,7 @@ struct BoardLayout {
 // Cells as large as the screen height allows (multiples of 5, at most 255, and at most
 // `max_cell_height` high), the board at the right.
 BoardLayout LayoutBoard(int screen_height, int inner_width, int inner_height, int board_width, int board_height,
-                        double margin_x = 0.2, double margin_y = 0.2, int max_cell_height = 255);
+                        double margin_x = kBoardMargin, double margin_y = kBoardMargin, int max_cell_height = 255);
 
 // The panel's bold type: the width of a text and the height of a line at a point size, in pixels.
 struct MeasureText {
@@ -55,8 +56,8 @@ inline constexpr double kMinReadablePoint = 9;
 
 // The panel beside `board`, its name boxes' figure cells as large as the board's cells.
 PanelLayout LayoutPanel(const BoardLayout& board, int inner_height, int player_count,
-                        const std::array<std::string, 4>& names, const MeasureText& measure, double margin_x = 0.2,
-                        double margin_y = 0.2);
+                        const std::array<std::string, 4>& names, const MeasureText& measure,
+                        double margin_x = kBoardMargin, double margin_y = kBoardMargin);
 
 struct WindowLayout {
   BoardLayout board;
