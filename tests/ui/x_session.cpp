@@ -85,6 +85,20 @@ std::unique_ptr<XSession> XSession::Start(int width, int height, std::string& wh
     }
   }
   broken = true;
+  // A busy machine now and then loses a start (the window manager dies or never answers); a
+  // fresh server and window manager are tried before the tests are given up.
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    std::unique_ptr<XSession> session = TryStart(width, height, why);
+    if (session) {
+      broken = false;
+      return session;
+    }
+    why += " (attempt " + std::to_string(attempt) + " of 3)";
+  }
+  return nullptr;
+}
+
+std::unique_ptr<XSession> XSession::TryStart(int width, int height, std::string& why) {
   std::unique_ptr<XSession> session(new XSession);
   // The server picks a free display itself and tells its number.
   int pipe[2];
@@ -110,9 +124,12 @@ std::unique_ptr<XSession> XSession::Start(int width, int height, std::string& wh
   session->manager_ = Spawn({"openbox", "--sm-disable"}, -1);
   for (int i = 0; i < 200; ++i) {
     const auto check = RunTool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
-    if (check && Contains(*check, "window id")) {
-      broken = false;
-      return session;
+    if (check && Contains(*check, "window id")) return session;
+    int status = 0;
+    if (::waitpid(session->manager_, &status, WNOHANG) == session->manager_) {
+      session->manager_ = -1;
+      why = "openbox quit on the display " + session->display_ + " with status " + std::to_string(status);
+      return nullptr;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

@@ -23,6 +23,7 @@ class XSession {
 
  private:
   XSession() = default;
+  static std::unique_ptr<XSession> TryStart(int width, int height, std::string& why);
   int server_ = -1;
   int manager_ = -1;
   std::string display_;
