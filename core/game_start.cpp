@@ -42,11 +42,14 @@ std::string Game::Start(const SetupChoices& setup) {
   v.ShowLoading(true);
   BuildCellTables(s, setup.type);
   s.game_over = false;
+  s.moves_made = 0;
   s.knocked_out_cells.Fill(0);
   v.ClearBoard();
   for (int i = 0; i < kSeats; ++i) {
     v.HideScoreLabel(i);
     s.players[i].kind = setup.kinds[i];
+    s.took_part[i] = setup.kinds[i] != kNobody;
+    s.out_after_move[i] = -1;
     const char* name = KindName(s.players[i].kind);
     s.players[i].name = name ? name : setup.names[i];
   }

@@ -87,6 +87,12 @@ struct GameState {
   // Figure 0..5 of each seat, as chosen in the setup window.
   std::array<std::uint8_t, kSeats> figures{0, 1, 2, 3};
 
+  // The game's course: moves made so far, which seats the setup filled, and after which move a
+  // seat was knocked out (-1 while it plays, and for the seats still playing when the game ended).
+  int moves_made = 0;
+  std::array<bool, kSeats> took_part{};
+  std::array<int, kSeats> out_after_move{-1, -1, -1, -1};
+
   // Reach value of the cell (x + dx, y + dy) seen from (x, y).
   std::int32_t ReachOf(int x, int y, int dx, int dy) const { return reach(x, y)[ReachIndex(dx, dy)]; }
 };

@@ -47,6 +47,7 @@ void MakeMove(Game& g, int x, int y) {
     v.RefreshBoard();
   }
 
+  ++s.moves_made;
   const MoveRecord record{s.current_player, s.selected_x, s.selected_y, x, y, jump, took};
   ClearSelection(g);
   v.Moved(record);

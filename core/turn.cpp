@@ -8,10 +8,12 @@ namespace ulmir {
 namespace {
 
 // The pieces of a player who cannot move become blocked cells in the player's grey figure.
-void KnockOut(Game& g, int p) {
+// `game_ends`: every player is out of moves at once, so none of them was beaten before the end.
+void KnockOut(Game& g, int p, bool game_ends) {
   GameState& s = g.state();
   GameView& v = g.view();
   s.players[p].kind = kNobody;
+  if (!game_ends) s.out_after_move[p] = s.moves_made;
   v.SetBlockedLook(s.figures[p]);
   v.PaintNameFigure(p, true);
   const std::uint8_t code = s.players[p].code;
@@ -75,7 +77,7 @@ void PassTurn(Game& g) {
       }
     }
     for (int p = 0; p < kSeats; ++p) {
-      if (!can[p] && s.players[p].kind != kNobody) KnockOut(g, p);
+      if (!can[p] && s.players[p].kind != kNobody) KnockOut(g, p, no_move_count == 4);
     }
     // The last player who can move is played on by the computer, so the game completes by itself.
     if (no_move_count == 3 && s.players[last_mover].kind != kAdvanced) {
