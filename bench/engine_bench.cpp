@@ -21,10 +21,10 @@ std::unique_ptr<GameState> HalfFullBoard(GameType type) {
   BuildCellTables(*s, type);
   s->board_width = s->board_height = 48;
   s->player_count = 4;
-  SeedRandom(42);
+  Random random(42);
   for (int x = 0; x < 48; ++x) {
     for (int y = 0; y < 48; ++y) {
-      const double r = NextRandom();
+      const double r = random.Next();
       s->board(x, y) = r < 0.5 ? kEmpty : r < 0.52 ? kBlocked : static_cast<std::uint8_t>(1 + (x * 7 + y * 3) % 4);
     }
   }
@@ -37,7 +37,8 @@ std::unique_ptr<GameState> HalfFullBoard(GameType type) {
 void BM_ChooseMove48(benchmark::State& state) {
   const auto type = state.range(0) == 0 ? GameType::Ulmir : GameType::Dessavar;
   const auto s = HalfFullBoard(type);
-  for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerMove(*s, 3));
+  Random random;
+  for (auto _ : state) benchmark::DoNotOptimize(ChooseComputerMove(*s, 3, random));
 }
 BENCHMARK(BM_ChooseMove48)->Arg(0)->Arg(1)->ArgName("dessavar")->Unit(benchmark::kMicrosecond);
 
@@ -72,7 +73,7 @@ void BM_WholeGame(benchmark::State& state) {
   setup.kinds = {kGenius, kGenius, kGenius, kGenius};
   Game game;
   game.state().speed = 100;
-  SeedRandom(1);
+  game.random().Seed(1);
   for (auto _ : state) game.Start(setup);
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   std::filesystem::remove(setup.board_path);

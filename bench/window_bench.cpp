@@ -41,7 +41,8 @@ void BM_GeniusGame48(benchmark::State& state) {
   Game without_window;
   without_window.state().speed = 100;
   for (auto _ : state) {
-    SeedRandom(1);
+    in_window.random().Seed(1);
+    without_window.random().Seed(1);
     if (window) {
       in_window.Start(setup);
     } else {

@@ -2,7 +2,7 @@
 
 #include "core/pacing.h"
 #include "core/procedures.h"
-#include "core/random.h"
+#include "core/rules.h"
 
 namespace ulmir {
 namespace {
@@ -24,9 +24,9 @@ double LeavePenalty(const GameState& s, int x, int y, std::uint8_t own, const Re
 
 // Adds what landing on (tx, ty) gains from the pieces around it, one piece at a time, so the sum
 // comes out exactly as the scoring rule adds it.
-double AddTakeOver(double score, const GameState& s, int tx, int ty, std::uint8_t own, int strength) {
+double AddTakeOver(double score, const GameState& s, int tx, int ty, std::uint8_t own, int strength,
+                   const std::array<double, kSeats>& weight) {
   const ReachTable& t = s.reach(tx, ty);
-  const auto& weight = s.weights[s.current_player];
   for (int ax = -1; ax <= 1; ++ax) {
     for (int ay = -1; ay <= 1; ++ay) {
       if (t[ReachIndex(ax, ay)] != 2) continue;
@@ -58,7 +58,18 @@ int StrengthOf(int kind) {
   }
 }
 
-std::optional<Move> ChooseComputerMove(const GameState& s, int strength) {
+std::optional<Move> ChooseComputerMove(const GameState& s, int strength, Random& random) {
+  return ChooseComputerMove(s, strength, s.weights[s.current_player], random);
+}
+
+std::optional<Move> HintMove(const GameState& s, Random random) {
+  std::array<double, kSeats> weights{};
+  for (int o = 0; o < kSeats; ++o) weights[o] = WeightRule(kGenius, s.players[o].kind);
+  return ChooseComputerMove(s, StrengthOf(kGenius), weights, random);
+}
+
+std::optional<Move> ChooseComputerMove(const GameState& s, int strength, const std::array<double, kSeats>& weights,
+                                       Random& random) {
   const std::uint8_t own = s.players[s.current_player].code;
   std::optional<Move> best;
   double best_score = -10000;
@@ -76,8 +87,8 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength) {
           // An empty cell out of reach is still a candidate, scored far below any real move.
           double score = reach == 0 ? -100 : reach - 1;
           if (reach == 1) score += leave;
-          score = AddTakeOver(score, s, tx, ty, own, strength);
-          score += NextRandom() * 0.001;
+          score = AddTakeOver(score, s, tx, ty, own, strength, weights);
+          score += random.Next() * 0.001;
           if (score > best_score) {
             best_score = score;
             best = Move{x, y, tx, ty, score};
@@ -97,7 +108,7 @@ void PlayComputerTurn(Game& g, int strength) {
   const std::uint32_t generation = g.generation();
   v.ProcessEvents();
   if (g.generation() != generation) return;
-  const std::optional<Move> move = ChooseComputerMove(s, strength);
+  const std::optional<Move> move = ChooseComputerMove(s, strength, g.random());
   if (!move) return;
   SelectPiece(g, move->sx, move->sy);
   const int pauses = ComputerPauseSteps(s.speed);

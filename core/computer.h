@@ -2,9 +2,11 @@
 // 5 x 5 window is scored, and the best (the earliest on a tie) is played.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "core/game_state.h"
+#include "core/random.h"
 
 namespace ulmir {
 
@@ -14,8 +16,13 @@ struct Move {
 };
 
 // The move of slot current_player at `strength` 1..3; draws one random number per candidate in
-// enumeration order. Nothing when the slot has no move.
-std::optional<Move> ChooseComputerMove(const GameState& s, int strength);
+// enumeration order from `random`. Nothing when the slot has no move.
+std::optional<Move> ChooseComputerMove(const GameState& s, int strength, Random& random);
+// The same with the mover's weights given: what taking one piece of each seat is worth.
+std::optional<Move> ChooseComputerMove(const GameState& s, int strength, const std::array<double, kSeats>& weights,
+                                       Random& random);
+// The move a "PC Génius" would make for the player on turn, drawn from a copy of `random`.
+std::optional<Move> HintMove(const GameState& s, Random random);
 
 // The strength a computer kind plays at: 2 and 3 -> 1, 4 -> 2, 5 -> 3; 0 for a human or nobody.
 int StrengthOf(int kind);

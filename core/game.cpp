@@ -13,7 +13,9 @@ Game::~Game() = default;
 void Game::PressSpeedKey(SpeedKey key) { state_->speed = SpeedAfterKey(state_->speed, key); }
 
 BusyScope::~BusyScope() {
-  if (--game_.engine_.depth == 0 && game_.on_idle) game_.on_idle();
+  if (--game_.engine_.depth != 0) return;
+  if (!game_.waiting_.empty()) game_.view_->CommandsWaiting();
+  if (game_.on_idle) game_.on_idle();
 }
 
 }  // namespace ulmir

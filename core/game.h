@@ -3,13 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "core/game_state.h"
 #include "core/game_view.h"
+#include "core/history.h"
 #include "core/pacing.h"
+#include "core/random.h"
 #include "core/rules.h"
 
 namespace ulmir {
@@ -51,6 +54,32 @@ class Game {
   // step.
   void Stop() { state_->game_over = true; }
 
+  // The player's commands between moves. Pressed while a move runs, undo and redo wait for it to
+  // finish; the engine then stops before the next computer move and asks the view to call
+  // RunWaitingCommands from its event loop. They are off in a game that began without a human.
+  bool CanUndo() const;
+  bool CanRedo() const;
+  void Undo();
+  void Redo();
+  // Pauses or resumes: a paused game lets no computer move and takes no presses on the board.
+  void TogglePause();
+  bool paused() const { return paused_; }
+  // Shows the move the strongest computer level would make for the human on turn; changes nothing
+  // of the game, the random generator included.
+  void ShowHint();
+  void RunWaitingCommands();
+
+  // The game's random generator: the computer players' draws, part of every recorded position.
+  Random& random() { return random_; }
+  const Random& random() const { return random_; }
+  const History& history() const { return history_; }
+
+  // For the turn engine: the game waits for a human or has ended; a move was made; whether the
+  // engine stops before the next computer move.
+  void RecordPosition();
+  void MoveMade(bool by_human);
+  bool StopsBetweenMoves() const { return paused_ || !waiting_.empty(); }
+
   const EngineGuard& engine() const { return engine_; }
   std::uint32_t generation() const { return engine_.generation; }
   bool busy() const { return engine_.depth > 0; }
@@ -61,10 +90,22 @@ class Game {
  private:
   friend class BusyScope;  // the procedures' count of running moves and turn changes
 
+  enum class Command { Undo, Redo };
+  // Puts the game at `p`, repaints what differs on the board and the panel, and lets a computer on
+  // turn play on unless the game is paused.
+  void GoTo(const Position& p);
+  void PlayOnIfComputerOnTurn();
+
   std::unique_ptr<GameState> state_;
   NullView null_view_;
   GameView* view_ = &null_view_;
   EngineGuard engine_;
+  Random random_;
+  History history_;
+  bool history_on_ = false;  // some seat began as a human
+  bool closed_ = false;      // the game window was closed: the game is over without a result
+  bool paused_ = false;
+  std::deque<Command> waiting_;  // undo and redo pressed while a move ran
 };
 
 }  // namespace ulmir

@@ -1,4 +1,6 @@
 // The game's entry points: starting a game from the setup, a press on the board, closing the game.
+#include <algorithm>
+
 #include "core/board_file.h"
 #include "core/game.h"
 #include "core/line_up.h"
@@ -38,6 +40,11 @@ std::string Game::Start(const SetupChoices& setup) {
   GameView& v = *view_;
   ++engine_.generation;
   const std::uint32_t generation = engine_.generation;
+  history_.Clear();
+  waiting_.clear();
+  closed_ = false;
+  paused_ = false;
+  history_on_ = std::find(setup.kinds.begin(), setup.kinds.end(), kHuman) != setup.kinds.end();
   BusyScope busy(*this);
   v.ShowLoading(true);
   BuildCellTables(s, setup.type);
@@ -92,6 +99,7 @@ std::string Game::Start(const SetupChoices& setup) {
   v.ShowGameWindow();
   s.current_player = static_cast<std::uint8_t>(s.player_count - 1);
   FillWeight(s);
+  v.CommandsChanged();
   PassTurn(*this);
   // A newer game started from inside this one's event pumps owns the loading window now.
   if (engine_.generation == generation) v.ShowLoading(false);
@@ -100,7 +108,7 @@ std::string Game::Start(const SetupChoices& setup) {
 
 void Game::PressBoard(double x, double y) {
   // A press while a move or turn change runs would start a second move inside the first.
-  if (busy()) return;
+  if (busy() || paused_) return;
   const GameState& s = *state_;
   if (s.players[s.current_player].kind != kHuman) return;
   const std::optional<Cell> cell = HitCell(s, x, y);
@@ -119,6 +127,8 @@ void Game::PressBoard(double x, double y) {
 void Game::Close() {
   ClearSelection(*this);
   state_->game_over = true;
+  closed_ = true;
+  waiting_.clear();
   view_->CloseGameWindow();
 }
 

@@ -45,6 +45,8 @@ class GameView {
   // Target marker n, 0 .. kTargetMarkers - 1 (see MarkerNumber).
   virtual void PlaceMarker(int n, const Rect& box, int border_width, bool visible) = 0;
   virtual void HideMarker(int n) = 0;
+  // Hides or shows marker n where it was placed: a hint's blink.
+  virtual void SetMarkerShown(int /*n*/, bool /*shown*/) {}
   virtual void SetMarkerColour(int hue) = 0;
 
   // Player panel and score box.
@@ -69,6 +71,14 @@ class GameView {
   // Time.
   virtual void Wait(int milliseconds) = 0;
   virtual void ProcessEvents() = 0;
+
+  // The player's commands: what undo, redo and pause offer has changed.
+  virtual void CommandsChanged() {}
+  // Undo or redo presses wait and the engine is idle: call Game::RunWaitingCommands from the event
+  // loop, not from inside this call.
+  virtual void CommandsWaiting() {}
+  // The board now shows an earlier or later position of the game, repainted where it differed.
+  virtual void PositionRestored() {}
 
   // Observers of the game's course; nothing to draw.
   virtual void Moved(const MoveRecord&) {}

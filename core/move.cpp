@@ -48,6 +48,7 @@ void MakeMove(Game& g, int x, int y) {
   }
 
   ++s.moves_made;
+  g.MoveMade(s.players[s.current_player].kind == kHuman);
   const MoveRecord record{s.current_player, s.selected_x, s.selected_y, x, y, jump, took};
   ClearSelection(g);
   v.Moved(record);

@@ -18,7 +18,13 @@ void MakeMove(Game& g, int x, int y);
 void AnimateTakeOver(Game& g, int x, int y, int from_figure, int to_figure, int frame);
 
 void UpdateScores(Game& g);
+// Passes the turn on and plays the computers' turns until a human is on turn or the game ends.
 void PassTurn(Game& g);
+// The same without passing first: the player on turn moves at once.
+void PlayOn(Game& g);
+// The end of the game on the board: the winner's figure in colour, the pieces it lost to the
+// blocked cells lit up, the game over.
+void ShowWinner(Game& g);
 
 void PlayComputerTurn(Game& g, int strength);
 

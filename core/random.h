@@ -1,14 +1,25 @@
-// The program's one random generator: uniform values in [0, 1).
-// Seeded once at start-up from the clock; tests and tools seed it themselves.
+// A game's random generator: uniform values in [0, 1). Its whole state is a plain value, so a game
+// can put it back with an undo or leave it untouched while a hint looks ahead.
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace ulmir {
 
-void SeedRandom(std::uint32_t seed);
-// Seeds from the local clock, as seconds since midnight.
-void SeedRandomFromClock();
-double NextRandom();
+class Random {
+ public:
+  explicit Random(std::uint32_t seed = 5489u) : generator_(seed) {}
+
+  void Seed(std::uint32_t seed) { generator_.seed(seed); }
+  // Seeds from the local clock, as seconds since midnight.
+  void SeedFromClock();
+  double Next();
+
+  bool operator==(const Random& other) const { return generator_ == other.generator_; }
+
+ private:
+  std::mt19937_64 generator_;
+};
 
 }  // namespace ulmir

@@ -35,6 +35,15 @@ void EndOfGame(Game& g, std::uint32_t generation) {
   v.Wait(EndOfGameWait(s.speed));
   // Closed or restarted during the pause: the board is not ours to paint any more.
   if (s.game_over || g.generation() != generation) return;
+  ShowWinner(g);
+  g.RecordPosition();
+}
+
+}  // namespace
+
+void ShowWinner(Game& g) {
+  GameState& s = g.state();
+  GameView& v = g.view();
   const int winner = FindWinner(s);
   v.PaintNameFigure(winner, false);
   const std::uint8_t code = s.players[winner].code;
@@ -48,8 +57,6 @@ void EndOfGame(Game& g, std::uint32_t generation) {
   v.GameEnded(winner);
 }
 
-}  // namespace
-
 void UpdateScores(Game& g) {
   GameState& s = g.state();
   if (s.game_over) return;
@@ -57,57 +64,74 @@ void UpdateScores(Game& g) {
   g.view().DrawScores();
 }
 
-void PassTurn(Game& g) {
+namespace {
+
+// The turn engine's loop. It passes the turn first, unless the player on turn is to move at once
+// (a computer on turn where an undo, a redo or a pause left the game).
+void RunTurns(Game& g, bool pass_first) {
   GameState& s = g.state();
   GameView& v = g.view();
   const std::uint32_t generation = g.generation();
   BusyScope busy(g);
-  for (;;) {
+  for (bool pass = pass_first;; pass = true) {
     if (s.game_over || g.generation() != generation) return;
-    UpdateScores(g);
+    if (pass) {
+      UpdateScores(g);
 
-    const std::array<bool, kSeats> can = Movability(s);
-    int no_move_count = 0;
-    int last_mover = 0;
-    for (int p = 0; p < kSeats; ++p) {
-      if (can[p]) {
-        last_mover = p;
-      } else {
-        ++no_move_count;
+      const std::array<bool, kSeats> can = Movability(s);
+      int no_move_count = 0;
+      int last_mover = 0;
+      for (int p = 0; p < kSeats; ++p) {
+        if (can[p]) {
+          last_mover = p;
+        } else {
+          ++no_move_count;
+        }
       }
-    }
-    for (int p = 0; p < kSeats; ++p) {
-      if (!can[p] && s.players[p].kind != kNobody) KnockOut(g, p, no_move_count == 4);
-    }
-    // The last player who can move is played on by the computer, so the game completes by itself.
-    if (no_move_count == 3 && s.players[last_mover].kind != kAdvanced) {
-      s.players[last_mover].kind = kAdvanced;
-      v.AutoPlayed(last_mover);
-    }
-    if (no_move_count == 4) {
-      EndOfGame(g, generation);
-      return;
-    }
+      for (int p = 0; p < kSeats; ++p) {
+        if (!can[p] && s.players[p].kind != kNobody) KnockOut(g, p, no_move_count == 4);
+      }
+      // The last player who can move is played on by the computer, so the game completes by itself.
+      if (no_move_count == 3 && s.players[last_mover].kind != kAdvanced) {
+        s.players[last_mover].kind = kAdvanced;
+        v.AutoPlayed(last_mover);
+      }
+      if (no_move_count == 4) {
+        EndOfGame(g, generation);
+        return;
+      }
 
-    for (int p = 0; p < s.player_count; ++p) v.SetPlayerLook(p, false);
-    // Some slot below player_count can move (board files hold no pieces beyond their count), so this
-    // finds one within player_count steps.
-    for (int i = 0; i < s.player_count; ++i) {
-      s.current_player = static_cast<std::uint8_t>((s.current_player + 1) % s.player_count);
-      if (s.players[s.current_player].kind != kNobody) break;
+      for (int p = 0; p < s.player_count; ++p) v.SetPlayerLook(p, false);
+      // Some slot below player_count can move (board files hold no pieces beyond their count), so
+      // this finds one within player_count steps.
+      for (int i = 0; i < s.player_count; ++i) {
+        s.current_player = static_cast<std::uint8_t>((s.current_player + 1) % s.player_count);
+        if (s.players[s.current_player].kind != kNobody) break;
+      }
+      if (s.players[s.current_player].kind == kNobody) return;
+      v.SetPlayerLook(s.current_player, true);
+      v.SetBoardCursor(s.figures[s.current_player], s.players[s.current_player].kind != kHuman);
+      v.RefreshPlayerList();
+      v.SetMarkerColour(s.players[s.current_player].hue);
+      v.ProcessEvents();
+      if (g.generation() != generation) return;
     }
-    if (s.players[s.current_player].kind == kNobody) return;
-    v.SetPlayerLook(s.current_player, true);
-    v.SetBoardCursor(s.figures[s.current_player], s.players[s.current_player].kind != kHuman);
-    v.RefreshPlayerList();
-    v.SetMarkerColour(s.players[s.current_player].hue);
-    v.ProcessEvents();
-    if (g.generation() != generation) return;
 
     const int strength = StrengthOf(s.players[s.current_player].kind);
-    if (strength > 0) PlayComputerTurn(g, strength);
-    if (s.players[s.current_player].kind < kBeginner) return;
+    if (strength == 0) {
+      g.RecordPosition();
+      return;
+    }
+    // Undo, redo and pause act between moves: the computer on turn waits for them.
+    if (g.StopsBetweenMoves()) return;
+    PlayComputerTurn(g, strength);
   }
 }
+
+}  // namespace
+
+void PassTurn(Game& g) { RunTurns(g, true); }
+
+void PlayOn(Game& g) { RunTurns(g, false); }
 
 }  // namespace ulmir

@@ -77,7 +77,7 @@ MusicWindow::~MusicWindow() {
 }
 
 void MusicWindow::Start(const QString& music_folder) {
-  SeedRandomFromClock();
+  random_.SeedFromClock();
   music_folder_ = music_folder;
   // Name filters match regardless of letter case; a missing folder lists nothing.
   track_files_ =
@@ -90,7 +90,7 @@ void MusicWindow::Start(const QString& music_folder) {
     track_list_->addItem(QStringLiteral("(Ticho)"));
     for (const QString& name : track_files_) track_list_->addItem(name.chopped(4));
   }
-  ChooseEntry(RandomEntry(track_list_->count(), NextRandom()));
+  ChooseEntry(RandomEntry(track_list_->count(), random_.Next()));
 }
 
 void MusicWindow::ChooseEntry(int entry) {
@@ -137,7 +137,7 @@ void MusicWindow::Tick() {
     // The track has ended (or hangs): on to another one.
     stall_count_ = 0;
     device_->Close();
-    ChooseEntry(RandomEntry(track_list_->count(), NextRandom()));
+    ChooseEntry(RandomEntry(track_list_->count(), random_.Next()));
   }
 }
 

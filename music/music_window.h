@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/random.h"
 #include "music/music_device.h"
 
 class QFrame;
@@ -28,7 +29,7 @@ class MusicWindow : public QWidget {
   explicit MusicWindow(std::unique_ptr<MusicDevice> device = nullptr, QWidget* parent = nullptr);
   ~MusicWindow() override;
 
-  // The start routine, run once at start-up while the window stays hidden: seeds the program's random
+  // The start routine, run once at start-up while the window stays hidden: seeds the music's random
   // generator from the clock, lists the "*.mid" files of `music_folder` and starts a random one.
   void Start(const QString& music_folder);
   // Acts on the chosen entry of the track list: plays it from the beginning, or stops the music for
@@ -57,6 +58,7 @@ class MusicWindow : public QWidget {
   QStringList track_files_;  // the music folder's MIDI files, by name
   QString music_folder_;
   std::unique_ptr<MusicDevice> device_;
+  Random random_;  // the order of the tracks; a game's own generator stays the game's
 
   long last_position_ = 0;
   int stall_count_ = 0;

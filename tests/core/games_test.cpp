@@ -33,8 +33,8 @@ class CheckingView : public NullView {
 };
 
 TEST(ShippedBoards, EveryBoardPlaysToTheEndInBothTypes) {
-  SeedRandom(7);
   Game game;
+  game.random().Seed(7);
   GameState& s = game.state();
   s.speed = 100;
   const std::array<std::array<int, kSeats>, 2> line_ups = {

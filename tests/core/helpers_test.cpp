@@ -35,12 +35,12 @@ TEST(Rounding, IntRoundsDown) {
 }
 
 TEST(Random, SeededSequenceRepeatsAndStaysInUnitInterval) {
-  SeedRandom(1234);
+  Random random(1234);
   std::vector<double> first;
-  for (int i = 0; i < 1000; ++i) first.push_back(NextRandom());
-  SeedRandom(1234);
+  for (int i = 0; i < 1000; ++i) first.push_back(random.Next());
+  random.Seed(1234);
   for (double v : first) {
-    EXPECT_EQ(NextRandom(), v);
+    EXPECT_EQ(random.Next(), v);
     EXPECT_GE(v, 0.0);
     EXPECT_LT(v, 1.0);
   }

@@ -87,8 +87,8 @@ std::set<int> ChosenTargets(const std::string& row, std::array<int, 4> kinds, in
   FillWeight(s);
   std::set<int> targets;
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    SeedRandom(seed);
-    const auto m = ChooseComputerMove(s, strength);
+    Random random(seed);
+    const auto m = ChooseComputerMove(s, strength, random);
     if (m) targets.insert(m->tx);
   }
   return targets;
@@ -112,7 +112,8 @@ TEST(ChooseComputerMove, JumpAwayFromOwnPiecesIsPenalisedFromTheProfessionalOn) 
     Game game(MakeState(GameType::Dessavar, {"115055"}, {kAdvanced, kHuman}));
     GameState& s = game.state();
     FillWeight(s);
-    const auto m = ChooseComputerMove(s, strength);
+    Random random;
+    const auto m = ChooseComputerMove(s, strength, random);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->sx, 1);
     EXPECT_EQ(m->tx, 3);
@@ -127,7 +128,8 @@ TEST(ChooseComputerMove, NothingWhenNoPieceCanReachAnEmptyCell) {
   GameState& s = game.state();
   FillWeight(s);
   EXPECT_FALSE(Movability(s)[0]);
-  EXPECT_FALSE(ChooseComputerMove(s, 1));
+  Random random;
+  EXPECT_FALSE(ChooseComputerMove(s, 1, random));
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ QImage Plain(QImage i) {
 }
 
 TEST(GameWindow, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
-  SeedRandom(5);
   Game game;
+  game.random().Seed(5);
   GameWindow w(game);
   w.Load();
   game.state().speed = 100;
@@ -102,8 +102,8 @@ TEST(GameWindow, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
 }
 
 TEST(GameWindow, ClosingDuringTheComputersPauseMakesNoMoveAndReturns) {
-  SeedRandom(9);
   Game game;
+  game.random().Seed(9);
   GameWindow w(game);
   w.Load();
   game.state().speed = 49;

@@ -20,8 +20,8 @@ long ResidentKiB() {
 }
 
 TEST(Memory, TwoHundredComputerGamesInTheWindowDoNotGrowIt) {
-  SeedRandom(17);
   Game game;
+  game.random().Seed(17);
   GameWindow w(game);
   w.Load();
   game.state().speed = 100;

@@ -47,8 +47,8 @@ Outcome RunOnce(const Budget& budget) {
   {
     Program program(std::make_unique<FakeDevice>(music));
     program.Start(folder.Path());
-    // The computer players draw from the program's generator: the seed fixes their moves too.
-    SeedRandom(static_cast<std::uint32_t>(budget.seed));
+    // The computer players draw from the game's generator: the seed fixes their moves too.
+    program.game().random().Seed(static_cast<std::uint32_t>(budget.seed));
     outcome = Run(program, budget);
   }
   // The editor deletes itself later; let it go before the next run.

@@ -106,8 +106,8 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     }
   }
 
-  SeedRandom(options.seed);
   Game game;
+  game.random().Seed(options.seed);
   const GameState& s = game.state();
   game.state().speed = 100;
   TraceView view(trace, game, options.check);
@@ -119,7 +119,7 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     std::array<int, kSeats> entry_of_seat{};
     for (int i = 0; i < result.slots; ++i) {
       entry_of_seat[i] = options.rotate ? (i + g) % result.slots : i;
-      setup.kinds[i] = options.random_kinds ? kBeginner + FloorToInt(NextRandom() * 4)
+      setup.kinds[i] = options.random_kinds ? kBeginner + FloorToInt(game.random().Next() * 4)
                                             : kinds[static_cast<std::size_t>(entry_of_seat[i])];
     }
     if (trace) {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/procedures.h"
-#include "core/random.h"
 #include "tools/shots/windows.h"
 #include "ui/game/game_window.h"
 
@@ -81,6 +80,7 @@ SetupChoices Choices(const QString& board, std::array<int, 4> kinds, std::array<
 
 bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup) {
   Game game;
+  game.random().Seed(2026);
   ShotWindow w(game, dir, prefix);
   w.Load();
   const std::string failure = game.Start(setup);
@@ -119,7 +119,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ulmir-shots: cannot create '%s'\n", argv[1]);
     return 2;
   }
-  SeedRandom(2026);
   bool ok = Play(dir, prefix + "ulmir-kriz",
                  Choices("kriz.ulm", {kHuman, kGenius, kProfessional, kAdvanced}, {0, 1, 2, 5}, GameType::Ulmir));
   ok = Play(dir, prefix + "dessavar-arena",

@@ -1,0 +1,100 @@
+#include "core/history.h"
+
+namespace ulmir {
+
+Position TakePosition(const GameState& s, const Random& random) {
+  Position p;
+  p.cells.reserve(static_cast<std::size_t>(s.board_width) * s.board_height);
+  for (int y = 0; y < s.board_height; ++y) {
+    for (int x = 0; x < s.board_width; ++x) {
+      const std::uint8_t owner = s.knocked_out_cells(x, y);
+      p.cells.push_back(s.board(x, y) == kBlocked && owner != 0 ? static_cast<std::uint8_t>(kBlocked + owner)
+                                                                : s.board(x, y));
+    }
+  }
+  for (int i = 0; i < kSeats; ++i) {
+    p.kinds[i] = s.players[i].kind;
+    p.scores[i] = s.players[i].score;
+  }
+  p.out_after_move = s.out_after_move;
+  p.current_player = s.current_player;
+  p.moves_made = s.moves_made;
+  p.finished = s.game_over;
+  p.waits_for_human = !s.game_over && s.players[s.current_player].kind == kHuman;
+  p.random = random;
+  return p;
+}
+
+void PutPosition(const Position& p, GameState& s, Random& random) {
+  std::size_t i = 0;
+  for (int y = 0; y < s.board_height; ++y) {
+    for (int x = 0; x < s.board_width; ++x) {
+      const std::uint8_t c = p.cells[i++];
+      s.board(x, y) = c > kBlocked ? kBlocked : c;
+      s.knocked_out_cells(x, y) = c > kBlocked ? static_cast<std::uint8_t>(c - kBlocked) : 0;
+    }
+  }
+  for (int k = 0; k < kSeats; ++k) {
+    s.players[k].kind = p.kinds[k];
+    s.players[k].score = p.scores[k];
+  }
+  s.out_after_move = p.out_after_move;
+  s.current_player = p.current_player;
+  s.moves_made = p.moves_made;
+  s.game_over = p.finished;
+  random = p.random;
+}
+
+std::size_t BytesOf(const Position& p) { return sizeof(Position) + p.cells.capacity(); }
+
+void History::Clear() {
+  positions_.clear();
+  current_ = 0;
+  at_recorded_ = false;
+}
+
+void History::Record(Position p) {
+  if (!positions_.empty()) positions_.resize(current_ + 1);
+  positions_.push_back(std::move(p));
+  current_ = positions_.size() - 1;
+  at_recorded_ = true;
+}
+
+void History::Left(bool by_human) {
+  if (by_human && !positions_.empty()) positions_.resize(current_ + 1);
+  at_recorded_ = false;
+}
+
+int History::LastHumanTurnBefore(std::size_t end) const {
+  for (std::size_t i = end; i-- > 0;) {
+    if (positions_[i].waits_for_human) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool History::CanUndo() const {
+  if (positions_.empty()) return false;
+  return LastHumanTurnBefore(at_recorded_ ? current_ : current_ + 1) >= 0;
+}
+
+bool History::CanRedo() const { return at_recorded_ && current_ + 1 < positions_.size(); }
+
+const Position& History::Undo(const Position& live) {
+  if (!at_recorded_) Record(live);
+  current_ = static_cast<std::size_t>(LastHumanTurnBefore(current_));
+  return positions_[current_];
+}
+
+const Position& History::Redo() {
+  ++current_;
+  at_recorded_ = true;
+  return positions_[current_];
+}
+
+std::size_t History::Bytes() const {
+  std::size_t bytes = sizeof(History) + (positions_.capacity() - positions_.size()) * sizeof(Position);
+  for (const Position& p : positions_) bytes += BytesOf(p);
+  return bytes;
+}
+
+}  // namespace ulmir
