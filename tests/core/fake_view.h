@@ -35,6 +35,7 @@ class FakeView : public GameView {
     if (visible) markers[n] = {b, border};
   }
   void HideMarker(int n) override { markers[n] = {}; }
+  void SetMarkerShown(int n, bool shown) override { Log(shown ? "marker shown" : "marker hidden", n); }
   void SetMarkerColour(int) override {}
   void DrawScores() override { Log("scores"); }
   void SetPlayerLook(int, bool) override {}
@@ -56,6 +57,8 @@ class FakeView : public GameView {
   void KnockedOut(int p) override { Log("out", p); }
   void AutoPlayed(int p) override { Log("auto", p); }
   void GameEnded(int w) override { Log("end", w); }
+  void CommandsWaiting() override { Log("commands waiting"); }
+  void PositionRestored() override { Log("restored"); }
 
   struct Marker {
     Rect box;

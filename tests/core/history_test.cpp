@@ -1,0 +1,247 @@
+// Undo, redo, pause and the hint: the player's commands between moves, through the game's entry points.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/computer.h"
+#include "core/history.h"
+#include "core/procedures.h"
+#include "tests/core/fake_view.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
+
+namespace ulmir {
+namespace {
+
+using testing::FakeView;
+using testing::TempFolder;
+
+// Pixel position of the middle of cell c with the fake view's 50-pixel cells.
+double Mid(int c) { return (c + 0.2) * 50 + 25; }
+
+// A game started from a board file of `rows`, as the setup window starts one.
+class CommandsTest : public ::testing::Test {
+ protected:
+  void Start(const std::vector<std::string>& rows, std::array<int, kSeats> kinds, int players = 2,
+             GameType type = GameType::Dessavar) {
+    std::string file = "Zkušební deska\r\n" + std::to_string(players) + "\r\n" + std::to_string(rows[0].size()) +
+                       "\r\n" + std::to_string(rows.size()) + "\r\n";
+    for (const std::string& row : rows) file += row + "\r\n";
+    const auto path = folder_.path() / "deska.ulm";
+    testing::WriteWholeFile(path, file);
+    SetupChoices setup;
+    setup.board_path = path.string();
+    setup.kinds = kinds;
+    setup.names = {"Eva", "Adam", "Karel", "Jana"};
+    setup.type = type;
+    game_.state().speed = 100;
+    game_.random().Seed(3);
+    ASSERT_EQ(game_.Start(setup), "");
+  }
+
+  // The human on turn plays the move a hint would show, by pressing the board as a player does.
+  void PlayHumanMove() {
+    const std::optional<Move> m = HintMove(state(), game_.random());
+    ASSERT_TRUE(m);
+    game_.PressBoard(Mid(m->sx), Mid(m->sy));
+    game_.PressBoard(Mid(m->tx), Mid(m->ty));
+  }
+
+  Position Now() const { return TakePosition(game_.state(), game_.random()); }
+  const GameState& state() const { return game_.state(); }
+
+  TempFolder folder_{"ulmir-history"};
+  Game game_;
+  FakeView view_{game_};
+};
+
+const std::vector<std::string> kOpenBoard = {"100000", "000000", "000000", "000000", "000000", "000002"};
+
+TEST_F(CommandsTest, UndoTakesBackTheHumanMoveWithTheComputersAfterItAndRedoBringsThemBack) {
+  Start(kOpenBoard, {kHuman, kGenius});
+  const Position before = Now();
+  EXPECT_FALSE(game_.CanUndo());
+  PlayHumanMove();
+  ASSERT_EQ(state().moves_made, 2);  // the human's and the computer's
+  const Position after = Now();
+  ASSERT_TRUE(game_.CanUndo());
+  game_.Undo();
+  EXPECT_EQ(Now(), before);  // board, scores, turn and the random generator
+  EXPECT_TRUE(game_.CanRedo());
+  EXPECT_FALSE(game_.CanUndo());
+  game_.Redo();
+  EXPECT_EQ(Now(), after);
+  EXPECT_FALSE(game_.CanRedo());
+}
+
+TEST_F(CommandsTest, UndoGoesBackMoveByMoveToTheFirstAndNoFurther) {
+  Start(kOpenBoard, {kHuman, kGenius});
+  std::vector<Position> seen{Now()};
+  for (int i = 0; i < 3; ++i) {
+    PlayHumanMove();
+    seen.push_back(Now());
+  }
+  for (int i = 2; i >= 0; --i) {
+    game_.Undo();
+    EXPECT_EQ(Now(), seen[static_cast<std::size_t>(i)]) << "undo to before move " << i + 1;
+  }
+  EXPECT_FALSE(game_.CanUndo());
+  game_.Undo();
+  EXPECT_EQ(Now(), seen[0]);
+  game_.Redo();
+  game_.Redo();
+  EXPECT_EQ(Now(), seen[2]);
+}
+
+TEST_F(CommandsTest, ANewMoveClearsWhatCouldBeRedone) {
+  Start(kOpenBoard, {kHuman, kGenius});
+  PlayHumanMove();
+  PlayHumanMove();
+  game_.Undo();
+  ASSERT_TRUE(game_.CanRedo());
+  PlayHumanMove();
+  EXPECT_FALSE(game_.CanRedo());
+  game_.Redo();
+  EXPECT_EQ(state().moves_made, 4);
+}
+
+TEST_F(CommandsTest, UndoAcrossAKnockOutAndTheAutomaticLastMoverRestoresEverySeat) {
+  // The human's step to (0, 1) takes the computer's only piece: the computer is out, the human
+  // becomes the automatic last mover and the game plays to its end.
+  Start({"120", "000", "000"}, {kHuman, kGenius});
+  const Position before = Now();
+  game_.PressBoard(Mid(0), Mid(0));
+  game_.PressBoard(Mid(0), Mid(1));
+  ASSERT_TRUE(state().game_over);
+  EXPECT_EQ(state().out_after_move[1], 1);
+  EXPECT_EQ(view_.Only("auto"), std::vector<std::string>{"auto 0"});
+  ASSERT_TRUE(game_.CanUndo());
+  view_.log.clear();
+  game_.Undo();
+  EXPECT_EQ(Now(), before);
+  EXPECT_FALSE(state().game_over);
+  EXPECT_EQ(state().players[0].kind, kHuman);
+  EXPECT_EQ(state().players[1].kind, kGenius);
+  EXPECT_EQ(state().out_after_move[1], -1);
+  // Both name boxes in colour again, and the board cells that changed repainted from the board.
+  EXPECT_EQ(view_.Only("winner"), (std::vector<std::string>{"winner 0", "winner 1"}));
+  EXPECT_EQ(view_.Only("restored").size(), 1u);
+  // Redo to the end shows the winner again.
+  game_.Redo();
+  EXPECT_TRUE(state().game_over);
+  EXPECT_EQ(view_.Only("end"), std::vector<std::string>{"end 0"});
+}
+
+TEST_F(CommandsTest, UndoPressedDuringTheComputersMovesWaitsThenActsAndRedoPlaysTheSameMoves) {
+  const std::vector<std::string> board = {"1000002", "0000000", "0000000", "0000000", "0000000", "3000004"};
+  // The same game without the interruption, to compare with.
+  Start(board, {kHuman, kGenius, kProfessional, kAdvanced}, 4);
+  PlayHumanMove();
+  const Position uninterrupted = Now();
+
+  Start(board, {kHuman, kGenius, kProfessional, kAdvanced}, 4);
+  const Position before = Now();
+  int presses = 0;
+  view_.on_pump = [&] {
+    // In the first computer's pause, its piece chosen: the game is busy, the press waits.
+    if (state().current_player == 1 && state().has_selection && presses++ == 0) {
+      game_.Undo();
+      EXPECT_EQ(state().moves_made, 1);
+    }
+  };
+  PlayHumanMove();
+  view_.on_pump = nullptr;
+  // The engine stopped after that computer's move, before the next computer's.
+  EXPECT_EQ(state().moves_made, 2);
+  EXPECT_EQ(state().current_player, 2);
+  ASSERT_EQ(view_.Only("commands waiting").size(), 1u);
+  game_.RunWaitingCommands();
+  EXPECT_EQ(Now(), before);
+  // Redo goes to where the engine stopped and the computers play on as they would have.
+  game_.Redo();
+  EXPECT_EQ(Now(), uninterrupted);
+}
+
+TEST_F(CommandsTest, ManyPressesDuringAMoveAreSafe) {
+  Start(kOpenBoard, {kHuman, kGenius});
+  std::vector<Position> recorded{Now()};
+  for (int i = 0; i < 2; ++i) {
+    PlayHumanMove();
+    recorded.push_back(Now());
+  }
+  view_.on_pump = [&] {
+    for (int i = 0; i < 100; ++i) {
+      game_.Undo();
+      game_.Redo();
+      game_.Undo();
+    }
+  };
+  PlayHumanMove();
+  view_.on_pump = nullptr;
+  game_.RunWaitingCommands();
+  EXPECT_FALSE(game_.busy());
+  // The game stands at one of its recorded human turns, and redo still leads to the newest.
+  const Position now = Now();
+  const bool earlier = std::find(recorded.begin(), recorded.end(), now) != recorded.end();
+  EXPECT_TRUE(earlier || now.moves_made == 6);
+  while (game_.CanRedo()) game_.Redo();
+  EXPECT_EQ(state().moves_made, 6);
+  EXPECT_EQ(state().players[state().current_player].kind, kHuman);
+}
+
+TEST_F(CommandsTest, CommandsAreOffInAGameWithoutAHuman) {
+  Start(kOpenBoard, {kGenius, kProfessional});
+  EXPECT_TRUE(state().game_over);
+  EXPECT_FALSE(game_.CanUndo());
+  const Position end = Now();
+  game_.Undo();
+  game_.ShowHint();
+  EXPECT_EQ(Now(), end);
+}
+
+TEST_F(CommandsTest, TheHintShowsTheGeniusMoveAndLeavesTheRandomStateAlone) {
+  Start(kOpenBoard, {kHuman, kGenius});
+  PlayHumanMove();
+  const Position before = Now();
+  const std::optional<Move> expected = HintMove(state(), game_.random());
+  ASSERT_TRUE(expected);
+  view_.log.clear();
+  game_.ShowHint();
+  EXPECT_EQ(Now(), before);
+  EXPECT_TRUE(state().has_selection);
+  EXPECT_EQ(state().selected_x, expected->sx);
+  EXPECT_EQ(state().selected_y, expected->sy);
+  const int marker = MarkerNumber(expected->tx - expected->sx, expected->ty - expected->sy);
+  std::vector<std::string> blinks;
+  for (int i = 0; i < kHintBlinks; ++i) {
+    blinks.push_back("marker hidden " + std::to_string(marker));
+    blinks.push_back("marker shown " + std::to_string(marker));
+  }
+  EXPECT_EQ(view_.Only("marker"), blinks);
+  // The move is the player's to make.
+  game_.PressBoard(Mid(expected->tx), Mid(expected->ty));
+  EXPECT_EQ(state().moves_made, 4);
+}
+
+TEST_F(CommandsTest, PauseHoldsAComputerOnTurnAndTheBoardUntilResumed) {
+  Start(kOpenBoard, {kHuman, kGenius});
+  const std::optional<Move> m = HintMove(state(), game_.random());
+  game_.PressBoard(Mid(m->sx), Mid(m->sy));
+  // Paused during the human's own move: the move finishes, the computer waits.
+  view_.on_pump = [&] {
+    if (!game_.paused()) game_.TogglePause();
+  };
+  game_.PressBoard(Mid(m->tx), Mid(m->ty));
+  view_.on_pump = nullptr;
+  EXPECT_EQ(state().moves_made, 1);
+  EXPECT_EQ(state().current_player, 1);
+  EXPECT_FALSE(game_.busy());
+  game_.PressBoard(Mid(0), Mid(0));  // the board takes no presses while paused
+  EXPECT_FALSE(state().has_selection);
+  game_.TogglePause();
+  EXPECT_EQ(state().moves_made, 2);
+  EXPECT_EQ(state().current_player, 0);
+}
+
+}  // namespace
+}  // namespace ulmir
