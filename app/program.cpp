@@ -41,6 +41,7 @@ Program::Program(std::unique_ptr<MusicDevice> music)
     }
   };
   game_window_->on_closed = [this] { setup_->show(); };
+  game_window_->on_play_again = [this] { QTimer::singleShot(0, this, &Program::PlayAgain); };
   setup_->end_program = [this] { EndProgram(); };
 }
 
@@ -105,6 +106,7 @@ void Program::OpenEditor() {
 
 std::string Program::StartGame(const SetupChoices& choices) {
   PrepareGameWindow();  // a start quicker than the end of the start-up
+  last_choices_ = choices;
   if (!game_.busy()) return game_.Start(choices);
   // The game closed during a computer's move is still unwinding its turn engine: the new game
   // starts once the engine is idle, never inside it. Until then the loading window stands in for
@@ -112,6 +114,14 @@ std::string Program::StartGame(const SetupChoices& choices) {
   pending_ = choices;
   loading_window_->ShowNow();
   return {};
+}
+
+void Program::PlayAgain() {
+  const std::string failure = StartGame(last_choices_);
+  if (failure.empty()) return;
+  // The board went away or broke since: back to the setup, which says why.
+  game_.Close();
+  setup_->show_message(QString::fromStdString(failure));
 }
 
 void Program::StartPending() {

@@ -57,6 +57,8 @@ class Program : public QObject {
   void EndProgram();
   void OpenEditor();
   std::string StartGame(const SetupChoices& choices);
+  // "Hrát znovu" on the result: the last game's choices once more, from the event loop.
+  void PlayAgain();
   // The start that waited, once the closed game's engine has gone idle.
   void StartPending();
 
@@ -70,6 +72,7 @@ class Program : public QObject {
   QString program_dir_;
   // A start asked for while a closed game's turn engine is still unwinding waits here.
   std::optional<SetupChoices> pending_;
+  SetupChoices last_choices_;
   bool editor_opening_ = false;
   bool game_prepared_ = false;
 };

@@ -49,7 +49,8 @@ class ShotWindow : public GameWindow {
       took_out_ = true;
     }
   }
-  void GameEnded(int) override {
+  void GameEnded(int winner) override {
+    GameWindow::GameEnded(winner);
     RefreshBoard();
     Shoot("end");
   }

@@ -49,7 +49,8 @@ GameWindow::GameWindow(Game& game, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
 
   board_ = new BoardSurface(this);
-  board_->on_press = [this](double x, double y) { game_.PressBoard(x, y); };
+  board_->on_press = [this](double x, double y) { PressBoard(x, y); };
+  board_->on_hover = [this](double x, double y) { UpdatePreview(x, y); };
   players_ = new QWidget(this);
   players_->setAutoFillBackground(true);
   for (auto& n : names_) {
@@ -58,6 +59,9 @@ GameWindow::GameWindow(Game& game, QWidget* parent)
   }
   score_ = new ScoreBox(this);
   title_ = new QLabel(this);
+  status_ = new QLabel(this);
+  status_->setAlignment(Qt::AlignCenter);
+  status_->setAttribute(Qt::WA_TransparentForMouseEvents);
   // Pictures and places come with Load and the layout of each game.
   close_ = new ImageButton(this, QRect(), QImage(), QImage());
   connect(close_, &ImageButton::clicked, this, [this] { game_.Close(); });
@@ -272,17 +276,6 @@ void GameWindow::Wait(int milliseconds) {
 void GameWindow::ProcessEvents() {
   if (pending_ && since_present_.elapsed() >= kFrameMs) Present(true);
   QCoreApplication::processEvents();
-}
-
-void GameWindow::keyPressEvent(QKeyEvent* e) {
-  // The numeric keypad's plus and minus, and the same keys of the main keyboard.
-  if (e->key() == Qt::Key_Plus) {
-    game_.PressSpeedKey(SpeedKey::Faster);
-  } else if (e->key() == Qt::Key_Minus) {
-    game_.PressSpeedKey(SpeedKey::Slower);
-  } else {
-    QWidget::keyPressEvent(e);
-  }
 }
 
 void GameWindow::closeEvent(QCloseEvent* e) {

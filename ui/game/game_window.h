@@ -9,10 +9,12 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "core/game.h"
 #include "core/game_view.h"
+#include "core/preview.h"
 #include "ui/game/game_pictures.h"
 
 class QLabel;
@@ -37,6 +39,7 @@ class GameWindow : public QWidget, public GameView {
 
   std::function<void(bool shown)> on_loading;  // the loading window
   std::function<void()> on_closed;             // the setup window comes back
+  std::function<void()> on_play_again;         // the same board, game type and line-up once more
 
   Game& game() const { return game_; }
   BoardSurface* board() const { return board_; }
@@ -45,6 +48,9 @@ class GameWindow : public QWidget, public GameView {
   const GamePictures& pictures() const { return pictures_; }
   ImageButton* close_button() const { return close_; }
   ImageButton* minimise_button() const { return minimise_; }
+  QLabel* status_line() const { return status_; }
+  // The rectangle of a marker's box on cell (x, y): the whole cell, or a small square's middle.
+  QRectF MarkerBox(int x, int y) const;
   // The rectangle of cell (x, y) on the board surface.
   QRect CellRect(int x, int y) const;
   // Shows every change made so far on the screen now.
@@ -75,9 +81,15 @@ class GameWindow : public QWidget, public GameView {
   void CloseGameWindow() override;
   void Wait(int milliseconds) override;
   void ProcessEvents() override;
+  void SetMarkerShown(int n, bool shown) override;
+  void CommandsChanged() override;
+  void CommandsWaiting() override;
+  void PositionRestored() override;
+  void GameEnded(int winner) override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
@@ -89,6 +101,11 @@ class GameWindow : public QWidget, public GameView {
   // Something was painted: it reaches the screen at the next presentation, at the latest when the
   // timer fires, also when the game itself asks for no refresh afterwards.
   void Changed();
+  // The take-over preview for the pointer at (x, y) on the board; none for (-1, -1).
+  void UpdatePreview(double x, double y);
+  // "Pauza" while paused, else the previewed move's gain.
+  void UpdateStatus();
+  void PressBoard(double x, double y);
 
   Game& game_;
   QElapsedTimer since_present_;
@@ -106,6 +123,8 @@ class GameWindow : public QWidget, public GameView {
   ImageButton* minimise_ = nullptr;
   std::array<QCursor, 12> cursors_;  // a human's and a computer's cursor per figure
   int cursor_ = -1;
+  QLabel* status_ = nullptr;
+  std::optional<TakeOverPreview> preview_;
 };
 
 }  // namespace ulmir

@@ -3,15 +3,41 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cstring>
 
 #include "ui/platform/rect_qt.h"
 
 namespace ulmir {
+namespace {
+
+// The eight-sided outline of a marker's box, drawn with a pen `pen` wide inside it.
+QPainterPath MarkerPath(const QRectF& outer, double pen) {
+  const QRectF box = outer.adjusted(pen / 2.0, pen / 2.0, -pen / 2.0, -pen / 2.0);
+  const double cut = std::min(box.width(), box.height()) * 0.22;
+  QPainterPath path;
+  path.moveTo(box.left() + cut, box.top());
+  path.lineTo(box.right() - cut, box.top());
+  path.lineTo(box.right(), box.top() + cut);
+  path.lineTo(box.right(), box.bottom() - cut);
+  path.lineTo(box.right() - cut, box.bottom());
+  path.lineTo(box.left() + cut, box.bottom());
+  path.lineTo(box.left(), box.bottom() - cut);
+  path.lineTo(box.left(), box.top() + cut);
+  path.closeSubpath();
+  return path;
+}
+
+// The preview's line: thin, and thinner on small cells, never below a pixel.
+double PreviewLine(const QRectF& cell) { return std::clamp(std::min(cell.width(), cell.height()) / 28.0, 1.0, 3.0); }
+
+}  // namespace
 
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // The take-over preview follows the pointer.
+  setMouseTracking(true);
 }
 
 void BoardSurface::Reset(QSize size) {
@@ -65,6 +91,21 @@ void BoardSurface::SetMarker(int n, const Rect& box, int border, bool visible) {
   if (m.visible) dirty_ |= MarkerArea(m).toAlignedRect();
 }
 
+void BoardSurface::SetMarkerShown(int n, bool shown) {
+  Marker& m = markers_[static_cast<std::size_t>(n)];
+  if (m.visible == shown) return;
+  m.visible = shown;
+  dirty_ |= MarkerArea(m).toAlignedRect();
+}
+
+void BoardSurface::SetPreview(const std::vector<QRectF>& cells, const QColor& colour) {
+  if (cells == preview_ && colour == preview_colour_) return;
+  for (const QRectF& c : preview_) update(c.adjusted(-2, -2, 2, 2).toAlignedRect());
+  preview_ = cells;
+  preview_colour_ = colour;
+  for (const QRectF& c : preview_) update(c.adjusted(-2, -2, 2, 2).toAlignedRect());
+}
+
 void BoardSurface::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QRect r = e->rect();
@@ -77,26 +118,34 @@ void BoardSurface::paintEvent(QPaintEvent* e) {
     // A marker outlines its target: thick for a step, thin for a jump, with a faint fill.
     QColor fill = marker_colour_;
     fill.setAlpha(m.border > 1 ? 70 : 40);
-    const QRectF box = m.box.adjusted(m.border / 2.0, m.border / 2.0, -m.border / 2.0, -m.border / 2.0);
-    const double cut = std::min(box.width(), box.height()) * 0.22;
-    QPainterPath path;
-    path.moveTo(box.left() + cut, box.top());
-    path.lineTo(box.right() - cut, box.top());
-    path.lineTo(box.right(), box.top() + cut);
-    path.lineTo(box.right(), box.bottom() - cut);
-    path.lineTo(box.right() - cut, box.bottom());
-    path.lineTo(box.left() + cut, box.bottom());
-    path.lineTo(box.left(), box.bottom() - cut);
-    path.lineTo(box.left(), box.top() + cut);
-    path.closeSubpath();
+    const QPainterPath path = MarkerPath(m.box, m.border);
     p.fillPath(path, fill);
     p.setPen(QPen(marker_colour_, m.border, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+  }
+  // The preview's outlines: a dark line under a thin one in the mover's colour, so they show on
+  // every figure's colour.
+  const double line = PreviewLine(preview_.empty() ? QRectF() : preview_.front());
+  for (const QRectF& cell : preview_) {
+    const QPainterPath path = MarkerPath(cell, 2 * line);
+    p.setPen(QPen(QColor(0, 0, 0, 170), 2.5 * line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+    p.setPen(QPen(preview_colour_, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPath(path);
   }
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* e) {
   if (on_press) on_press(e->position().x(), e->position().y());
+}
+
+void BoardSurface::mouseMoveEvent(QMouseEvent* e) {
+  if (on_hover) on_hover(e->position().x(), e->position().y());
+}
+
+void BoardSurface::leaveEvent(QEvent* e) {
+  if (on_hover) on_hover(-1, -1);
+  QWidget::leaveEvent(e);
 }
 
 }  // namespace ulmir

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/game_view.h"
 
@@ -29,15 +30,26 @@ class BoardSurface : public QWidget {
   // Target marker n, 0 .. kTargetMarkers - 1.
   void SetMarker(int n, const Rect& box, int border, bool visible);
   void SetMarkerColour(const QColor& c) { marker_colour_ = c; }
+  // Hides or shows marker n where it stands.
+  void SetMarkerShown(int n, bool shown);
+
+  // Thin outlines in `colour` around `cells` (a marker's box each): the pieces a move would take
+  // over. An empty list takes them away.
+  void SetPreview(const std::vector<QRectF>& cells, const QColor& colour);
+  const std::vector<QRectF>& preview() const { return preview_; }
 
   // What the surface holds, in device pixels.
   const QImage& image() const { return image_; }
 
   std::function<void(double x, double y)> on_press;
+  // The pointer moved to (x, y) over the surface; (-1, -1) when it left.
+  std::function<void(double x, double y)> on_hover;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void leaveEvent(QEvent* e) override;
 
  private:
   struct Marker {
@@ -53,6 +65,8 @@ class BoardSurface : public QWidget {
   QRect dirty_;
   std::array<Marker, kTargetMarkers> markers_{};
   QColor marker_colour_ = Qt::white;
+  std::vector<QRectF> preview_;
+  QColor preview_colour_;
 };
 
 }  // namespace ulmir

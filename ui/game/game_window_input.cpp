@@ -1,0 +1,131 @@
+// The game window's keys and presses beyond the board's own: undo, redo, the hint, pause, the
+// take-over preview under the pointer.
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include "assets/colors.h"
+#include "ui/game/game_window.h"
+#include "ui/platform/board_surface.h"
+#include "ui/platform/fonts.h"
+
+namespace ulmir {
+
+QRectF GameWindow::MarkerBox(int x, int y) const {
+  const QRectF cell = CellRect(x, y);
+  if (state().cell_shape(x, y) != 0) return cell;
+  // A small square's marker is its middle 37.5 %.
+  const double a = cell.width() * 0.625 / 2;
+  const double b = cell.height() * 0.625 / 2;
+  return cell.adjusted(a, b, -a, -b);
+}
+
+void GameWindow::PressBoard(double x, double y) {
+  preview_.reset();
+  board_->SetPreview({}, QColor());
+  game_.PressBoard(x, y);
+  UpdateStatus();
+}
+
+void GameWindow::UpdatePreview(double x, double y) {
+  // Nothing is previewed while a move runs: the targets still marked are the move's own.
+  std::optional<TakeOverPreview> preview = game_.busy() || x < 0 ? std::nullopt : PreviewAt(state(), x, y);
+  const bool same = preview.has_value() == preview_.has_value() &&
+                    (!preview || (preview->target.x == preview_->target.x && preview->target.y == preview_->target.y));
+  if (same) return;
+  preview_ = std::move(preview);
+  std::vector<QRectF> cells;
+  QColor colour;
+  if (preview_) {
+    for (const Cell& c : preview_->cells) cells.push_back(MarkerBox(c.x, c.y));
+    const Rgb rgb = Unpack(HueColor(state().players[preview_->seat].hue, 255, 160));
+    colour = QColor(rgb.r, rgb.g, rgb.b);
+  }
+  board_->SetPreview(cells, colour);
+  UpdateStatus();
+}
+
+void GameWindow::UpdateStatus() {
+  QString text;
+  QColor colour(Qt::white);
+  if (game_.paused()) {
+    text = QStringLiteral("Pauza");
+  } else if (preview_) {
+    text = QStringLiteral("+%1").arg(preview_->gain);
+    const Rgb rgb = Unpack(HueColor(state().players[preview_->seat].hue, 255, 200));
+    colour = QColor(rgb.r, rgb.g, rgb.b);
+  }
+  if (status_->text() == text) return;
+  QPalette pal = status_->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  status_->setPalette(pal);
+  status_->setText(text);
+}
+
+void GameWindow::SetMarkerShown(int n, bool shown) {
+  board_->SetMarkerShown(n, shown);
+  Changed();
+}
+
+void GameWindow::CommandsChanged() {
+  // A selection ended or the game went elsewhere: the preview goes with it.
+  if (!state().has_selection && preview_) {
+    preview_.reset();
+    board_->SetPreview({}, QColor());
+  }
+  UpdateStatus();
+}
+
+void GameWindow::CommandsWaiting() {
+  QTimer::singleShot(0, this, [this] { game_.RunWaitingCommands(); });
+}
+
+void GameWindow::PositionRestored() {
+  preview_.reset();
+  board_->SetPreview({}, QColor());
+  UpdateStatus();
+}
+
+void GameWindow::GameEnded(int /*winner*/) { UpdateStatus(); }
+
+void GameWindow::keyPressEvent(QKeyEvent* e) {
+  const bool control = e->modifiers() & Qt::ControlModifier;
+  const bool shift = e->modifiers() & Qt::ShiftModifier;
+  switch (e->key()) {
+    // The numeric keypad's plus and minus, and the same keys of the main keyboard.
+    case Qt::Key_Plus:
+      game_.PressSpeedKey(SpeedKey::Faster);
+      return;
+    case Qt::Key_Minus:
+      game_.PressSpeedKey(SpeedKey::Slower);
+      return;
+    case Qt::Key_Z:
+      if (!control) break;
+      if (shift) {
+        game_.Redo();
+      } else {
+        game_.Undo();
+      }
+      return;
+    case Qt::Key_Y:
+      if (!control) break;
+      game_.Redo();
+      return;
+    case Qt::Key_H:
+      if (control) break;
+      game_.ShowHint();
+      return;
+    case Qt::Key_P:
+    case Qt::Key_Space:
+      if (control) break;
+      game_.TogglePause();
+      return;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* e) { QWidget::mousePressEvent(e); }
+
+}  // namespace ulmir
