@@ -21,8 +21,14 @@ Position TakePosition(const GameState& s, const Random& random) {
   p.moves_made = s.moves_made;
   p.finished = s.game_over;
   p.waits_for_human = !s.game_over && s.players[s.current_player].kind == kHuman;
-  p.random = random;
+  p.random = std::make_shared<const Random>(random);
   return p;
+}
+
+bool Position::operator==(const Position& o) const {
+  return cells == o.cells && kinds == o.kinds && scores == o.scores && out_after_move == o.out_after_move &&
+         current_player == o.current_player && moves_made == o.moves_made && finished == o.finished &&
+         waits_for_human == o.waits_for_human && *random == *o.random;
 }
 
 void PutPosition(const Position& p, GameState& s, Random& random) {
@@ -42,7 +48,7 @@ void PutPosition(const Position& p, GameState& s, Random& random) {
   s.current_player = p.current_player;
   s.moves_made = p.moves_made;
   s.game_over = p.finished;
-  random = p.random;
+  random = *p.random;
 }
 
 std::size_t BytesOf(const Position& p) { return sizeof(Position) + p.cells.capacity(); }
@@ -55,6 +61,7 @@ void History::Clear() {
 
 void History::Record(Position p) {
   if (!positions_.empty()) positions_.resize(current_ + 1);
+  if (!positions_.empty() && *positions_.back().random == *p.random) p.random = positions_.back().random;
   positions_.push_back(std::move(p));
   current_ = positions_.size() - 1;
   at_recorded_ = true;
@@ -93,7 +100,13 @@ const Position& History::Redo() {
 
 std::size_t History::Bytes() const {
   std::size_t bytes = sizeof(History) + (positions_.capacity() - positions_.size()) * sizeof(Position);
-  for (const Position& p : positions_) bytes += BytesOf(p);
+  const Random* last = nullptr;
+  for (const Position& p : positions_) {
+    bytes += BytesOf(p);
+    // Each generator once, with its shared pointer's control block.
+    if (p.random.get() != last) bytes += sizeof(Random) + 32;
+    last = p.random.get();
+  }
   return bytes;
 }
 

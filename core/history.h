@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/game_state.h"
@@ -23,16 +24,17 @@ struct Position {
   int moves_made = 0;
   bool finished = false;
   bool waits_for_human = false;  // a human is on turn: where an undo lands
-  Random random;
+  // Shared by the positions it does not change between: humans draw nothing from it.
+  std::shared_ptr<const Random> random;
 
-  bool operator==(const Position&) const = default;
+  bool operator==(const Position& o) const;
 };
 
 Position TakePosition(const GameState& s, const Random& random);
 // Puts the position into the state: cells, seats, turn and course. Selection and pictures are the
 // caller's.
 void PutPosition(const Position& p, GameState& s, Random& random);
-// What a position occupies in memory.
+// What a position occupies in memory, without its random generator (see History::Bytes).
 std::size_t BytesOf(const Position& p);
 
 class History {

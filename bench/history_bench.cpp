@@ -1,0 +1,71 @@
+// The undo history of whole games on a 48 x 48 board, with every human move played as the hint
+// shows it: the memory the history holds at the end, reported as counters.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/board_file.h"
+#include "core/computer.h"
+#include "core/game.h"
+
+namespace ulmir {
+namespace {
+
+// Lays cells out 50 pixels wide, so presses find them, and draws nothing.
+class PressableView : public NullView {
+ public:
+  CellSize LayoutWindow() override { return {50, 50}; }
+};
+
+double Middle(int c) { return (c + kBoardMargin) * 50 + 25; }
+
+std::string WriteFourCornerBoard(int side) {
+  BoardData b{"bench", 4, side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side), 0)};
+  b.At(0, 0) = 1;
+  b.At(side - 1, 0) = 2;
+  b.At(side - 1, side - 1) = 3;
+  b.At(0, side - 1) = 4;
+  const std::string path = (std::filesystem::temp_directory_path() / "ulmir-history-bench.ulm").string();
+  SaveBoard(path, b);
+  return path;
+}
+
+// Arg: how many of the four seats are human (the rest "PC Génius").
+void BM_HistoryOf48Game(benchmark::State& state) {
+  const int humans = static_cast<int>(state.range(0));
+  SetupChoices setup;
+  setup.board_path = WriteFourCornerBoard(48);
+  for (int i = 0; i < kSeats; ++i) setup.kinds[i] = i < humans ? kHuman : kGenius;
+  std::size_t bytes = 0;
+  std::size_t positions = 0;
+  int moves = 0;
+  for (auto _ : state) {
+    Game game;
+    PressableView view;
+    game.Attach(view);
+    game.state().speed = kFastestSpeed;
+    game.random().Seed(1);
+    if (!game.Start(setup).empty()) {
+      state.SkipWithError("the board did not start");
+      break;
+    }
+    const GameState& s = game.state();
+    while (!s.game_over) {
+      const std::optional<Move> m = HintMove(s, game.random());
+      if (!m) break;
+      game.PressBoard(Middle(m->sx), Middle(m->sy));
+      game.PressBoard(Middle(m->tx), Middle(m->ty));
+    }
+    bytes = game.history().Bytes();
+    positions = game.history().size();
+    moves = s.moves_made;
+  }
+  state.counters["history_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+  state.counters["positions"] = static_cast<double>(positions);
+  state.counters["moves"] = moves;
+  std::filesystem::remove(setup.board_path);
+}
+BENCHMARK(BM_HistoryOf48Game)->Arg(1)->Arg(2)->Arg(4)->ArgName("humans")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ulmir
