@@ -1,0 +1,113 @@
+// Undo and redo in the game window: the board on screen is the one the player saw, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "core/computer.h"
+#include "core/game.h"
+#include "ui/game/game_window.h"
+#include "ui/platform/board_surface.h"
+
+namespace ulmir {
+namespace {
+
+SetupChoices Choices(const std::string& board, std::array<int, 4> kinds, GameType type) {
+  SetupChoices s;
+  s.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/" + board;
+  s.kinds = kinds;
+  s.names = {"Eva", "Adam", "Karel", "Jana"};
+  s.figures = {0, 1, 2, 3};
+  s.type = type;
+  return s;
+}
+
+// The human on turn plays the hint's move with two presses on the board.
+void PlayHumanMove(GameWindow& w) {
+  const GameState& s = w.game().state();
+  const std::optional<Move> m = HintMove(s, w.game().random());
+  ASSERT_TRUE(m);
+  for (const auto& [x, y] : {std::pair{m->sx, m->sy}, std::pair{m->tx, m->ty}}) {
+    const QPointF at = w.CellRect(x, y).center();
+    w.board()->on_press(at.x(), at.y());
+  }
+}
+
+void Key(GameWindow& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QCoreApplication::sendEvent(&w, &press);
+}
+
+struct Case {
+  const char* board;
+  std::array<int, 4> kinds;
+  GameType type;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.board; }
+
+class UndoInTheWindow : public ::testing::TestWithParam<Case> {};
+
+// A whole game, the human playing hints; then back to the first move with Ctrl+Z and forward to the
+// end with Ctrl+Y and Ctrl+Shift+Z, comparing the board with what it was at every human turn. The
+// games go through knock-outs (grey blocked cells) and end with the winner's pieces lit.
+TEST_P(UndoInTheWindow, EveryPositionComesBackPixelForPixel) {
+  Game game;
+  game.random().Seed(11);
+  GameWindow w(game);
+  w.Load();
+  game.state().speed = kFastestSpeed;
+  ASSERT_EQ(game.Start(Choices(GetParam().board, GetParam().kinds, GetParam().type)), "");
+  const GameState& s = game.state();
+  std::vector<QImage> seen;
+  int knocked_out = 0;
+  while (!s.game_over) {
+    w.Flush();
+    seen.push_back(w.board()->image().copy());
+    PlayHumanMove(w);
+  }
+  for (int out : s.out_after_move) knocked_out += out >= 0;
+  EXPECT_GT(knocked_out, 0) << "the case should cover a knock-out";
+  EXPECT_GT(seen.size(), 3u);
+  w.Flush();
+  const QImage end = w.board()->image().copy();
+
+  for (std::size_t i = seen.size(); i-- > 0;) {
+    ASSERT_TRUE(game.CanUndo());
+    Key(w, Qt::Key_Z, Qt::ControlModifier);
+    w.Flush();
+    ASSERT_TRUE(w.board()->image() == seen[i]) << "after undoing back to human turn " << i;
+    ASSERT_FALSE(s.game_over);
+  }
+  EXPECT_FALSE(game.CanUndo());
+  for (std::size_t i = 1; i <= seen.size(); ++i) {
+    ASSERT_TRUE(game.CanRedo());
+    Key(w, i % 2 ? Qt::Key_Y : Qt::Key_Z, i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+    w.Flush();
+    const QImage& expected = i < seen.size() ? seen[i] : end;
+    ASSERT_TRUE(w.board()->image() == expected) << "after redoing to human turn " << i;
+  }
+  EXPECT_TRUE(s.game_over);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, UndoInTheWindow,
+                         ::testing::Values(Case{"kriz.ulm", {kHuman, kGenius, kProfessional, kAdvanced}, GameType::Ulmir},
+                                           Case{"trojice.ulm", {kGenius, kHuman, kBeginner, 0}, GameType::Dessavar}));
+
+TEST(PauseInTheWindow, ThePanelSaysPauzaAndTheKeysTurnItOnAndOff) {
+  Game game;
+  GameWindow w(game);
+  w.Load();
+  game.state().speed = kFastestSpeed;
+  ASSERT_EQ(game.Start(Choices("mala.ulm", {kHuman, kGenius, 0, 0}, GameType::Ulmir)), "");
+  Key(w, Qt::Key_P);
+  EXPECT_TRUE(game.paused());
+  EXPECT_EQ(w.status_line()->text(), "Pauza");
+  Key(w, Qt::Key_Space);
+  EXPECT_FALSE(game.paused());
+  EXPECT_EQ(w.status_line()->text(), "");
+}
+
+}  // namespace
+}  // namespace ulmir
