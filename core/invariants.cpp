@@ -23,10 +23,11 @@ std::string SeatFault(const GameState& s) {
   return {};
 }
 
-// A running game with no engine on the stack: a human is on turn and nothing is half done.
-std::string RestFault(const GameState& s) {
+// A running game with no engine on the stack: a human is on turn, or a computer held by a pause or
+// an undo, and nothing is half done.
+std::string RestFault(const GameState& s, bool computer_held) {
   const Player& on = s.players[s.current_player];
-  if (on.kind != kHuman)
+  if (on.kind != kHuman && !computer_held)
     return "the game waits with seat " + std::to_string(s.current_player) + " of kind " + std::to_string(on.kind) +
            " on turn";
   std::array<int, kBlocked + 1> counts{};
@@ -96,7 +97,7 @@ std::string ScoreFault(const GameState& s) {
   return {};
 }
 
-std::string GameStateFault(const GameState& s, const EngineGuard& engine) {
+std::string GameStateFault(const GameState& s, const EngineGuard& engine, bool computer_held) {
   if (!IsOnSpeedScale(s.speed)) return "speed " + std::to_string(s.speed) + " is off the scale";
   if (engine.depth < 0 || engine.depth > kMaxEngineDepth) {
     return "engine depth " + std::to_string(engine.depth) + ": a second turn engine runs inside the first";
@@ -114,7 +115,9 @@ std::string GameStateFault(const GameState& s, const EngineGuard& engine) {
     return "current_player " + std::to_string(s.current_player) + " of " + std::to_string(s.player_count);
   if (s.players[s.current_player].kind == kNobody)
     return "seat " + std::to_string(s.current_player) + " is on turn but out";
-  return engine.depth == 0 ? RestFault(s) : std::string();
+  return engine.depth == 0 ? RestFault(s, computer_held) : std::string();
 }
+
+std::string GameFault(const Game& g) { return GameStateFault(g.state(), g.engine(), g.StopsBetweenMoves()); }
 
 }  // namespace ulmir

@@ -22,8 +22,12 @@ std::string BoardFault(const GameState& s);
 std::string ScoreFault(const GameState& s);
 
 // The whole state at any moment the user can act: the speed, the engine's depth, the seats and,
-// once a board is read, BoardFault. While no engine runs, a running game waits for a human, with
-// scores and markers that match the board.
-std::string GameStateFault(const GameState& s, const EngineGuard& engine);
+// once a board is read, BoardFault. While no engine runs, a running game waits for a human (or,
+// `computer_held`, for a pause or an undo to let the computer on turn go on), with scores and
+// markers that match the board.
+std::string GameStateFault(const GameState& s, const EngineGuard& engine, bool computer_held = false);
+
+// The same for a game as its engine knows it.
+std::string GameFault(const Game& g);
 
 }  // namespace ulmir

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "core/history.h"
 #include "core/invariants.h"
 #include "editor/board_editor.h"
 #include "editor/editor_board.h"
@@ -70,12 +72,8 @@ class Monkey {
         engine_(program.game().engine()),
         budget_(budget),
         rng_(budget.seed) {
-    const auto buttons = game_.findChildren<ImageButton*>(Qt::FindDirectChildrenOnly);
-    // The game window makes its close button first, then the minimise button.
-    if (buttons.size() == 2) {
-      close_ = buttons[0];
-      minimise_ = buttons[1];
-    }
+    close_ = game_.close_button();
+    minimise_ = game_.minimise_button();
     setup_.end_program = [this] { Fail("the program was told to end"); };
     setup_.open_link = [](const QString&) {};
   }
@@ -159,7 +157,7 @@ class Monkey {
   }
 
   void Check(const std::string& when) {
-    if (std::string f = GameStateFault(s_, engine_); !f.empty()) Fail(when + ": " + f);
+    if (std::string f = GameFault(program_.game()); !f.empty()) Fail(when + ": " + f);
     if (std::string f = WindowsFault(Seen()); !f.empty()) Fail(when + ": " + f);
   }
 
@@ -342,10 +340,49 @@ class Monkey {
            const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_A, Qt::Key_F4, Qt::Key_Equal};
            PressKey(&game_, keys[Below(6)]);
          }},
+        {"game: undo (Ctrl+Z)", 4, [this] { PressKey(&game_, Qt::Key_Z, Qt::ControlModifier); }},
+        {"game: redo (Ctrl+Y)", 2, [this] { PressKey(&game_, Qt::Key_Y, Qt::ControlModifier); }},
+        {"game: redo (Ctrl+Shift+Z)", 1,
+         [this] { PressKey(&game_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"game: undo then redo", 2, [this] { UndoThenRedo(); }},
+        {"game: hint (H)", 3, [this] { PressKey(&game_, Qt::Key_H, Qt::NoModifier, QStringLiteral("h")); }},
+        {"game: pause (P)", 2, [this] { PressKey(&game_, Qt::Key_P, Qt::NoModifier, QStringLiteral("p")); }},
+        {"game: pointer over a cell", 8,
+         [this] {
+           if (s_.board_width > 0 && s_.board_height > 0) {
+             const QPoint at = CellPoint(Below(s_.board_width), Below(s_.board_height));
+             BoardSurface* board = game_.board();
+             const QPointF local = board->mapFrom(&game_, QPointF(at));
+             QMouseEvent move(QEvent::MouseMove, local, board->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+             QApplication::sendEvent(board, &move);
+           }
+         }},
         {"game: close button", close_weight_, [this] { ClickAt(&game_, close_->geometry().center()); }},
         {"game: minimise button", 1.5, [this] { ClickAt(&game_, minimise_->geometry().center()); }},
         {"game: closed by the desktop", 0.3, [this] { game_.close(); }},
     });
+  }
+
+  // Between moves, undo at once followed by redo brings back the identical position.
+  void UndoThenRedo() {
+    Game& game = program_.game();
+    const History& history = game.history();
+    const bool at_rest = !game.busy() && !game.paused() && history.at_recorded();
+    if (!at_rest || !game.CanUndo()) {
+      PressKey(&game_, Qt::Key_Z, Qt::ControlModifier);
+      return;
+    }
+    const Position before = TakePosition(s_, game.random());
+    // A recorded position where a computer is on turn plays on after the redo: nothing to compare.
+    const bool comparable = before.waits_for_human || before.finished;
+    const int events = out_.events;
+    PressKey(&game_, Qt::Key_Z, Qt::ControlModifier);
+    PressKey(&game_, Qt::Key_Y, Qt::ControlModifier);
+    // Computers that play on between the two let the monkey's next events in: those change the game.
+    if (comparable && out_.events == events && !(TakePosition(s_, game.random()) == before)) {
+      Fail("undo then redo changed the game");
+    }
   }
 
   // Adds a choice for a control when the user can reach it, clicking a random point of it.
