@@ -1,17 +1,22 @@
 // ulmir-shots OUTDIR [PREFIX]: plays a few games in the real game window and writes screenshots of
-// it at set moments (first turn, a selection, a take-over frame, a knocked-out player, the end),
+// it at set moments (first turn, a hint, a take-over preview, a move and its undo, a selection, a
+// take-over frame, a knocked-out player, the end with its result),
 // then of the other windows; every file name starts with PREFIX. The shots have the windows'
 // device pixels: with QT_SCALE_FACTOR=2 they show what a screen at 200 % shows.
 // Works on the offscreen platform: QT_QPA_PLATFORM=offscreen build/tools/shots/ulmir-shots shots
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <cstdio>
 #include <string>
 
+#include "core/computer.h"
+#include "core/preview.h"
 #include "core/procedures.h"
 #include "tools/shots/windows.h"
 #include "ui/game/game_window.h"
+#include "ui/platform/board_surface.h"
 
 namespace {
 
@@ -79,7 +84,49 @@ SetupChoices Choices(const QString& board, std::array<int, 4> kinds, std::array<
   return s;
 }
 
-bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup) {
+// The pointer over cell (x, y) of the board, as the player moves it there.
+void Hover(ShotWindow& w, int x, int y) {
+  const QPointF at = w.CellRect(x, y).center();
+  QMouseEvent move(QEvent::MouseMove, at, w.board()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w.board(), &move);
+}
+
+void Press(ShotWindow& w, int x, int y) {
+  const QPointF at = w.CellRect(x, y).center();
+  w.board()->on_press(at.x(), at.y());
+}
+
+// The additions at the board: the hint, the preview of the move it shows, the move, and its undo.
+void ShootCommands(ShotWindow& w, Game& game) {
+  const GameState& s = game.state();
+  // The human plays the hints' moves until one takes pieces over: that one is shown.
+  std::optional<Move> m;
+  for (int i = 0; i < 40 && !s.game_over && s.players[s.current_player].kind == kHuman; ++i) {
+    m = HintMove(s, game.random());
+    if (!m || !CellsTakenOver(s, m->tx, m->ty, s.current_player).empty()) break;
+    Press(w, m->sx, m->sy);
+    Press(w, m->tx, m->ty);
+  }
+  if (!m || s.game_over) {
+    std::fprintf(stderr, "ulmir-shots: no take-over for the hint to show (moves %d, over %d)\n", s.moves_made,
+                 s.game_over);
+    return;
+  }
+  game.ShowHint();
+  w.Shoot("hint");
+  Hover(w, m->tx, m->ty);
+  w.Shoot("preview");
+  Hover(w, m->sx, m->sy);
+  ClearSelection(game);
+  w.Shoot("before-move");
+  Press(w, m->sx, m->sy);
+  Press(w, m->tx, m->ty);
+  w.Shoot("after-move");
+  game.Undo();
+  w.Shoot("after-undo");
+}
+
+bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup, bool commands = false) {
   Game game;
   game.random().Seed(2026);
   ShotWindow w(game, dir, prefix);
@@ -93,6 +140,7 @@ bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup) 
   // play the rest (the human's seat turned into a computer).
   GameState& s = game.state();
   w.Shoot("first-turn");
+  if (commands) ShootCommands(w, game);
   for (int y = 0; y < s.board_height && !s.has_selection; ++y) {
     for (int x = 0; x < s.board_width && !s.has_selection; ++x) {
       if (s.board(x, y) == s.players[s.current_player].code) SelectPiece(game, x, y);
@@ -129,7 +177,7 @@ int main(int argc, char** argv) {
             Choices("rohy.ulm", {kHuman, kBeginner, kProfessional, kGenius}, {0, 1, 2, 3}, GameType::Ulmir)) &&
        ok;
   ok = Play(dir, prefix + "ulmir-diamant",
-            Choices("diamant.ulm", {kHuman, kGenius, 0, 0}, {1, 0, 0, 0}, GameType::Ulmir)) &&
+            Choices("diamant.ulm", {kHuman, kGenius, 0, 0}, {1, 0, 0, 0}, GameType::Ulmir), true) &&
        ok;
   ok = ShootWindows(dir, prefix, program_dir()) && ok;
   return ok ? 0 : 1;

@@ -29,7 +29,7 @@ QPainterPath MarkerPath(const QRectF& outer, double pen) {
 }
 
 // The preview's line: thin, and thinner on small cells, never below a pixel.
-double PreviewLine(const QRectF& cell) { return std::clamp(std::min(cell.width(), cell.height()) / 28.0, 1.0, 3.0); }
+double PreviewLine(const QRectF& cell) { return std::clamp(std::min(cell.width(), cell.height()) / 18.0, 1.5, 4.0); }
 
 }  // namespace
 
