@@ -59,7 +59,7 @@ bool Exists(Pic kind, int index) {
     case Pic::EditorTile:
       return index >= 0 && index < 6;
     case Pic::Button:
-      return index >= 0 && index < 4;
+      return index >= 0 && index < art::kButtonPictures;
     default:
       return index == 0;
   }

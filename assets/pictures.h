@@ -41,7 +41,8 @@ enum class Pic {
   Bar,                // figure: score bar cap. 100 x 50. Pixel (0, 0) black, the last
                       //   row coloured across the full width.
   Cursor,             // 0..5 human, 6..11 computer, by figure. 32 x 32; see CursorHotSpot
-  Button,             // 0 close pressed, 1 close, 2 minimise pressed, 3 minimise. 54 x 54
+  Button,             // art::ButtonIndex: 0 close pressed, 1 close, 2 minimise pressed, 3 minimise,
+                      //   4..9 undo, redo, hint likewise, 10..14 greyed. 54 x 54
   SetupClose,         // 0 at rest, 1 pressed. 27 x 27
   Title,              // "Ulmir", transparent ground. 708 x 209 (also shown at 288 x 85)
   SetupBackground,    // grey eight-sided plate on black. 550 x 550

@@ -60,62 +60,158 @@ void Pattern(QPainter& p, const QPolygonF& area, double cell, QPointF origin, in
   p.restore();
 }
 
-void PaintCross(QPainter& p, QPointF c, double r, double width) {
-  p.setPen(QPen(QColor(0, 0, 0, 90), width, Qt::SolidLine, Qt::RoundCap));
+// Every sign casts the same soft shadow down-right of itself.
+const QColor kSignShadow(0, 0, 0, 90);
+
+void PaintCross(QPainter& p, QPointF c, double r, double width, const QColor& ink) {
+  p.setPen(QPen(kSignShadow, width, Qt::SolidLine, Qt::RoundCap));
   const QPointF sh(width * 0.3, width * 0.4);
   p.drawLine(c + sh + QPointF(-r, -r), c + sh + QPointF(r, r));
   p.drawLine(c + sh + QPointF(r, -r), c + sh + QPointF(-r, r));
-  p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap));
+  p.setPen(QPen(ink, width, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
   p.drawLine(c + QPointF(r, -r), c + QPointF(-r, r));
 }
 
-void PaintDownArrow(QPainter& p, QPointF c, double r) {
+void PaintDownArrow(QPainter& p, QPointF c, double r, const QColor& ink) {
   const QPolygonF arrow({c + QPointF(-0.3 * r, -r), c + QPointF(0.3 * r, -r), c + QPointF(0.3 * r, 0.05 * r),
                          c + QPointF(0.85 * r, 0.05 * r), c + QPointF(0, r), c + QPointF(-0.85 * r, 0.05 * r),
                          c + QPointF(-0.3 * r, 0.05 * r)});
   const QPointF sh(r * 0.08, r * 0.1);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 90));
+  p.setBrush(kSignShadow);
   p.drawPolygon(arrow.translated(sh));
-  p.setBrush(Qt::white);
+  p.setBrush(ink);
   p.drawPolygon(arrow);
 }
 
-// A round-ish plate button with a white sign.
-QImage PlateButton(QSize size, const QColor& plate, bool pressed, bool cross) {
+// A stroke and a filled shape drawn as one sign, its shadow first.
+void PaintStrokeSign(QPainter& p, const QPainterPath& stroke, double width, Qt::PenCapStyle cap,
+                     const QPainterPath& fill, double r, const QColor& ink) {
+  const QPointF sh(r * 0.08, r * 0.1);
+  for (int pass = 0; pass < 2; ++pass) {
+    const QColor colour = pass == 0 ? kSignShadow : ink;
+    const QPointF at = pass == 0 ? sh : QPointF(0, 0);
+    p.setPen(QPen(colour, width, Qt::SolidLine, cap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stroke.translated(at));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(fill.translated(at));
+  }
+}
+
+// An arrow that leaves to the right, turns down and comes back under itself to the left, its
+// head at the top pointing left: "go back". Mirrored it points right: "go forward again".
+void PaintTurningArrow(QPainter& p, QPointF c, double r, bool mirrored, const QColor& ink) {
+  const double turn = 0.46 * r;
+  const QPointF bend(0.12 * r, 0.16 * r);
+  QPainterPath shaft;
+  shaft.moveTo(-0.42 * r, bend.y() - turn);
+  shaft.lineTo(bend.x(), bend.y() - turn);
+  shaft.arcTo(QRectF(bend.x() - turn, bend.y() - turn, 2 * turn, 2 * turn), 90, -180);
+  shaft.lineTo(-0.32 * r, bend.y() + turn);
+  QPainterPath head;
+  head.addPolygon(QPolygonF({QPointF(-0.98 * r, bend.y() - turn), QPointF(-0.36 * r, bend.y() - turn - 0.5 * r),
+                             QPointF(-0.36 * r, bend.y() - turn + 0.5 * r)}));
+  head.closeSubpath();
+  p.save();
+  p.translate(c);
+  if (mirrored) p.scale(-1, 1);
+  p.translate(0.12 * r, 0);  // the head reaches further out than the turn: centre the two
+  PaintStrokeSign(p, shaft, 0.3 * r, Qt::FlatCap, head, r, ink);
+  p.restore();
+}
+
+// A question mark: a hook over a short stem, and its dot.
+void PaintQuestion(QPainter& p, QPointF c, double r, const QColor& ink) {
+  const double bow = 0.42 * r;
+  const QPointF middle(0, -0.36 * r);
+  QPainterPath hook;
+  const QRectF circle(middle.x() - bow, middle.y() - bow, 2 * bow, 2 * bow);
+  hook.arcMoveTo(circle, 160);
+  hook.arcTo(circle, 160, -250);
+  hook.lineTo(0, 0.3 * r);
+  QPainterPath dot;
+  dot.addEllipse(QPointF(0, 0.7 * r), 0.17 * r, 0.17 * r);
+  p.save();
+  p.translate(c);
+  PaintStrokeSign(p, hook, 0.27 * r, Qt::FlatCap, dot, r, ink);
+  p.restore();
+}
+
+const QColor kRed(206, 42, 36);
+const QColor kBlue(36, 96, 206);
+const QColor kAmber(204, 128, 18);
+const QColor kGreen(40, 146, 62);
+// A button that cannot be used now: all one dull grey, its sign dim.
+const QColor kGreyedPlate(70, 72, 78);
+const QColor kGreyedInk(138, 140, 146);
+
+// An eight-sided bevelled plate with a white sign; pressed, it is darker, sunken and its sign
+// moves down-right a little.
+QImage PlateButton(QSize size, const QColor& plate, ButtonSign sign, ButtonLook look) {
   QImage img = NewImage(size);
   const double w = size.width();
   const double h = size.height();
   const double side = std::min(w, h);
   QPainter p(&img);
   PrepareFor(p);
+  const bool pressed = look == ButtonLook::Pressed;
+  const bool greyed = look == ButtonLook::Greyed;
   const double line = LineWeight(side) * 1.2;
   const QRectF r(line / 2, line / 2, w - line, h - line);
-  const QColor face = pressed ? Mix(plate, Qt::black, 0.32) : plate;
+  const QColor face = greyed ? kGreyedPlate : pressed ? Mix(plate, Qt::black, 0.32) : plate;
   PaintBevelPlate(p, Octagon(r, side * 0.29), side * 0.12, face, pressed, line);
   const double shift = pressed ? side * 0.03 : 0;
   const QPointF c(w / 2 + shift, h / 2 + shift);
-  if (cross) {
-    PaintCross(p, c, side * 0.17, side * 0.12);
-  } else {
-    PaintDownArrow(p, c, side * 0.24);
+  const QColor ink = greyed ? kGreyedInk : QColor(Qt::white);
+  switch (sign) {
+    case ButtonSign::Close:
+      PaintCross(p, c, side * 0.17, side * 0.12, ink);
+      break;
+    case ButtonSign::Minimise:
+      PaintDownArrow(p, c, side * 0.24, ink);
+      break;
+    case ButtonSign::Undo:
+    case ButtonSign::Redo:
+      PaintTurningArrow(p, c, side * 0.27, sign == ButtonSign::Redo, ink);
+      break;
+    case ButtonSign::Hint:
+      PaintQuestion(p, c, side * 0.27, ink);
+      break;
   }
   return img;
 }
 
-const QColor kRed(206, 42, 36);
-const QColor kBlue(36, 96, 206);
+QColor PlateOf(ButtonSign sign) {
+  switch (sign) {
+    case ButtonSign::Close:
+      return kRed;
+    case ButtonSign::Minimise:
+      return kBlue;
+    case ButtonSign::Undo:
+    case ButtonSign::Redo:
+      return kAmber;
+    case ButtonSign::Hint:
+      return kGreen;
+  }
+  return kRed;
+}
 
 }  // namespace
 
 QImage RenderButton(int index, QSize size) {
-  const bool close = index < 2;
-  const bool pressed = index % 2 == 0;
-  return PlateButton(size, close ? kRed : kBlue, pressed, close);
+  if (index < 0 || index >= kButtonPictures) return {};
+  const bool greyed = index >= 2 * kButtonSigns;
+  const auto sign = static_cast<ButtonSign>(greyed ? index - 2 * kButtonSigns : index / 2);
+  const ButtonLook look = greyed ? ButtonLook::Greyed : index % 2 == 0 ? ButtonLook::Pressed : ButtonLook::AtRest;
+  return PlateButton(size, PlateOf(sign), sign, look);
 }
 
-QImage RenderSetupClose(int index, QSize size) { return PlateButton(size, kRed, index == 1, true); }
+QImage RenderSetupClose(int index, QSize size) {
+  return PlateButton(size, kRed, ButtonSign::Close, index == 1 ? ButtonLook::Pressed : ButtonLook::AtRest);
+}
 
 QImage RenderSetupBackground(QSize size) {
   QImage img = NewImage(size);

@@ -6,9 +6,28 @@
 
 namespace ulmir::art {
 
-// Game window buttons 0..3: 0 close pressed, 1 close at rest (red plate, white cross),
-// 2 minimise pressed, 3 minimise at rest (blue plate, white down arrow). Eight-sided,
-// transparent outside.
+// The game window's buttons: their signs (and plates), each drawn in three looks.
+enum class ButtonSign {
+  Close,     // red plate, white cross
+  Minimise,  // blue plate, white down arrow
+  Undo,      // amber plate, white arrow turning back to the left
+  Redo,      // amber plate, the same arrow mirrored
+  Hint,      // green plate, white question mark
+};
+enum class ButtonLook { Pressed, AtRest, Greyed };
+inline constexpr int kButtonSigns = 5;
+inline constexpr int kButtonPictures = 3 * kButtonSigns;
+
+// The index of RenderButton (and of Pic::Button): 2 * sign for pressed, 2 * sign + 1 at rest
+// (so 0 close pressed, 1 close, 2 minimise pressed, 3 minimise, ... 9 hint), then 10 + sign for
+// the greyed look of a button that cannot be used now (dull grey plate, dim sign).
+constexpr int ButtonIndex(ButtonSign sign, ButtonLook look) {
+  const int s = static_cast<int>(sign);
+  return look == ButtonLook::Greyed ? 2 * kButtonSigns + s : 2 * s + (look == ButtonLook::AtRest ? 1 : 0);
+}
+
+// Game window button `index` (see ButtonIndex): an eight-sided bevelled plate with a sign,
+// transparent outside; a null image for an index out of range.
 QImage RenderButton(int index, QSize size);
 // The setup window's close button: 0 at rest, 1 pressed.
 QImage RenderSetupClose(int index, QSize size);

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <set>
 
+#include "assets/window_art.h"
+
 namespace ulmir {
 namespace {
 
@@ -54,7 +56,7 @@ TEST(Pictures, CellPicturesAreDrawnAtTheGameSizes) {
 TEST(Pictures, NamesNothingForUnknownIndicesOrEmptySizes) {
   EXPECT_TRUE(Picture(Pic::Piece, 12, QSize(50, 50)).isNull());
   EXPECT_TRUE(Picture(Pic::Piece, -1, QSize(50, 50)).isNull());
-  EXPECT_TRUE(Picture(Pic::Button, 4).isNull());
+  EXPECT_TRUE(Picture(Pic::Button, art::kButtonPictures).isNull());
   EXPECT_TRUE(Picture(Pic::Title, 1).isNull());
   EXPECT_TRUE(Picture(Pic::Empty, 0, QSize(0, 50)).isNull());
   EXPECT_TRUE(Picture(Pic::Empty, 0, QSize(50, -1)).isNull());
@@ -126,25 +128,75 @@ TEST(Cursors, HotSpotLiesOnTheDrawing) {
   }
 }
 
-TEST(Buttons, AreEightSidedAndPressedFormsDarker) {
-  auto brightness = [](const QImage& img) {
-    double sum = 0;
-    for (int y = 0; y < img.height(); ++y) {
-      for (int x = 0; x < img.width(); ++x) {
-        const QColor c = img.pixelColor(x, y);
-        sum += (c.red() + c.green() + c.blue()) * c.alphaF();
-      }
+double Brightness(const QImage& img) {
+  double sum = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      sum += (c.red() + c.green() + c.blue()) * c.alphaF();
     }
-    return sum;
-  };
-  for (int rest : {1, 3}) {
-    const QImage up = Picture(Pic::Button, rest);
-    const QImage down = Picture(Pic::Button, rest - 1);
-    EXPECT_EQ(qAlpha(up.pixel(0, 0)), 0) << "corner cut";
-    EXPECT_EQ(qAlpha(up.pixel(27, 27)), 255) << "plate";
-    EXPECT_LT(brightness(down), brightness(up)) << rest;
   }
-  EXPECT_LT(brightness(Picture(Pic::SetupClose, 1)), brightness(Picture(Pic::SetupClose, 0)));
+  return sum;
+}
+
+// The largest difference between two channels of any pixel that shows.
+int MostSaturation(const QImage& img) {
+  int most = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.alpha() < 128) continue;
+      most = std::max(most, std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}));
+    }
+  }
+  return most;
+}
+
+TEST(Buttons, AreEightSidedPlatesPressedDarkerAndGreyedDull) {
+  using art::ButtonIndex;
+  using art::ButtonLook;
+  using art::ButtonSign;
+  std::set<QRgb> plates;
+  for (int s = 0; s < art::kButtonSigns; ++s) {
+    const auto sign = static_cast<ButtonSign>(s);
+    SCOPED_TRACE(s);
+    for (QSize size : {QSize(54, 54), QSize(36, 36), QSize(108, 108)}) {
+      const QImage up = Picture(Pic::Button, ButtonIndex(sign, ButtonLook::AtRest), size);
+      const QImage down = Picture(Pic::Button, ButtonIndex(sign, ButtonLook::Pressed), size);
+      const QImage greyed = Picture(Pic::Button, ButtonIndex(sign, ButtonLook::Greyed), size);
+      const int w = size.width();
+      for (const QImage& img : {up, down, greyed}) {
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0) << "corner cut";
+        EXPECT_EQ(qAlpha(img.pixel(w - 1, w - 1)), 0) << "corner cut";
+        EXPECT_EQ(qAlpha(img.pixel(w / 2, w / 2)), 255) << "plate";
+      }
+      EXPECT_LT(Brightness(down), Brightness(up));
+      EXPECT_LT(Brightness(greyed), Brightness(up));
+      // Coloured at rest; greyed, no colour is left to tell it from the others by.
+      EXPECT_GT(MostSaturation(up), 80);
+      EXPECT_LT(MostSaturation(greyed), 16);
+    }
+    // Each kind of button has its own plate, read just inside the bevel at the top left.
+    plates.insert(Picture(Pic::Button, ButtonIndex(sign, ButtonLook::AtRest)).pixel(14, 18));
+  }
+  // Undo and redo share their amber plate.
+  EXPECT_EQ(plates.size(), 4u);
+  EXPECT_LT(Brightness(Picture(Pic::SetupClose, 1)), Brightness(Picture(Pic::SetupClose, 0)));
+}
+
+TEST(Buttons, IndicesKeepTheCloseAndMinimiseNumbers) {
+  using art::ButtonIndex;
+  using art::ButtonLook;
+  using art::ButtonSign;
+  EXPECT_EQ(ButtonIndex(ButtonSign::Close, ButtonLook::Pressed), 0);
+  EXPECT_EQ(ButtonIndex(ButtonSign::Close, ButtonLook::AtRest), 1);
+  EXPECT_EQ(ButtonIndex(ButtonSign::Minimise, ButtonLook::AtRest), 3);
+  EXPECT_EQ(ButtonIndex(ButtonSign::Hint, ButtonLook::AtRest), 9);
+  EXPECT_EQ(ButtonIndex(ButtonSign::Close, ButtonLook::Greyed), 10);
+  EXPECT_EQ(ButtonIndex(ButtonSign::Hint, ButtonLook::Greyed), art::kButtonPictures - 1);
+  EXPECT_EQ(PictureIndices(Pic::Button).size(), static_cast<std::size_t>(art::kButtonPictures));
+  EXPECT_TRUE(art::RenderButton(-1, QSize(54, 54)).isNull());
+  EXPECT_TRUE(art::RenderButton(art::kButtonPictures, QSize(54, 54)).isNull());
 }
 
 TEST(PanelBackground, HasABlackSquareAt66) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "ui/game/player_panel.h"
 
@@ -63,6 +65,66 @@ TEST(LayoutPanel, EntriesStackAndNamesFit) {
   EXPECT_DOUBLE_EQ(p.score.top + p.score.height, 740);
   EXPECT_DOUBLE_EQ(p.minimise_button.left, 4 + 54 + 4);
   EXPECT_DOUBLE_EQ(p.names[0].band_end.right(), p.players.width);
+  // The status line fills the gap between the list and the score box.
+  EXPECT_DOUBLE_EQ(p.status.top, p.players.bottom());
+  EXPECT_DOUBLE_EQ(p.status.bottom(), p.score.top);
+  EXPECT_DOUBLE_EQ(p.status.width, p.players.width);
+}
+
+TEST(LayoutPanel, SmallButtonsJoinTheWindowButtonsWhereTheColumnHasRoom) {
+  // Close and minimise take 4 + 54 + 4 + 54, the three small buttons 3 x (4 + 36) beside them.
+  const struct {
+    double panel_width;
+    bool one_row;
+  } cases[] = {{482, true}, {232, true}, {231, false}, {120, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel_width);
+    BoardLayout board;
+    board.cell_width = board.cell_height = 35;
+    board.board = {c.panel_width + 8, 0, 300, 300};
+    const PanelLayout p = LayoutPanel(board, 740, 2, {"Eva", "Adam", "", ""}, kFakeMeasure);
+    ASSERT_DOUBLE_EQ(p.players.width, c.panel_width);
+    const Rect& undo = p.undo_button;
+    EXPECT_DOUBLE_EQ(undo.width, 36);
+    EXPECT_DOUBLE_EQ(undo.height, 36);
+    EXPECT_DOUBLE_EQ(p.redo_button.left, undo.right() + 4);
+    EXPECT_DOUBLE_EQ(p.hint_button.left, p.redo_button.right() + 4);
+    EXPECT_DOUBLE_EQ(p.hint_button.top, undo.top);
+    if (c.one_row) {
+      EXPECT_DOUBLE_EQ(undo.left, p.minimise_button.right() + 4);
+      EXPECT_DOUBLE_EQ(undo.top + 18, p.minimise_button.top + 27);  // centred on it
+      EXPECT_DOUBLE_EQ(ButtonsBottom(p), p.close_button.bottom());
+    } else {
+      EXPECT_DOUBLE_EQ(undo.left, 4);
+      EXPECT_DOUBLE_EQ(undo.top, p.close_button.bottom() + 4);
+      EXPECT_DOUBLE_EQ(ButtonsBottom(p), undo.bottom());
+    }
+    EXPECT_LE(p.hint_button.right(), p.players.right());
+    EXPECT_GE(p.players.top, ButtonsBottom(p) + 8);
+  }
+}
+
+TEST(LayoutPanel, StatusTypeFitsItsLine) {
+  // "Pauza" is 3 pixels wide a point, its line 1.5 pixels high; one name box 49 high.
+  const struct {
+    double panel_width;
+    int inner_height;
+    double line_height, point;
+  } cases[] = {
+      {400, 1000, 158.5, 24},  // capped: a status line is not a headline
+      {400, 332, 30.3, 20},    // the list pushed under the buttons leaves a low line
+      {45, 1000, 158.5, 15},   // a narrow column
+      {400, 244, 1, 9},        // no room: the smallest readable size, which the layout then rejects
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.panel_width << " x " << c.inner_height);
+    BoardLayout board;
+    board.cell_width = board.cell_height = 35;
+    board.board = {c.panel_width + 8, 0, 300, 300};
+    const PanelLayout p = LayoutPanel(board, c.inner_height, 1, {"E", "", "", ""}, kFakeMeasure);
+    ASSERT_NEAR(p.status.height, c.line_height, 0.5);
+    EXPECT_DOUBLE_EQ(p.status_font_size, c.point);
+  }
 }
 
 struct Screen {
@@ -90,13 +152,36 @@ void ExpectReadable(const WindowLayout& w, Screen screen, Board b, int players, 
   EXPECT_LE(board.board.height, screen.height);
   EXPECT_GE(p.players.left, 0);
   EXPECT_LE(p.players.right(), board.board.left);
-  EXPECT_GE(p.players.top, p.close_button.bottom());
+  EXPECT_GE(p.players.top, ButtonsBottom(p));
   EXPECT_LE(p.players.bottom(), p.score.top + 1e-6);
   EXPECT_LE(p.score.right(), board.board.left);
   EXPECT_GE(p.score.height, screen.height / 10.0 - 0.5);
   EXPECT_LE(p.score.bottom(), screen.height + 1e-6);
   EXPECT_GE(p.score_font_size, kMinReadablePoint);
   EXPECT_LE(type.width("00000", p.score_font_size), p.columns[0].width);
+  // Nothing in the column overlaps, and all of it stays in the column.
+  const std::pair<const char*, Rect> parts[] = {
+      {"title", p.title},      {"close", p.close_button}, {"minimise", p.minimise_button},
+      {"undo", p.undo_button}, {"redo", p.redo_button},   {"hint", p.hint_button},
+      {"players", p.players},  {"status", p.status},      {"score", p.score}};
+  for (std::size_t i = 0; i < std::size(parts); ++i) {
+    const Rect& a = parts[i].second;
+    EXPECT_GE(a.left, 0) << parts[i].first;
+    EXPECT_GE(a.top, 0) << parts[i].first;
+    EXPECT_LE(a.right(), p.players.right() + 1e-6) << parts[i].first;
+    EXPECT_LE(a.bottom(), screen.height + 1e-6) << parts[i].first;
+    for (std::size_t j = i + 1; j < std::size(parts); ++j) {
+      const Rect& b = parts[j].second;
+      const bool apart = a.right() <= b.left + 1e-6 || b.right() <= a.left + 1e-6 || a.bottom() <= b.top + 1e-6 ||
+                         b.bottom() <= a.top + 1e-6;
+      EXPECT_TRUE(apart) << parts[i].first << " overlaps " << parts[j].first;
+    }
+  }
+  // "Pauza" fits its line, readably.
+  EXPECT_GE(p.status_font_size, kMinReadablePoint);
+  EXPECT_LE(p.status_font_size, 24);
+  EXPECT_LE(type.width("Pauza", p.status_font_size), p.status.width);
+  EXPECT_LE(type.line_height(p.status_font_size), p.status.height);
   for (int i = 0; i < players; ++i) {
     const NameEntry& e = p.names[static_cast<std::size_t>(i)];
     SCOPED_TRACE(i);
@@ -112,8 +197,8 @@ void ExpectReadable(const WindowLayout& w, Screen screen, Board b, int players, 
 
 TEST(LayoutGameWindow, EveryScreenBoardAndLineUpIsReadable) {
   const MeasureText type = PanelType();
-  const Screen screens[] = {{1024, 768},  {1280, 1024}, {1366, 768}, {1600, 900},
-                            {1920, 1080}, {2560, 1440}, {3840, 2160}};
+  const Screen screens[] = {{1024, 600}, {1024, 768},  {1280, 1024}, {1366, 768},
+                            {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
   const Board boards[] = {{6, 6},   {7, 7},  {8, 8},  {9, 9},  {10, 10}, {13, 13}, {21, 21},
                           {48, 48}, {17, 7}, {7, 17}, {48, 6}, {50, 50}, {1, 50},  {50, 1}};
   const std::array<std::string, 4> line_ups[] = {

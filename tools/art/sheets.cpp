@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "assets/window_art.h"
 
 namespace ulmir::tools {
 
@@ -14,6 +15,15 @@ constexpr int kPad = 10;
 constexpr int kLabel = 16;
 
 QSize Square(int side) { return QSize(side, side); }
+
+// As the game window shows it: on black, with a little room around.
+QImage OnBlack(const QImage& img) {
+  QImage out(img.size() + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::black);
+  QPainter p(&out);
+  p.drawImage(4, 4, img);
+  return out;
+}
 
 }  // namespace
 
@@ -116,10 +126,19 @@ QImage PanelSheet() {
 
 QImage ButtonSheet() {
   std::vector<SheetRow> rows;
-  SheetRow buttons;
-  for (int i = 0; i < 4; ++i) buttons.push_back({Picture(Pic::Button, i), QString("button %1").arg(i)});
-  for (int i = 0; i < 4; ++i) buttons.push_back({Picture(Pic::Button, i, Square(108)), "x2"});
-  rows.push_back(buttons);
+  // The game window's buttons as shown: at rest, pressed and greyed, at their size and twice it.
+  const char* const looks[] = {"down", "rest", "grey"};  // by ButtonLook
+  for (int side : {54, 36, 108, 72}) {
+    SheetRow buttons;
+    for (int s = 0; s < art::kButtonSigns; ++s) {
+      for (art::ButtonLook look : {art::ButtonLook::AtRest, art::ButtonLook::Pressed, art::ButtonLook::Greyed}) {
+        const int index = art::ButtonIndex(static_cast<art::ButtonSign>(s), look);
+        buttons.push_back({OnBlack(Picture(Pic::Button, index, Square(side))),
+                           QString("%1 %2").arg(index).arg(looks[static_cast<int>(look)])});
+      }
+    }
+    rows.push_back(buttons);
+  }
   SheetRow small;
   for (int i = 0; i < 2; ++i) small.push_back({Picture(Pic::SetupClose, i), QString("close %1").arg(i)});
   for (int i = 0; i < 2; ++i) small.push_back({Picture(Pic::SetupClose, i, Square(54)), "x2"});
@@ -132,7 +151,7 @@ QImage ButtonSheet() {
                   {Picture(Pic::AppIcon, 0, Square(64)), "64"},
                   {Picture(Pic::AppIcon, 0, Square(32)), "32"},
                   {Picture(Pic::AppIcon, 0, Square(16)), "16"}});
-  return MakeSheet("Buttons, editor tiles, icon", rows);
+  return MakeSheet("Buttons (54, 36, then twice), editor tiles, icon", rows);
 }
 
 QImage BackgroundSheet() {

@@ -24,6 +24,10 @@ constexpr double kMinFigureCell = 48;
 // The board keeps cells a piece can still be told on.
 constexpr int kMinFittedCell = 10;
 const char* const kScoreSample = "00000";
+// The longest text of the status line; a move's gain ("+3") is shorter.
+const char* const kStatusSample = "Pauza";
+constexpr double kMaxStatusPoint = 24;
+constexpr double kButtonGap = 4;
 
 // Down to a multiple of 5, and no larger than a cell can be.
 int CellSize(double room, int cap) { return std::min(static_cast<int>(std::floor(room / 5)) * 5, cap); }
@@ -59,6 +63,33 @@ std::string Shortened(const std::string& text, double room, double point_size, c
   return "…";
 }
 
+// The buttons under a title `title_height` high in a column `width` wide.
+void PlaceButtons(PanelLayout& p, double title_height, double width) {
+  p.close_button = {4, title_height + 4 + 8, kButtonSize, kButtonSize};
+  p.minimise_button = {p.close_button.right() + kButtonGap, p.close_button.top, kButtonSize, kButtonSize};
+  const double column_right = 4 + width;
+  const bool one_row = p.minimise_button.right() + 3 * (kButtonGap + kSmallButtonSize) <= column_right;
+  Rect at = one_row
+                ? Rect{p.minimise_button.right() + kButtonGap,
+                       p.close_button.top + (kButtonSize - kSmallButtonSize) / 2, kSmallButtonSize, kSmallButtonSize}
+                : Rect{4, p.close_button.bottom() + kButtonGap, kSmallButtonSize, kSmallButtonSize};
+  for (Rect* b : {&p.undo_button, &p.redo_button, &p.hint_button}) {
+    *b = at;
+    at.left += kSmallButtonSize + kButtonGap;
+  }
+}
+
+// The largest size up to kMaxStatusPoint at which "Pauza" fits the status line, or the smallest
+// readable one.
+double StatusFontSize(const Rect& status, const MeasureText& measure) {
+  double s = kMaxStatusPoint;
+  while ((measure.width(kStatusSample, s) > status.width || measure.line_height(s) > status.height) &&
+         s > kMinReadablePoint) {
+    s -= 0.5;
+  }
+  return std::max(s, kMinReadablePoint);
+}
+
 PanelLayout PlacePanel(const BoardLayout& board, int inner_height, int player_count,
                        const std::array<std::string, 4>& names, const MeasureText& measure, const PanelShape& shape,
                        double margin_x, double margin_y) {
@@ -71,8 +102,7 @@ PanelLayout PlacePanel(const BoardLayout& board, int inner_height, int player_co
   p.players.width = PanelWidth(board);
   const double title_height = std::min(p.players.width * kTitleAspect, shape.max_title_height);
   p.title = {4, 4, title_height / kTitleAspect, title_height};
-  p.close_button = {4, p.title.height + 4 + 8, kButtonSize, kButtonSize};
-  p.minimise_button = {p.close_button.right() + 4, p.close_button.top, kButtonSize, kButtonSize};
+  PlaceButtons(p, p.title.height, p.players.width);
   p.score.width = p.players.width;
 
   // The score box's inner width; a box without a border has the same.
@@ -112,15 +142,22 @@ PanelLayout PlacePanel(const BoardLayout& board, int inner_height, int player_co
   p.players.top = (inner_height - p.players.height) / 2;
   // Room for the score box first, then the list below the window buttons rather than under them.
   p.players.top = std::min(p.players.top, inner_height - 1.5 * shape.min_score_height - p.players.height);
-  p.players.top = std::max(p.players.top, p.close_button.bottom() + 8);
+  p.players.top = std::max(p.players.top, ButtonsBottom(p) + 8);
   p.score.left = p.players.left;
   // A tall list leaves no room below it: the score box then shrinks to nothing rather than overlap.
   p.score.height = std::max(0.0, (inner_height - p.players.top - p.players.height) * 2 / 3);
   p.score.top = inner_height - p.score.height;
+  p.status = {p.players.left, p.players.bottom(), p.players.width, std::max(0.0, p.score.top - p.players.bottom())};
+  p.status_font_size = StatusFontSize(p.status, measure);
   return p;
 }
 
 }  // namespace
+
+double ButtonsBottom(const PanelLayout& panel) {
+  return std::max({panel.close_button.bottom(), panel.minimise_button.bottom(), panel.undo_button.bottom(),
+                   panel.redo_button.bottom(), panel.hint_button.bottom()});
+}
 
 BoardLayout LayoutBoard(int screen_height, int inner_width, int inner_height, int board_width, int board_height,
                         double margin_x, double margin_y, int max_cell_height) {
@@ -154,8 +191,10 @@ bool PanelIsReadable(const PanelLayout& p, const BoardLayout& board, int inner_h
     if (measure.width(e.text, e.font_size) > e.box.width - e.name_left - 32) return false;
     if (measure.line_height(e.font_size) > e.box.height) return false;
   }
-  if (p.players.top < p.close_button.bottom() || p.players.bottom() > p.score.top + kSlack) return false;
+  if (p.players.top < ButtonsBottom(p) || p.players.bottom() > p.score.top + kSlack) return false;
   if (p.score.height < inner_height * kMinScoreShare - 0.5 || p.score.bottom() > inner_height + kSlack) return false;
+  if (measure.width(kStatusSample, p.status_font_size) > p.status.width + kSlack) return false;
+  if (measure.line_height(p.status_font_size) > p.status.height + kSlack) return false;
   return p.score_font_size >= kMinReadablePoint - kSlack;
 }
 
@@ -192,7 +231,9 @@ WindowLayout LayoutGameWindow(int screen_height, int inner_width, int inner_heig
   const auto fit_figure_cells = [&] {
     const double base = std::min(board.cell_width, board.cell_height);
     const double width = PanelWidth(board);
-    const double buttons_bottom = std::min(width * kTitleAspect, shape.max_title_height) + 4 + 8 + kButtonSize;
+    PanelLayout buttons;
+    PlaceButtons(buttons, std::min(width * kTitleAspect, shape.max_title_height), width);
+    const double buttons_bottom = ButtonsBottom(buttons);
     const double list_room = inner_height - 1.5 * shape.min_score_height - buttons_bottom - 8;
     const double by_height = list_room / (player_count * (1 + 2 * kBoardMargin) * base);
     const double by_width = (width - 32 - widest_name) / ((1 + 3 * kBoardMargin) * base);

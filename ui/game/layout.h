@@ -42,15 +42,23 @@ struct PanelLayout {
   Rect title;
   Rect close_button;
   Rect minimise_button;
+  // The small buttons: in the row of close and minimise where the column is wide enough, else in a
+  // row of their own under them.
+  Rect undo_button;
+  Rect redo_button;
+  Rect hint_button;
+  Rect status;            // a line for "Pauza" or a move's gain, between the list and the score box
   Rect score;             // the score box
   double cell_width = 0;  // the figure cell of the name boxes
   double cell_height = 0;
   std::array<NameEntry, 4> names;
   std::array<Rect, 4> columns;  // the score bars, in the score box
   double score_font_size = 0;
+  double status_font_size = 0;  // "Pauza" fits the status line at it
 };
 
 inline constexpr double kButtonSize = 54;
+inline constexpr double kSmallButtonSize = 36;
 // The smallest text a player can read across the table from the screen.
 inline constexpr double kMinReadablePoint = 9;
 
@@ -59,14 +67,17 @@ PanelLayout LayoutPanel(const BoardLayout& board, int inner_height, int player_c
                         const std::array<std::string, 4>& names, const MeasureText& measure,
                         double margin_x = kBoardMargin, double margin_y = kBoardMargin);
 
+// The lowest edge of the panel's buttons, whichever row holds them.
+double ButtonsBottom(const PanelLayout& panel);
+
 struct WindowLayout {
   BoardLayout board;
   PanelLayout panel;
   bool fitted = false;  // the panel took room from the board or shrank its figure cells
 };
 
-// Whether every name is whole and readable, the list clears the window buttons, and the score box
-// keeps a tenth of the window's height with readable numbers.
+// Whether every name is whole and readable, the list clears the buttons, the score box keeps a
+// tenth of the window's height with readable numbers and the status line holds "Pauza" readably.
 bool PanelIsReadable(const PanelLayout& panel, const BoardLayout& board, int inner_height, int player_count,
                      const std::array<std::string, 4>& names, const MeasureText& measure);
 
