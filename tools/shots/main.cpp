@@ -1,7 +1,7 @@
 // ulmir-shots OUTDIR [PREFIX]: plays a few games in the real game window and writes screenshots of
-// it at set moments (first turn, a selection, a take-over frame, a knocked-out player, the end),
-// then of the other windows; every file name starts with PREFIX. The shots have the windows'
-// device pixels: with QT_SCALE_FACTOR=2 they show what a screen at 200 % shows.
+// it at set moments (first turn, a selection, a take-over frame, a knocked-out player, the end, the
+// result over the board), then of the other windows; every file name starts with PREFIX. The shots
+// have the windows' device pixels: with QT_SCALE_FACTOR=2 they show what a screen at 200 % shows.
 // Works on the offscreen platform: QT_QPA_PLATFORM=offscreen build/tools/shots/ulmir-shots shots
 #include <QApplication>
 #include <QDir>
@@ -9,10 +9,13 @@
 #include <cstdio>
 #include <string>
 
+#include "core/game_result.h"
 #include "core/procedures.h"
 #include "core/random.h"
 #include "tools/shots/windows.h"
 #include "ui/game/game_window.h"
+#include "ui/game/result_box.h"
+#include "ui/platform/board_surface.h"
 
 namespace {
 
@@ -53,6 +56,9 @@ class ShotWindow : public GameWindow {
   void GameEnded(int) override {
     RefreshBoard();
     Shoot("end");
+    ResultBox result(this);
+    result.ShowResult(ResultOf(game().state()), board()->geometry());
+    Shoot("result");
   }
 
  private:
