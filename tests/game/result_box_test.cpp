@@ -100,9 +100,9 @@ TEST(ResultBox, FitsTheBoardAtEverySize) {
     QRect area;
     int min_text;
   };
-  const std::vector<SizeCase> sizes = {{QRect(8, 8, 520, 520), 13},   {QRect(200, 30, 2000, 2000), 50},
-                                       {QRect(0, 0, 1400, 420), 11},  {QRect(10, 0, 330, 900), 8},
-                                       {QRect(0, 0, 240, 200), 1}};
+  const std::vector<SizeCase> sizes = {{QRect(8, 8, 520, 520), 16},  {QRect(200, 30, 2000, 2000), 64},
+                                       {QRect(0, 0, 1400, 420), 12}, {QRect(10, 0, 330, 900), 12},
+                                       {QRect(0, 0, 240, 200), 6}};
   QWidget window;
   window.resize(2400, 2200);
   int previous_text = 0;
@@ -133,8 +133,19 @@ void Mouse(QWidget* w, QEvent::Type type, QPointF at) {
   QCoreApplication::sendEvent(w, &e);
 }
 
+// The window under the box, counting the presses that reach it.
+class Window : public QWidget {
+ public:
+  int presses = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+// A click on a command emits its signal; a click elsewhere on the plate does nothing, and one in
+// its cut corners, where the board shows, is the window's.
 TEST(ResultBox, EachCommandEmitsItsSignalOnAClick) {
-  QWidget window;
+  Window window;
   window.resize(1366, 768);
   ResultBox box(&window);
   box.ShowResult(ResultFor({{"Eva", 3}, {"Adam", 9}}), QRect(0, 0, 700, 700));
@@ -147,23 +158,26 @@ TEST(ResultBox, EachCommandEmitsItsSignalOnAClick) {
   struct Click {
     const char* what;
     QPointF press, release;
-    int again, fresh;
+    int again, fresh, window_presses;
   };
   const std::vector<Click> clicks = {
-      {"Hrát znovu", play, play, 1, 0},
-      {"Nová hra", next, next, 0, 1},
-      {"pressed on one, released on the other", play, next, 0, 0},
+      {"Hrát znovu", play, play, 1, 0, 0},
+      {"Nová hra", next, next, 0, 1, 0},
+      {"pressed on one, released on the other", play, next, 0, 0, 0},
       {"on the table", QPointF(box.width() / 2.0, box.height() / 2.0), QPointF(box.width() / 2.0, box.height() / 2.0),
-       0, 0},
+       0, 0, 0},
+      {"in a cut corner", QPointF(1, 1), QPointF(1, 1), 0, 0, 1},
   };
   for (const Click& c : clicks) {
     SCOPED_TRACE(c.what);
     again = 0;
     fresh = 0;
+    window.presses = 0;
     Mouse(&box, QEvent::MouseButtonPress, c.press);
     Mouse(&box, QEvent::MouseButtonRelease, c.release);
     EXPECT_EQ(again, c.again);
     EXPECT_EQ(fresh, c.fresh);
+    EXPECT_EQ(window.presses, c.window_presses);
   }
 }
 

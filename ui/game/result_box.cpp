@@ -16,23 +16,25 @@ namespace ulmir {
 namespace {
 
 // The box's proportions in rows' text heights (units).
-constexpr double kPad = 2.0;          // frame and free space along every side
-constexpr double kHeadingSize = 2.2;  // "Konec hry"
-constexpr double kWinnerSize = 1.4;
-constexpr double kWinnerFigure = 1.6;  // radius of the winner's figure
+constexpr double kPad = 1.7;          // frame and free space along every side
+constexpr double kHeadingSize = 1.9;  // "Konec hry"
+constexpr double kWinnerSize = 1.3;
+constexpr double kWinnerFigure = 1.3;  // radius of the winner's figure
 constexpr double kRowHeight = 1.75;
 constexpr double kNoteSize = 0.72;  // "vyřazen v tahu N"
 constexpr double kNoteHeight = 0.95;
-constexpr double kCommandSize = 1.45;
+constexpr double kCommandSize = 1.2;
 constexpr double kPlaceWidth = 1.6;
 constexpr double kFigureWidth = 2.0;
 constexpr double kGap = 1.0;
 constexpr double kMaxName = 11.0;  // longer names are shortened
 constexpr double kMinName = 4.0;
-// A unit of a 28th of the board's height fills most of it with four players who were all
-// knocked out, and no less readable than the panel's names on the smallest screen.
-constexpr double kUnitsHigh = 28.0;
+// A unit of a 21st of the board's height (or width) fills most of it with four players who were all
+// knocked out, and reads at the size of the panel's names on the smallest screen.
+constexpr double kUnitsHigh = 21.0;
 constexpr double kMinUnit = 6.0;
+// The most of the board's width and height the box takes.
+constexpr double kShare = 0.9;
 
 const QColor kGold(244, 178, 34);
 const QColor kFrame(84, 88, 97);
@@ -86,14 +88,15 @@ void ResultBox::ShowResult(const GameResult& result, const QRect& area) {
     rows_.push_back(row);
     if (r.seat == result.winner) winner_figure_ = r.figure;
   }
-  double unit = std::max(kMinUnit, std::floor(area.height() / kUnitsHigh));
-  unit = std::min(unit, std::floor(area.width() / (2 * kPad + kPlaceWidth + kFigureWidth + kMinName + 4 * kGap)));
-  unit = std::max(1.0, unit);
-  QSizeF size = Measure(unit);
+  // A narrow board gets smaller text rather than names cut short.
+  double unit = std::max(kMinUnit, std::floor(std::min(area.height(), area.width()) / kUnitsHigh));
+  // A strip of the board stays in sight around the box: a click there puts the box away.
+  const QSizeF room = QSizeF(area.size()) * kShare;
+  QSizeF size = Measure(unit, room.width());
   // Whole pixel sizes of the fonts make the size only roughly proportional: shrink until it fits.
-  while ((size.width() > area.width() || size.height() > area.height()) && unit > 1) {
+  while ((size.width() > room.width() || size.height() > room.height()) && unit > 1) {
     unit = std::max(1.0, std::floor(unit * 0.92));
-    size = Measure(unit);
+    size = Measure(unit, room.width());
   }
   const QSize whole(std::min(area.width(), static_cast<int>(std::ceil(size.width()))),
                     std::min(area.height(), static_cast<int>(std::ceil(size.height()))));
@@ -105,7 +108,7 @@ void ResultBox::ShowResult(const GameResult& result, const QRect& area) {
   update();
 }
 
-QSizeF ResultBox::Measure(double unit) {
+QSizeF ResultBox::Measure(double unit, double max_width) {
   unit_ = unit;
   heading_font_ = Font(unit * kHeadingSize);
   winner_font_ = Font(unit * kWinnerSize);
@@ -122,15 +125,17 @@ QSizeF ResultBox::Measure(double unit) {
     scores = std::max(scores, Width(row_font_, rows_[i].score));
     notes = std::max(notes, Width(note_font_, rows_[i].note));
   }
-  name_width_ = std::min(std::max(names, notes), kMaxName * unit);
-  const double row_width = (kPlaceWidth + kFigureWidth) * unit + name_width_ + kGap * unit + scores;
+  const double most = max_width - 2 * kPad * unit;
+  const double beside_name = (kPlaceWidth + kFigureWidth + kGap) * unit + scores;
+  name_width_ = std::max(unit, std::min({std::max(names, notes), kMaxName * unit, most - beside_name}));
+  const double row_width = beside_name + name_width_;
 
   const QString prefix = QStringLiteral("Vítěz: ");
   QString winner_name;
   for (const RankedPlayer& r : result_.ranking) {
     if (r.seat == result_.winner) winner_name = QString::fromStdString(r.name);
   }
-  const double winner_room = std::max(row_width, 14.0 * unit) - 2 * kWinnerFigure * unit - kGap * unit;
+  const double winner_room = most - 2 * kWinnerFigure * unit - kGap * unit;
   const QFontMetricsF winner_metrics(winner_font_);
   winner_text_ = winner_figure_ < 0 ? QString()
                                     : prefix + winner_metrics.elidedText(winner_name, Qt::ElideRight,
@@ -145,9 +150,9 @@ QSizeF ResultBox::Measure(double unit) {
   }
 
   const double commands_width = Width(command_font_, QStringLiteral("Hrát znovu")) +
-                                Width(command_font_, QStringLiteral("Nová hra")) + 5 * kGap * unit;
-  const double content =
-      std::max({row_width, winner_width, Width(heading_font_, heading()) + 2 * kGap * unit, commands_width});
+                                Width(command_font_, QStringLiteral("Nová hra")) + 4 * kGap * unit;
+  const double content = std::min(
+      most, std::max({row_width, winner_width, Width(heading_font_, heading()) + 2 * kGap * unit, commands_width}));
   const double width = content + 2 * kPad * unit;
 
   heading_height_ = QFontMetricsF(heading_font_).height() * 1.15;
@@ -155,14 +160,14 @@ QSizeF ResultBox::Measure(double unit) {
   rows_top_ = kPad * unit + heading_height_ + winner_height_ + 0.5 * unit;
   double y = rows_top_;
   for (const ShownRow& row : rows_) y += kRowHeight * unit + (row.out ? kNoteHeight * unit : 0);
-  y += 0.7 * unit;
+  y += 0.9 * unit;
   const double command_height = QFontMetricsF(command_font_).height() * 1.2;
   const double play_width = Width(command_font_, QStringLiteral("Hrát znovu")) + kGap * unit;
   const double new_width = Width(command_font_, QStringLiteral("Nová hra")) + kGap * unit;
   const double left = (width - play_width - new_width - 2 * kGap * unit) / 2;
   play_again_rect_ = QRectF(left, y, play_width, command_height);
   new_game_rect_ = QRectF(left + play_width + 2 * kGap * unit, y, new_width, command_height);
-  return QSizeF(width, y + command_height + kPad * unit * 0.8);
+  return QSizeF(width, y + command_height + kPad * unit);
 }
 
 void ResultBox::paintEvent(QPaintEvent*) {
@@ -171,8 +176,8 @@ void ResultBox::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::TextAntialiasing);
   const double u = unit_;
   const QRectF whole(0, 0, width(), height());
-  const double line = art::LineWeight(std::min(whole.width(), whole.height()) / 4);
-  const QPolygonF outer = art::Octagon(whole.adjusted(line / 2, line / 2, -line / 2, -line / 2), 1.6 * u);
+  const double line = OutlineWidth();
+  const QPolygonF outer = Outline();
   art::PaintBevelPlate(p, outer, 0.45 * u, kFrame, false, line);
   art::PaintBevelPlate(p, art::Inset(outer, 0.7 * u), 0.25 * u, kFace, true, 0);
 
@@ -254,7 +259,19 @@ ResultBox::Command ResultBox::CommandAt(QPointF at) const {
   return Command::None;
 }
 
+double ResultBox::OutlineWidth() const { return art::LineWeight(std::min(width(), height()) / 4.0); }
+
+QPolygonF ResultBox::Outline() const {
+  const double half = OutlineWidth() / 2;
+  return art::Octagon(QRectF(0, 0, width(), height()).adjusted(half, half, -half, -half), 1.6 * unit_);
+}
+
 void ResultBox::mousePressEvent(QMouseEvent* e) {
+  // The cut corners show the board: a click there is the board's, as anywhere around the box.
+  if (!Outline().containsPoint(e->position(), Qt::OddEvenFill)) {
+    e->ignore();
+    return;
+  }
   pressed_ = e->button() == Qt::LeftButton ? CommandAt(e->position()) : Command::None;
   update();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -59,9 +60,13 @@ class ResultBox : public QWidget {
  private:
   enum class Command { None, PlayAgain, NewGame };
 
-  // Sizes of everything for rows of `unit` pixels; returns the box's size.
-  QSizeF Measure(double unit);
+  // Sizes of everything for rows of `unit` pixels, names shortened to a box at most `max_width`
+  // wide; returns the box's size.
+  QSizeF Measure(double unit, double max_width);
   Command CommandAt(QPointF at) const;
+  double OutlineWidth() const;
+  // The eight-sided edge of the plate; outside it, in the cut corners, the board shows.
+  QPolygonF Outline() const;
   void PaintRow(QPainter& p, std::size_t i, double top) const;
   void PaintCommand(QPainter& p, const QRectF& box, const QString& text, bool pressed) const;
 
