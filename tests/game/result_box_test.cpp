@@ -92,16 +92,16 @@ TEST(ResultBox, ShortensLongNamesWithAnEllipsis) {
 // direction: the box stays inside the board, centred, its commands inside it, its text growing
 // with the board and readable wherever the board itself is.
 TEST(ResultBox, FitsTheBoardAtEverySize) {
-  const std::vector<Seat> seats = {{"Bartoloměj Kostelecký", 130, 200},
-                                   {"Eva", 1450},
-                                   {"Adam", 0, 0},
-                                   {"Jana", 1450, 999}};
+  const std::vector<Seat> seats = {
+      {"Bartoloměj Kostelecký", 130, 200}, {"Eva", 1450}, {"Adam", 0, 0}, {"Jana", 1450, 999}};
   struct SizeCase {
     QRect area;
     int min_text;
   };
-  const std::vector<SizeCase> sizes = {{QRect(8, 8, 520, 520), 16},  {QRect(200, 30, 2000, 2000), 64},
-                                       {QRect(0, 0, 1400, 420), 12}, {QRect(10, 0, 330, 900), 12},
+  const std::vector<SizeCase> sizes = {{QRect(8, 8, 520, 520), 16},
+                                       {QRect(200, 30, 2000, 2000), 64},
+                                       {QRect(0, 0, 1400, 420), 12},
+                                       {QRect(10, 0, 330, 900), 12},
                                        {QRect(0, 0, 240, 200), 6}};
   QWidget window;
   window.resize(2400, 2200);

@@ -100,8 +100,8 @@ void ResultBox::ShowResult(const GameResult& result, const QRect& area) {
   }
   const QSize whole(std::min(area.width(), static_cast<int>(std::ceil(size.width()))),
                     std::min(area.height(), static_cast<int>(std::ceil(size.height()))));
-  setGeometry(QRect(area.left() + (area.width() - whole.width()) / 2,
-                    area.top() + (area.height() - whole.height()) / 2, whole.width(), whole.height()));
+  setGeometry(QRect(area.left() + (area.width() - whole.width()) / 2, area.top() + (area.height() - whole.height()) / 2,
+                    whole.width(), whole.height()));
   pressed_ = Command::None;
   show();
   raise();
@@ -184,9 +184,10 @@ void ResultBox::paintEvent(QPaintEvent*) {
   const double shadow = std::max(1.0, u / 10);
   const QFontMetricsF heading_metrics(heading_font_);
   const double heading_top = kPad * u * 0.75;
-  ShadowedText(
-      p, QPointF((whole.width() - heading_metrics.horizontalAdvance(heading())) / 2, heading_top + heading_metrics.ascent()),
-      heading_font_, heading(), kGold, shadow * 1.5);
+  ShadowedText(p,
+               QPointF((whole.width() - heading_metrics.horizontalAdvance(heading())) / 2,
+                       heading_top + heading_metrics.ascent()),
+               heading_font_, heading(), kGold, shadow * 1.5);
 
   if (!winner_text_.isEmpty()) {
     const QFontMetricsF m(winner_font_);
