@@ -1,6 +1,6 @@
 // The game window on a screen scaled to 200 %: the layout keeps its logical pixels, and cells,
-// figures, take-over frames, markers, the panel, the title, the buttons and the cursors are drawn
-// at the screen's device pixels.
+// figures, take-over frames, markers, the panel, the title, the buttons, the cursors and the result
+// are drawn at the screen's device pixels.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,11 +9,13 @@
 #include "assets/panel_art.h"
 #include "assets/pictures.h"
 #include "assets/window_art.h"
+#include "core/game_result.h"
 #include "core/procedures.h"
 #include "core/random.h"
 #include "tests/ui/sharp_checks.h"
 #include "ui/game/game_window.h"
 #include "ui/game/player_panel.h"
+#include "ui/game/result_box.h"
 #include "ui/platform/board_surface.h"
 #include "ui/platform/image_button.h"
 
@@ -151,6 +153,16 @@ TEST_F(Scale2Game, PanelTitleButtonsAndCursorsAreDrawnAtDevicePixels) {
   EXPECT_EQ(cursor.pixmap().devicePixelRatio(), 2.0);
   EXPECT_EQ(cursor.hotSpot(),
             art::CursorHotSpotFor(game_.state().figures[game_.state().current_player], QSize(64, 64)));
+}
+
+// The result over the board: its frame, figures and texts run through single device pixels.
+TEST_F(Scale2Game, ResultIsDrawnAtDevicePixels) {
+  ResultBox box(&w_);
+  box.ShowResult(ResultOf(game_.state()), w_.board()->geometry());
+  ASSERT_EQ(box.rows().size(), 4u);
+  const QImage shown = Shown(box, box.rect());
+  EXPECT_EQ(shown.size(), box.size() * 2);
+  EXPECT_TRUE(DrawnAtDevicePixels(shown));
 }
 
 }  // namespace

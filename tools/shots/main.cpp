@@ -55,9 +55,10 @@ class ShotWindow : public GameWindow {
     }
   }
   void GameEnded(int winner) override {
-    GameWindow::GameEnded(winner);
     RefreshBoard();
     Shoot("end");
+    GameWindow::GameEnded(winner);
+    Shoot("result");
   }
 
  private:
