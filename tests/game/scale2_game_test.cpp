@@ -135,15 +135,19 @@ TEST_F(Scale2Game, PanelTitleButtonsAndCursorsAreDrawnAtDevicePixels) {
   EXPECT_TRUE(Covers(title->pixmap().toImage(), title->size()));
   EXPECT_EQ(title->pixmap().devicePixelRatio(), 2.0);
 
-  // The close and minimise buttons: the middle of their plates as drawn at device pixels.
-  const QList<ImageButton*> buttons = w_.findChildren<ImageButton*>();
-  ASSERT_EQ(buttons.size(), 2);
-  for (int i = 0; i < 2; ++i) {
-    ImageButton* b = buttons[i];
+  // The panel's buttons: the middle of their plates as drawn at device pixels, in the look they
+  // have (undo and redo greyed at the first turn).
+  const std::pair<ImageButton*, art::ButtonSign> buttons[] = {{w_.close_button(), art::ButtonSign::Close},
+                                                              {w_.minimise_button(), art::ButtonSign::Minimise},
+                                                              {w_.undo_button(), art::ButtonSign::Undo},
+                                                              {w_.redo_button(), art::ButtonSign::Redo},
+                                                              {w_.hint_button(), art::ButtonSign::Hint}};
+  for (const auto& [b, sign] : buttons) {
     const QSize side = b->size();
     const QRect middle(side.width() / 4, side.height() / 4, side.width() / 2, side.height() / 2);
-    const QImage drawn = OnBlack(art::RenderButton(i == 0 ? 1 : 3, side * 2)).copy(Times(middle, 2));
-    EXPECT_LT(Mismatch(Shown(*b, middle), drawn), 0.01) << i;
+    const art::ButtonLook look = b->isEnabled() ? art::ButtonLook::AtRest : art::ButtonLook::Greyed;
+    const QImage drawn = OnBlack(art::RenderButton(art::ButtonIndex(sign, look), side * 2)).copy(Times(middle, 2));
+    EXPECT_LT(Mismatch(Shown(*b, middle), drawn), 0.01) << static_cast<int>(sign);
   }
 
   // The board cursor: a picture of 32 x 32 logical pixels at device pixels, its hot spot on the

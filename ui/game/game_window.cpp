@@ -20,8 +20,10 @@
 #include "core/rules.h"
 #include "ui/game/layout.h"
 #include "ui/game/player_panel.h"
+#include "ui/game/result_box.h"
 #include "ui/game/score_box.h"
 #include "ui/platform/board_surface.h"
+#include "ui/platform/fonts.h"
 #include "ui/platform/image_button.h"
 #include "ui/platform/rect_qt.h"
 
@@ -34,6 +36,9 @@ QColor ToQColor(std::int32_t packed) {
 }
 
 constexpr int kFrameMs = 16;
+
+using art::ButtonLook;
+using art::ButtonSign;
 
 }  // namespace
 
@@ -67,6 +72,20 @@ GameWindow::GameWindow(Game& game, QWidget* parent)
   connect(close_, &ImageButton::clicked, this, [this] { game_.Close(); });
   minimise_ = new ImageButton(this, QRect(), QImage(), QImage());
   connect(minimise_, &ImageButton::clicked, this, [this] { showMinimized(); });
+  undo_ = new ImageButton(this, QRect(), QImage(), QImage());
+  connect(undo_, &ImageButton::clicked, this, [this] { game_.Undo(); });
+  redo_ = new ImageButton(this, QRect(), QImage(), QImage());
+  connect(redo_, &ImageButton::clicked, this, [this] { game_.Redo(); });
+  hint_ = new ImageButton(this, QRect(), QImage(), QImage());
+  connect(hint_, &ImageButton::clicked, this, [this] { game_.ShowHint(); });
+  undo_->setToolTip(QStringLiteral("Zpět (Ctrl+Z)"));
+  redo_->setToolTip(QStringLiteral("Znovu (Ctrl+Y)"));
+  hint_->setToolTip(QStringLiteral("Nápověda (H)"));
+  result_ = new ResultBox(this);
+  connect(result_, &ResultBox::playAgain, this, [this] {
+    if (on_play_again) on_play_again();
+  });
+  connect(result_, &ResultBox::newGame, this, [this] { game_.Close(); });
   present_timer_ = new QTimer(this);
   present_timer_->setSingleShot(true);
   connect(present_timer_, &QTimer::timeout, this, [this] { Present(true); });
@@ -95,17 +114,23 @@ void GameWindow::Present(bool now) {
 GameWindow::~GameWindow() { game_.Detach(); }
 
 void GameWindow::Load() {
-  const QSize button(static_cast<int>(kButtonSize), static_cast<int>(kButtonSize));
   const qreal dpr = devicePixelRatioF();
-  auto picture = [&](int i) {
-    QImage img = art::RenderButton(i, button * dpr);
+  auto picture = [&](ButtonSign sign, ButtonLook look, double side) {
+    const int whole = static_cast<int>(side);
+    QImage img = art::RenderButton(art::ButtonIndex(sign, look), QSize(whole, whole) * dpr);
     img.setDevicePixelRatio(dpr);
     return img;
   };
-  close_->SetPictures(picture(1), picture(0));
-  minimise_->SetPictures(picture(3), picture(2));
-  close_->resize(button);
-  minimise_->resize(button);
+  const auto set_pictures = [&](ImageButton* button, ButtonSign sign, double side) {
+    button->SetPictures(picture(sign, ButtonLook::AtRest, side), picture(sign, ButtonLook::Pressed, side),
+                        picture(sign, ButtonLook::Greyed, side));
+    button->resize(static_cast<int>(side), static_cast<int>(side));
+  };
+  set_pictures(close_, ButtonSign::Close, kButtonSize);
+  set_pictures(minimise_, ButtonSign::Minimise, kButtonSize);
+  set_pictures(undo_, ButtonSign::Undo, kSmallButtonSize);
+  set_pictures(redo_, ButtonSign::Redo, kSmallButtonSize);
+  set_pictures(hint_, ButtonSign::Hint, kSmallButtonSize);
   const QSize size(32, 32);
   for (int i = 0; i < 12; ++i) {
     QImage img = art::RenderCursor(i, size * dpr);
@@ -218,6 +243,14 @@ CellSize GameWindow::LayoutWindow() {
   title_->setGeometry(ToQt(panel.title).toRect());
   close_->move(static_cast<int>(panel.close_button.left), static_cast<int>(panel.close_button.top));
   minimise_->move(static_cast<int>(panel.minimise_button.left), static_cast<int>(panel.minimise_button.top));
+  undo_->move(static_cast<int>(panel.undo_button.left), static_cast<int>(panel.undo_button.top));
+  redo_->move(static_cast<int>(panel.redo_button.left), static_cast<int>(panel.redo_button.top));
+  hint_->move(static_cast<int>(panel.hint_button.left), static_cast<int>(panel.hint_button.top));
+  status_->setGeometry(ToQt(panel.status).toRect());
+  status_->setFont(UiFont(panel.status_font_size));
+  status_->clear();
+  result_due_ = false;
+  result_->hide();
 
   players_->setGeometry(ToQt(panel.players).toRect());
   for (int i = 0; i < 4; ++i) {

@@ -25,6 +25,7 @@ namespace ulmir {
 class BoardSurface;
 class NameBox;
 class ImageButton;
+class ResultBox;
 class ScoreBox;
 
 class GameWindow : public QWidget, public GameView {
@@ -48,7 +49,11 @@ class GameWindow : public QWidget, public GameView {
   const GamePictures& pictures() const { return pictures_; }
   ImageButton* close_button() const { return close_; }
   ImageButton* minimise_button() const { return minimise_; }
+  ImageButton* undo_button() const { return undo_; }
+  ImageButton* redo_button() const { return redo_; }
+  ImageButton* hint_button() const { return hint_; }
   QLabel* status_line() const { return status_; }
+  ResultBox* result_box() const { return result_; }
   // The rectangle of a marker's box on cell (x, y): the whole cell, or a small square's middle.
   QRectF MarkerBox(int x, int y) const;
   // The rectangle of cell (x, y) on the board surface.
@@ -106,6 +111,8 @@ class GameWindow : public QWidget, public GameView {
   // "Pauza" while paused, else the previewed move's gain.
   void UpdateStatus();
   void PressBoard(double x, double y);
+  // The result of the finished game over the board, or hidden so the board can be studied.
+  void ShowResult(bool shown);
 
   Game& game_;
   QElapsedTimer since_present_;
@@ -123,8 +130,13 @@ class GameWindow : public QWidget, public GameView {
   ImageButton* minimise_ = nullptr;
   std::array<QCursor, 12> cursors_;  // a human's and a computer's cursor per figure
   int cursor_ = -1;
+  ImageButton* undo_ = nullptr;
+  ImageButton* redo_ = nullptr;
+  ImageButton* hint_ = nullptr;
   QLabel* status_ = nullptr;
   std::optional<TakeOverPreview> preview_;
+  ResultBox* result_ = nullptr;
+  bool result_due_ = false;  // the game has ended: the result is shown, or hidden by the player
 };
 
 }  // namespace ulmir

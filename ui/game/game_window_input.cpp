@@ -5,9 +5,12 @@
 #include <QTimer>
 
 #include "assets/colors.h"
+#include "core/game_result.h"
 #include "ui/game/game_window.h"
+#include "ui/game/result_box.h"
 #include "ui/platform/board_surface.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/image_button.h"
 
 namespace ulmir {
 
@@ -20,7 +23,21 @@ QRectF GameWindow::MarkerBox(int x, int y) const {
   return cell.adjusted(a, b, -a, -b);
 }
 
+void GameWindow::ShowResult(bool shown) {
+  if (!shown) {
+    result_->hide();
+    return;
+  }
+  result_->ShowResult(ResultOf(state()), board_->geometry());
+  result_->raise();
+}
+
 void GameWindow::PressBoard(double x, double y) {
+  // A click beside the result hides it: the final board is there to be studied.
+  if (result_->isVisible()) {
+    ShowResult(false);
+    return;
+  }
   preview_.reset();
   board_->SetPreview({}, QColor());
   game_.PressBoard(x, y);
@@ -68,6 +85,10 @@ void GameWindow::SetMarkerShown(int n, bool shown) {
 }
 
 void GameWindow::CommandsChanged() {
+  const GameState& s = state();
+  undo_->setEnabled(game_.CanUndo());
+  redo_->setEnabled(game_.CanRedo());
+  hint_->setEnabled(!s.game_over && !game_.paused() && s.players[s.current_player].kind == kHuman);
   // A selection ended or the game went elsewhere: the preview goes with it.
   if (!state().has_selection && preview_) {
     preview_.reset();
@@ -81,16 +102,38 @@ void GameWindow::CommandsWaiting() {
 }
 
 void GameWindow::PositionRestored() {
+  result_due_ = false;
+  ShowResult(false);
   preview_.reset();
   board_->SetPreview({}, QColor());
   UpdateStatus();
 }
 
-void GameWindow::GameEnded(int /*winner*/) { UpdateStatus(); }
+void GameWindow::GameEnded(int /*winner*/) {
+  UpdateStatus();
+  result_due_ = true;
+  ShowResult(true);
+}
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {
   const bool control = e->modifiers() & Qt::ControlModifier;
   const bool shift = e->modifiers() & Qt::ShiftModifier;
+  if (result_due_) {
+    const bool undo_or_redo = control && (e->key() == Qt::Key_Z || e->key() == Qt::Key_Y);
+    if (result_->isVisible() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+      if (on_play_again) on_play_again();
+      return;
+    }
+    if (result_->isVisible() && e->key() == Qt::Key_Escape) {
+      game_.Close();
+      return;
+    }
+    // Any other key brings a hidden result back; undo and redo go to the game.
+    if (!result_->isVisible() && !undo_or_redo && !e->isAutoRepeat()) {
+      ShowResult(true);
+      return;
+    }
+  }
   switch (e->key()) {
     // The numeric keypad's plus and minus, and the same keys of the main keyboard.
     case Qt::Key_Plus:
@@ -126,6 +169,10 @@ void GameWindow::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-void GameWindow::mousePressEvent(QMouseEvent* e) { QWidget::mousePressEvent(e); }
+void GameWindow::mousePressEvent(QMouseEvent* e) {
+  // A click on the panel brings a hidden result back.
+  if (result_due_ && !result_->isVisible() && e->button() == Qt::LeftButton) ShowResult(true);
+  QWidget::mousePressEvent(e);
+}
 
 }  // namespace ulmir

@@ -1,14 +1,18 @@
-// Undo and redo in the game window: the board on screen is the one the player saw, pixel for pixel.
+// The game window's keys and presses beyond the board: undo and redo (the board on screen is the one
+// the player saw, pixel for pixel), pause, and the result of a finished game.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "core/computer.h"
 #include "core/game.h"
 #include "ui/game/game_window.h"
+#include "ui/game/result_box.h"
 #include "ui/platform/board_surface.h"
+#include "ui/platform/image_button.h"
 
 namespace ulmir {
 namespace {
@@ -107,6 +111,63 @@ TEST(PauseInTheWindow, ThePanelSaysPauzaAndTheKeysTurnItOnAndOff) {
   Key(w, Qt::Key_Space);
   EXPECT_FALSE(game.paused());
   EXPECT_EQ(w.status_line()->text(), "");
+}
+
+void Click(QWidget& w, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &press);
+}
+
+TEST(ResultInTheWindow, ShownAtTheEndHiddenForTheBoardAndBroughtBackByAKeyOrThePanel) {
+  Game game;
+  GameWindow w(game);
+  w.Load();
+  game.state().speed = kFastestSpeed;
+  int again = 0;
+  int closed = 0;
+  w.on_play_again = [&] { ++again; };
+  w.on_closed = [&] { ++closed; };
+  ASSERT_EQ(game.Start(Choices("mala.ulm", {kGenius, kAdvanced, 0, 0}, GameType::Ulmir)), "");
+  ASSERT_TRUE(game.state().game_over);
+  ResultBox& box = *w.result_box();
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_TRUE(w.board()->geometry().contains(box.geometry()));
+  EXPECT_EQ(box.rows().size(), 2u);
+
+  const QPointF corner = w.CellRect(0, 0).center();
+  w.board()->on_press(corner.x(), corner.y());  // beside the box: the board to study
+  EXPECT_FALSE(box.isVisible());
+  Key(w, Qt::Key_A);
+  EXPECT_TRUE(box.isVisible());
+  w.board()->on_press(corner.x(), corner.y());
+  Click(w, w.status_line()->geometry().center());  // the panel
+  EXPECT_TRUE(box.isVisible());
+  EXPECT_EQ(again + closed, 0);
+
+  Key(w, Qt::Key_Return);
+  EXPECT_EQ(again, 1);
+  Key(w, Qt::Key_Escape);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST(ResultInTheWindow, TheButtonsGreyWhenThereIsNothingToUndoOrRedo) {
+  Game game;
+  GameWindow w(game);
+  w.Load();
+  game.state().speed = kFastestSpeed;
+  ASSERT_EQ(game.Start(Choices("mala.ulm", {kHuman, kGenius, 0, 0}, GameType::Ulmir)), "");
+  EXPECT_FALSE(w.undo_button()->isEnabled());
+  EXPECT_FALSE(w.redo_button()->isEnabled());
+  EXPECT_TRUE(w.hint_button()->isEnabled());
+  PlayHumanMove(w);
+  EXPECT_TRUE(w.undo_button()->isEnabled());
+  EXPECT_FALSE(w.redo_button()->isEnabled());
+  w.undo_button()->clicked();
+  EXPECT_FALSE(w.undo_button()->isEnabled());
+  EXPECT_TRUE(w.redo_button()->isEnabled());
+  Key(w, Qt::Key_P);
+  EXPECT_FALSE(w.hint_button()->isEnabled());
 }
 
 }  // namespace
