@@ -34,6 +34,7 @@
 #include "tests/monkey/input.h"
 #include "tests/monkey/invariants.h"
 #include "ui/game/game_window.h"
+#include "ui/game/result_box.h"
 #include "ui/platform/board_surface.h"
 #include "ui/platform/image_button.h"
 #include "ui/platform/symbol_combo.h"
@@ -357,6 +358,16 @@ class Monkey {
                               Qt::NoModifier);
              QApplication::sendEvent(board, &move);
            }
+         }},
+        {"game: undo button", 2, [this] { ClickAt(&game_, game_.undo_button()->geometry().center()); }},
+        {"game: redo button", 1, [this] { ClickAt(&game_, game_.redo_button()->geometry().center()); }},
+        {"game: hint button", 1, [this] { ClickAt(&game_, game_.hint_button()->geometry().center()); }},
+        {"game: a result's command", s_.game_over ? 3.0 : 0.0,
+         [this] {
+           ResultBox* box = game_.result_box();
+           if (!box->isVisible()) return;
+           const QRectF command = Below(2) == 0 ? box->play_again_rect() : box->new_game_rect();
+           ClickAt(&game_, box->mapTo(&game_, command.center().toPoint()));
          }},
         {"game: close button", close_weight_, [this] { ClickAt(&game_, close_->geometry().center()); }},
         {"game: minimise button", 1.5, [this] { ClickAt(&game_, minimise_->geometry().center()); }},
