@@ -10,10 +10,10 @@
 namespace ulmir {
 
 struct TakeOverPreview {
-  int seat = 0;         // the mover
-  Cell target;          // the marked cell under the pointer
+  int seat = 0;             // the mover
+  Cell target;              // the marked cell under the pointer
   std::vector<Cell> cells;  // the enemy pieces the move takes over
-  int gain = 0;         // what the mover's score grows by: the pieces taken, and one for a step
+  int gain = 0;             // what the mover's score grows by: the pieces taken, and one for a step
 };
 
 // The cells a piece of `seat` landing on (x, y) takes over, as a move does it.

@@ -1,10 +1,11 @@
 // Undo, redo, pause and the hint: the player's commands between moves, through the game's entry points.
+#include "core/history.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "core/computer.h"
-#include "core/history.h"
 #include "core/procedures.h"
 #include "tests/core/fake_view.h"
 #include "tests/support/temp_folder.h"

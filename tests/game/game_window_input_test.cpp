@@ -95,9 +95,10 @@ TEST_P(UndoInTheWindow, EveryPositionComesBackPixelForPixel) {
   EXPECT_TRUE(s.game_over);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, UndoInTheWindow,
-                         ::testing::Values(Case{"kriz.ulm", {kHuman, kGenius, kProfessional, kAdvanced}, GameType::Ulmir},
-                                           Case{"trojice.ulm", {kGenius, kHuman, kBeginner, 0}, GameType::Dessavar}));
+INSTANTIATE_TEST_SUITE_P(
+    Boards, UndoInTheWindow,
+    ::testing::Values(Case{"kriz.ulm", {kHuman, kGenius, kProfessional, kAdvanced}, GameType::Ulmir},
+                      Case{"trojice.ulm", {kGenius, kHuman, kBeginner, 0}, GameType::Dessavar}));
 
 TEST(PauseInTheWindow, ThePanelSaysPauzaAndTheKeysTurnItOnAndOff) {
   Game game;

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -148,7 +149,22 @@ TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
   EXPECT_FALSE(setup.isVisible());
   EXPECT_FALSE(program.loading_window().isVisible());
 
-  program.game().Close();
+  // "Hrát znovu" on the result (Enter): the same board, type and line-up, from the event loop.
+  const std::uint32_t first = program.game().generation();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(&program.game_window(), &enter);
+  EXPECT_EQ(program.game().generation(), first);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(program.game().generation(), first + 1);
+  EXPECT_TRUE(s.game_over);
+  EXPECT_EQ(s.players[1].name, "PC Začátečník");
+  EXPECT_EQ(s.cell_shape(1, 0), 1);
+  EXPECT_TRUE(program.game_window().isVisible());
+  EXPECT_FALSE(setup.isVisible());
+
+  // "Nová hra" (Escape): back to the setup window as the player left it.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&program.game_window(), &escape);
   EXPECT_FALSE(program.game_window().isVisible());
   ASSERT_TRUE(setup.isVisible());
   EXPECT_EQ(setup.PanelState(), 2);
