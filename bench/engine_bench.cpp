@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "core/board_file.h"
+#include "bench/corner_board.h"
 #include "core/computer.h"
 #include "core/game.h"
 #include "core/random.h"
@@ -54,22 +54,11 @@ void BM_CountScores48(benchmark::State& state) {
 }
 BENCHMARK(BM_CountScores48)->Unit(benchmark::kMicrosecond);
 
-std::string WriteBoard(const std::string& name, int side) {
-  BoardData b{"bench", 0, side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side), 0)};
-  b.At(0, 0) = 1;
-  b.At(side - 1, 0) = 2;
-  b.At(side - 1, side - 1) = 3;
-  b.At(0, side - 1) = 4;
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
-  SaveBoard(path, b);
-  return path;
-}
-
 // Whole games of four "PC Génius" at full speed without a window.
 void BM_WholeGame(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   SetupChoices setup;
-  setup.board_path = WriteBoard("ulmir-bench-" + std::to_string(side) + ".ulm", side);
+  setup.board_path = WriteCornerBoard("ulmir-bench-" + std::to_string(side) + ".ulm", side);
   setup.kinds = {kGenius, kGenius, kGenius, kGenius};
   Game game;
   game.state().speed = 100;

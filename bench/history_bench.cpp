@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/board_file.h"
+#include "bench/corner_board.h"
 #include "core/computer.h"
 #include "core/game.h"
 
@@ -19,22 +19,11 @@ class PressableView : public NullView {
 
 double Middle(int c) { return (c + kBoardMargin) * 50 + 25; }
 
-std::string WriteFourCornerBoard(int side) {
-  BoardData b{"bench", 4, side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side), 0)};
-  b.At(0, 0) = 1;
-  b.At(side - 1, 0) = 2;
-  b.At(side - 1, side - 1) = 3;
-  b.At(0, side - 1) = 4;
-  const std::string path = (std::filesystem::temp_directory_path() / "ulmir-history-bench.ulm").string();
-  SaveBoard(path, b);
-  return path;
-}
-
 // Arg: how many of the four seats are human (the rest "PC Génius").
 void BM_HistoryOf48Game(benchmark::State& state) {
   const int humans = static_cast<int>(state.range(0));
   SetupChoices setup;
-  setup.board_path = WriteFourCornerBoard(48);
+  setup.board_path = WriteCornerBoard("ulmir-history-bench.ulm", 48);
   for (int i = 0; i < kSeats; ++i) setup.kinds[i] = i < humans ? kHuman : kGenius;
   std::size_t bytes = 0;
   std::size_t positions = 0;

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "core/board_file.h"
+#include "bench/corner_board.h"
 #include "core/procedures.h"
 #include "core/random.h"
 #include "ui/game/game_window.h"
@@ -13,19 +13,9 @@
 namespace ulmir {
 namespace {
 
-std::string CornerBoard(int side) {
-  BoardData b{"bench", 0, side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side * side), 0)};
-  b.At(0, 0) = 1;
-  b.At(side - 1, 0) = 2;
-  b.At(side - 1, side - 1) = 3;
-  b.At(0, side - 1) = 4;
-  const std::string path = (std::filesystem::temp_directory_path() / ("ulmir-wbench-" + std::to_string(side))).string();
-  return *SaveBoard(path, b);
-}
-
 SetupChoices Setup(int side, std::array<int, 4> kinds) {
   SetupChoices s;
-  s.board_path = CornerBoard(side);
+  s.board_path = WriteCornerBoard("ulmir-wbench-" + std::to_string(side) + ".ulm", side);
   s.kinds = kinds;
   return s;
 }

@@ -113,6 +113,7 @@ void RunTurns(Game& g, bool pass_first) {
       v.SetBoardCursor(s.figures[s.current_player], s.players[s.current_player].kind != kHuman);
       v.RefreshPlayerList();
       v.SetMarkerColour(s.players[s.current_player].hue);
+      v.CommandsChanged();  // the hint is for a human on turn only
       v.ProcessEvents();
       if (g.generation() != generation) return;
     }
