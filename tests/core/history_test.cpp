@@ -133,6 +133,31 @@ TEST_F(CommandsTest, UndoAcrossAKnockOutAndTheAutomaticLastMoverRestoresEverySea
   EXPECT_EQ(view_.Only("end"), std::vector<std::string>{"end 0"});
 }
 
+TEST_F(CommandsTest, UndoFromTheEndRepaintsTheWinnersLitCellsThatStayBlocked) {
+  // Seat 1 is walled in: knocked out at once with 6 pieces, it wins on that frozen score when the
+  // bottom row fills. Its cells are lit at the end and stay blocked in the position undo goes to.
+  Start({"22255", "22255", "55555", "55555", "10003"}, {kHuman, kGenius, kBeginner}, 3);
+  game_.PressBoard(Mid(0), Mid(4));
+  game_.PressBoard(Mid(1), Mid(4));  // a step; the beginner steps to (3, 4)
+  ASSERT_EQ(state().board(3, 4), 3);
+  game_.PressBoard(Mid(1), Mid(4));
+  game_.PressBoard(Mid(2), Mid(4));  // takes (3, 4): the row is full, the game over
+  ASSERT_TRUE(state().game_over);
+  ASSERT_EQ(view_.Only("end"), std::vector<std::string>{"end 1"});
+  view_.log.clear();
+  game_.Undo();
+  ASSERT_EQ(state().board(3, 4), 3);
+  // Seat 1's figure for the blocked look, then each of its cells painted over its light.
+  const std::vector<std::string> painted = view_.Only("cell");
+  for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}) {
+    const std::string cell = "cell " + std::to_string(x) + " " + std::to_string(y) + " ";
+    EXPECT_TRUE(std::any_of(painted.begin(), painted.end(), [&](const std::string& e) {
+      return e.rfind(cell, 0) == 0;
+    })) << cell;
+  }
+  EXPECT_EQ(view_.Only("blocked").front(), "blocked 1");
+}
+
 TEST_F(CommandsTest, UndoPressedDuringTheComputersMovesWaitsThenActsAndRedoPlaysTheSameMoves) {
   const std::vector<std::string> board = {"1000002", "0000000", "0000000", "0000000", "0000000", "3000004"};
   // The same game without the interruption, to compare with.
