@@ -91,8 +91,7 @@ class Game {
   friend class BusyScope;  // the procedures' count of running moves and turn changes
 
   enum class Command { Undo, Redo };
-  // Puts the game at `p`, repaints what differs on the board and the panel, and lets a computer on
-  // turn play on unless the game is paused.
+  // Puts the game at `p` and repaints what differs on the board and the panel.
   void GoTo(const Position& p);
   void PlayOnIfComputerOnTurn();
 

@@ -67,6 +67,8 @@ void Game::TogglePause() {
 }
 
 void Game::RecordPosition() {
+  // A game that has ended is not paused any more: there is nothing left to hold.
+  if (state_->game_over) paused_ = false;
   if (history_on_) history_.Record(TakePosition(*state_, random_));
   view_->CommandsChanged();
 }
@@ -117,6 +119,7 @@ void Game::GoTo(const Position& p) {
   v.SetBoardCursor(s.figures[s.current_player], on_turn.kind != kHuman);
   v.SetMarkerColour(on_turn.hue);
   if (p.finished) {
+    paused_ = false;
     ShowWinner(*this);
   } else {
     v.PositionRestored();

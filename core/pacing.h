@@ -40,8 +40,8 @@ int ComputerPauseStepWait(int speed);
 // The pause before the winner is shown.
 int EndOfGameWait(int speed);
 
-// A hint blinks its target marker kHintBlinks times, each half as long at every speed: it is there
-// to be seen.
+// A hint blinks its target marker kHintBlinks times, off and on for kHintBlinkWait ms each, at
+// every speed: it is there to be seen.
 inline constexpr int kHintBlinks = 3;
 inline constexpr int kHintBlinkWait = 160;
 

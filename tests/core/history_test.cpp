@@ -158,6 +158,19 @@ TEST_F(CommandsTest, UndoFromTheEndRepaintsTheWinnersLitCellsThatStayBlocked) {
   EXPECT_EQ(view_.Only("blocked").front(), "blocked 1");
 }
 
+TEST_F(CommandsTest, APausePressedDuringTheLastMoveEndsWithTheGame) {
+  Start({"22255", "22255", "55555", "55555", "10003"}, {kHuman, kGenius, kBeginner}, 3);
+  game_.PressBoard(Mid(0), Mid(4));
+  game_.PressBoard(Mid(1), Mid(4));
+  game_.PressBoard(Mid(1), Mid(4));
+  view_.on_pump = [&] {
+    if (!game_.paused()) game_.TogglePause();
+  };
+  game_.PressBoard(Mid(2), Mid(4));
+  EXPECT_TRUE(state().game_over);
+  EXPECT_FALSE(game_.paused());
+}
+
 TEST_F(CommandsTest, UndoPressedDuringTheComputersMovesWaitsThenActsAndRedoPlaysTheSameMoves) {
   const std::vector<std::string> board = {"1000002", "0000000", "0000000", "0000000", "0000000", "3000004"};
   // The same game without the interruption, to compare with.
