@@ -10,6 +10,9 @@ namespace ulmir {
 // Repaints cell (x, y) from the board; nothing once the game is over.
 void PaintBoardCell(Game& g, int x, int y);
 
+// The box of a target marker on cell (x, y), in board pixels; the preview outlines the same boxes.
+Rect MarkerBox(const GameState& s, int x, int y);
+
 void SelectPiece(Game& g, int x, int y);
 void ClearSelection(Game& g);
 

@@ -17,6 +17,19 @@ struct MarkerPlan {
 
 }  // namespace
 
+Rect MarkerBox(const GameState& s, int x, int y) {
+  // A marker covers an eight-sided cell, and the middle 37.5 % of a small square.
+  double a = 0;
+  double b = 0;
+  if (s.cell_shape(x, y) == 0) {
+    a = s.cell_width * 0.625;
+    b = s.cell_height * 0.625;
+  }
+  return Rect{static_cast<double>(FloorToInt(a / 2 + (s.margin_x + x) * s.cell_width)),
+              static_cast<double>(FloorToInt(b / 2 + (s.margin_y + y) * s.cell_height)),
+              static_cast<double>(FloorToInt(s.cell_width - a)), static_cast<double>(FloorToInt(s.cell_height - b))};
+}
+
 void PaintBoardCell(Game& g, int x, int y) {
   const GameState& s = g.state();
   if (s.game_over) return;
@@ -38,18 +51,8 @@ void SelectPiece(Game& g, int x, int y) {
       const int ty = y + dy;
       const int value = reach[ReachIndex(dx, dy)];
       if (value != 0 && s.board(tx, ty) == kEmpty) {
-        // A marker covers an eight-sided cell, and the middle 37.5 % of a small square.
-        double a = 0;
-        double b = 0;
-        if (s.cell_shape(tx, ty) == 0) {
-          a = s.cell_width * 0.625;
-          b = s.cell_height * 0.625;
-        }
         MarkerPlan& m = plan[MarkerNumber(dx, dy)];
-        m.box.left = FloorToInt(a / 2 + (s.margin_x + tx) * s.cell_width);
-        m.box.top = FloorToInt(b / 2 + (s.margin_y + ty) * s.cell_height);
-        m.box.width = FloorToInt(s.cell_width - a);
-        m.box.height = FloorToInt(s.cell_height - b);
+        m.box = MarkerBox(s, tx, ty);
         m.border = 3 * value - 2;
         m.shown = true;
         s.targets(tx, ty) = static_cast<std::uint8_t>(value);

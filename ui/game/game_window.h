@@ -54,8 +54,6 @@ class GameWindow : public QWidget, public GameView {
   ImageButton* hint_button() const { return hint_; }
   QLabel* status_line() const { return status_; }
   ResultBox* result_box() const { return result_; }
-  // The rectangle of a marker's box on cell (x, y): the whole cell, or a small square's middle.
-  QRectF MarkerBox(int x, int y) const;
   // The rectangle of cell (x, y) on the board surface.
   QRect CellRect(int x, int y) const;
   // Shows every change made so far on the screen now.

@@ -6,22 +6,15 @@
 
 #include "assets/colors.h"
 #include "core/game_result.h"
+#include "core/procedures.h"
 #include "ui/game/game_window.h"
 #include "ui/game/result_box.h"
 #include "ui/platform/board_surface.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/image_button.h"
+#include "ui/platform/rect_qt.h"
 
 namespace ulmir {
-
-QRectF GameWindow::MarkerBox(int x, int y) const {
-  const QRectF cell = CellRect(x, y);
-  if (state().cell_shape(x, y) != 0) return cell;
-  // A small square's marker is its middle 37.5 %.
-  const double a = cell.width() * 0.625 / 2;
-  const double b = cell.height() * 0.625 / 2;
-  return cell.adjusted(a, b, -a, -b);
-}
 
 void GameWindow::ShowResult(bool shown) {
   if (!shown) {
@@ -54,7 +47,7 @@ void GameWindow::UpdatePreview(double x, double y) {
   std::vector<QRectF> cells;
   QColor colour;
   if (preview_) {
-    for (const Cell& c : preview_->cells) cells.push_back(MarkerBox(c.x, c.y));
+    for (const Cell& c : preview_->cells) cells.push_back(ToQt(MarkerBox(state(), c.x, c.y)));
     const Rgb rgb = Unpack(HueColor(state().players[preview_->seat].hue, 255, 160));
     colour = QColor(rgb.r, rgb.g, rgb.b);
   }
