@@ -1,5 +1,7 @@
 #include "core/history.h"
 
+#include <algorithm>
+
 namespace ulmir {
 
 Position TakePosition(const GameState& s, const Random& random) {
@@ -57,6 +59,12 @@ void History::Clear() {
   positions_.clear();
   current_ = 0;
   at_recorded_ = false;
+}
+
+void History::Load(std::vector<Position> positions, std::size_t current, bool at_recorded) {
+  positions_ = std::move(positions);
+  current_ = positions_.empty() ? 0 : std::min(current, positions_.size() - 1);
+  at_recorded_ = at_recorded && !positions_.empty();
 }
 
 void History::Record(Position p) {

@@ -58,6 +58,11 @@ class History {
   std::size_t size() const { return positions_.size(); }
   std::size_t Bytes() const;
 
+  // For a saved game: every position, the current one's index, and the history put back whole.
+  const std::vector<Position>& positions() const { return positions_; }
+  std::size_t current() const { return current_; }
+  void Load(std::vector<Position> positions, std::size_t current, bool at_recorded);
+
  private:
   // The last position where a human was on turn, before index `end`; -1 when there is none.
   int LastHumanTurnBefore(std::size_t end) const;

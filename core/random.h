@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace ulmir {
 
@@ -17,6 +18,11 @@ class Random {
   double Next();
 
   bool operator==(const Random& other) const { return generator_ == other.generator_; }
+
+  // The whole state as text (numbers separated by spaces), and back; false, and nothing changed,
+  // for text that is no such state.
+  std::string State() const;
+  bool SetState(const std::string& text);
 
  private:
   std::mt19937_64 generator_;
