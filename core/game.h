@@ -13,6 +13,7 @@
 #include "core/history.h"
 #include "core/pacing.h"
 #include "core/random.h"
+#include "core/saved_game.h"
 #include "core/rules.h"
 
 namespace ulmir {
@@ -45,6 +46,12 @@ class Game {
   // Starts a game from the setup's choices. Returns an empty string, or the message of a board that
   // cannot be played; then nothing has changed.
   std::string Start(const SetupChoices& setup);
+  // Goes on with a saved game exactly where it was left: board, seats, position, random generator,
+  // speed and undo history. Returns an empty string, or why the saved game cannot be played (then
+  // nothing has changed).
+  std::string Resume(const SavedGame& saved);
+  // The game as it stands, for saving.
+  SavedGame Save() const;
   // A press on the board surface at (x, y) pixels.
   void PressBoard(double x, double y);
   void PressSpeedKey(SpeedKey key);
@@ -91,6 +98,14 @@ class Game {
   friend class BusyScope;  // the procedures' count of running moves and turn changes
 
   enum class Command { Undo, Redo };
+  // The steps a start and a resume share: a new generation with its commands and history reset,
+  // the seats as the setup chose them, the window laid out for the board. Begin returns the
+  // generation.
+  std::uint32_t Begin(const SetupChoices& setup, const std::string& title);
+  void TakeSeats(const SetupChoices& setup);
+  void LayOut(int width, int height, int player_count);
+  // The panel as the state has it: scores, grey figures of knocked-out seats, who is on turn.
+  void ShowSeats();
   // Puts the game at `p` and repaints what differs on the board and the panel.
   void GoTo(const Position& p);
   void PlayOnIfComputerOnTurn();
@@ -105,6 +120,8 @@ class Game {
   bool closed_ = false;      // the game window was closed: the game is over without a result
   bool paused_ = false;
   std::deque<Command> waiting_;  // undo and redo pressed while a move ran
+  SetupChoices setup_;           // what the game was started from, kept for a saved game
+  std::string title_;            // the board's title
 };
 
 }  // namespace ulmir

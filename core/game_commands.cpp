@@ -9,12 +9,6 @@ namespace {
 // Presses beyond this many, made while one move runs, are dropped: nobody means them all.
 constexpr std::size_t kMaxWaitingCommands = 64;
 
-int SeatOfCode(const GameState& s, int code) {
-  for (int i = 0; i < kSeats; ++i) {
-    if (s.players[i].code == code) return i;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -87,6 +81,20 @@ void Game::PlayOnIfComputerOnTurn() {
   PlayOn(*this);
 }
 
+void Game::ShowSeats() {
+  const GameState& s = *state_;
+  GameView& v = *view_;
+  v.DrawScores();
+  for (int seat = 0; seat < s.player_count; ++seat) {
+    v.PaintNameFigure(seat, s.players[seat].kind == kNobody);
+    v.SetPlayerLook(seat, false);
+  }
+  const Player& on_turn = s.players[s.current_player];
+  v.SetPlayerLook(s.current_player, true);
+  v.SetBoardCursor(s.figures[s.current_player], on_turn.kind != kHuman);
+  v.SetMarkerColour(on_turn.hue);
+}
+
 void Game::GoTo(const Position& p) {
   GameState& s = *state_;
   GameView& v = *view_;
@@ -102,22 +110,11 @@ void Game::GoTo(const Position& p) {
     for (int x = 0; x < s.board_width; ++x, ++i) {
       const std::uint8_t now = p.cells[i];
       const bool lit = lit_code != 0 && shown[i] == kBlocked + lit_code;
-      if (now == shown[i] && !lit) continue;
-      // Blocked cells show the grey figure of the player who left them, or the hole.
-      if (now >= kBlocked) v.SetBlockedLook(now > kBlocked ? s.figures[SeatOfCode(s, now - kBlocked)] : -1);
-      v.PaintCell(x, y, CellPicture{s.board(x, y), s.cell_shape(x, y)});
+      if (now != shown[i] || lit) RepaintCell(*this, x, y);
     }
   }
 
-  v.DrawScores();
-  for (int seat = 0; seat < s.player_count; ++seat) {
-    v.PaintNameFigure(seat, s.players[seat].kind == kNobody);
-    v.SetPlayerLook(seat, false);
-  }
-  const Player& on_turn = s.players[s.current_player];
-  v.SetPlayerLook(s.current_player, true);
-  v.SetBoardCursor(s.figures[s.current_player], on_turn.kind != kHuman);
-  v.SetMarkerColour(on_turn.hue);
+  ShowSeats();
   if (p.finished) {
     paused_ = false;
     ShowWinner(*this);

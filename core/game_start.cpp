@@ -38,13 +38,7 @@ std::string Game::Start(const SetupChoices& setup) {
 
   GameState& s = *state_;
   GameView& v = *view_;
-  ++engine_.generation;
-  const std::uint32_t generation = engine_.generation;
-  history_.Clear();
-  waiting_.clear();
-  closed_ = false;
-  paused_ = false;
-  history_on_ = std::find(setup.kinds.begin(), setup.kinds.end(), kHuman) != setup.kinds.end();
+  const std::uint32_t generation = Begin(setup, board->title);
   BusyScope busy(*this);
   v.ShowLoading(true);
   BuildCellTables(s, setup.type);
@@ -52,23 +46,8 @@ std::string Game::Start(const SetupChoices& setup) {
   s.moves_made = 0;
   s.knocked_out_cells.Fill(0);
   v.ClearBoard();
-  for (int i = 0; i < kSeats; ++i) {
-    v.HideScoreLabel(i);
-    s.players[i].kind = setup.kinds[i];
-    s.took_part[i] = setup.kinds[i] != kNobody;
-    s.out_after_move[i] = -1;
-    const char* name = KindName(s.players[i].kind);
-    s.players[i].name = name ? name : setup.names[i];
-  }
-  s.figures = setup.figures;
-  for (int i = 0; i < kSeats; ++i) s.players[i].hue = kFigureHues[s.figures[i] % kFigures];
-
-  s.player_count = board->player_count;
-  s.board_width = static_cast<std::uint8_t>(board->width);
-  s.board_height = static_cast<std::uint8_t>(board->height);
-  const CellSize cell = v.LayoutWindow();
-  s.cell_width = static_cast<std::uint8_t>(cell.width);
-  s.cell_height = static_cast<std::uint8_t>(cell.height);
+  TakeSeats(setup);
+  LayOut(board->width, board->height, board->player_count);
   for (int y = 0; y < s.board_height; ++y) {
     for (int x = 0; x < s.board_width; ++x) {
       std::uint8_t code = board->At(x, y);
@@ -84,16 +63,7 @@ std::string Game::Start(const SetupChoices& setup) {
   }
 
   PlaceBlockedRing(s);
-  const double mx = s.margin_x;
-  const double my = s.margin_y;
-  for (int i = 0; i < s.board_width; ++i) {
-    v.PaintFramePiece(i + mx, my - 1, 1);
-    v.PaintFramePiece(i + mx, my + s.board_height, 1);
-  }
-  for (int i = 0; i < s.board_height; ++i) {
-    v.PaintFramePiece(mx - 1, my + i, 0);
-    v.PaintFramePiece(mx + s.board_width, my + i, 0);
-  }
+  PaintBoardFrame(*this);
 
   s.has_selection = false;
   v.ShowGameWindow();
@@ -104,6 +74,42 @@ std::string Game::Start(const SetupChoices& setup) {
   // A newer game started from inside this one's event pumps owns the loading window now.
   if (engine_.generation == generation) v.ShowLoading(false);
   return {};
+}
+
+std::uint32_t Game::Begin(const SetupChoices& setup, const std::string& title) {
+  ++engine_.generation;
+  history_.Clear();
+  waiting_.clear();
+  closed_ = false;
+  paused_ = false;
+  history_on_ = std::find(setup.kinds.begin(), setup.kinds.end(), kHuman) != setup.kinds.end();
+  setup_ = setup;
+  title_ = title;
+  return engine_.generation;
+}
+
+void Game::TakeSeats(const SetupChoices& setup) {
+  GameState& s = *state_;
+  for (int i = 0; i < kSeats; ++i) {
+    view_->HideScoreLabel(i);
+    s.players[i].kind = setup.kinds[i];
+    s.took_part[i] = setup.kinds[i] != kNobody;
+    s.out_after_move[i] = -1;
+    const char* name = KindName(s.players[i].kind);
+    s.players[i].name = name ? name : setup.names[i];
+  }
+  s.figures = setup.figures;
+  for (int i = 0; i < kSeats; ++i) s.players[i].hue = kFigureHues[s.figures[i] % kFigures];
+}
+
+void Game::LayOut(int width, int height, int player_count) {
+  GameState& s = *state_;
+  s.player_count = player_count;
+  s.board_width = static_cast<std::uint8_t>(width);
+  s.board_height = static_cast<std::uint8_t>(height);
+  const CellSize cell = view_->LayoutWindow();
+  s.cell_width = static_cast<std::uint8_t>(cell.width);
+  s.cell_height = static_cast<std::uint8_t>(cell.height);
 }
 
 void Game::PressBoard(double x, double y) {

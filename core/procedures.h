@@ -9,6 +9,11 @@ namespace ulmir {
 
 // Repaints cell (x, y) from the board; nothing once the game is over.
 void PaintBoardCell(Game& g, int x, int y);
+// Repaints cell (x, y) as the game that led there shows it: a blocked cell a knocked-out seat left
+// in that seat's grey figure, any other blocked cell as the hole.
+void RepaintCell(Game& g, int x, int y);
+// The frame around the playing area.
+void PaintBoardFrame(Game& g);
 
 // The box of a target marker on cell (x, y), in board pixels; the preview outlines the same boxes.
 Rect MarkerBox(const GameState& s, int x, int y);

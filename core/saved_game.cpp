@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "core/pacing.h"
+#include "core/text_1250.h"
+#include "core/utf8.h"
 
 namespace ulmir {
 namespace {
@@ -14,6 +16,12 @@ constexpr std::string_view kMagic = "ulmir-hra";
 // Far beyond any game: a 50 x 50 board has 2,500 cells, a game fewer moves than that many times four.
 constexpr int kMaxMoves = 100000;
 constexpr std::size_t kMaxPositions = 100000;
+
+// A piece of the file in a message, not too long to read.
+std::string Quoted(std::string_view text) {
+  const std::size_t keep = Utf8PrefixLength(text, 40);
+  return "'" + std::string(text.substr(0, keep)) + (keep < text.size() ? "…'" : "'");
+}
 
 const char* TypeName(GameType t) { return t == GameType::Ulmir ? "ulmir" : "dessavar"; }
 
@@ -46,7 +54,7 @@ class Lines {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t space = line.find(' ');
     const std::string_view found = line.substr(0, space);
-    if (found != key) return Fail("čekal jsem '" + std::string(key) + "', je tam '" + std::string(found) + "'");
+    if (found != key) return Fail("čekal jsem '" + std::string(key) + "', je tam " + Quoted(found));
     value = space == std::string_view::npos ? std::string() : std::string(line.substr(space + 1));
     return true;
   }
@@ -112,6 +120,8 @@ bool ReadPosition(const std::string& text, std::size_t cells, int players,
     p.out_after_move[i] = static_cast<int>(n[12 + i]);
   }
   p.random = randoms[static_cast<std::size_t>(n[16])];
+  // The seat on turn plays.
+  if (p.kinds[p.current_player] == kNobody) return false;
   p.cells.clear();
   for (char c : board) {
     // Pieces of the seats that play, holes, and the cells knocked-out seats left (kBlocked + code).
@@ -119,6 +129,9 @@ bool ReadPosition(const std::string& text, std::size_t cells, int players,
     const bool piece = code >= 1 && code <= players;
     const bool left = code > kBlocked && code <= kBlocked + players;
     if (code != kEmpty && code != kBlocked && !piece && !left) return false;
+    // Only a seat that is out leaves blocked cells behind; a seat that is out has no pieces.
+    if (left && p.kinds[code - kBlocked - 1] != kNobody) return false;
+    if (piece && p.kinds[code - 1] == kNobody) return false;
     p.cells.push_back(static_cast<std::uint8_t>(code));
   }
   return true;
@@ -166,7 +179,8 @@ Result<SavedGame> ParseSavedGame(std::string_view text) {
   std::string v;
   long n = 0;
   if (!lines.Next(kMagic, v)) return R::Fail("není to uložená hra");
-  if (!ReadNumber(v, 1, 1000000, n) || n != kSavedGameVersion) return R::Fail("neznámá verze '" + v + "'");
+  if (!IsValidUtf8(text)) return R::Fail("soubor není v kódování UTF-8");
+  if (!ReadNumber(v, 1, 1000000, n) || n != kSavedGameVersion) return R::Fail("neznámá verze " + Quoted(v));
 
   if (lines.Next("board_file", v)) g.setup.board_path = v;
   if (lines.Next("title", v)) g.title = v;
@@ -176,7 +190,7 @@ Result<SavedGame> ParseSavedGame(std::string_view text) {
     } else if (v == "dessavar") {
       g.setup.type = GameType::Dessavar;
     } else {
-      lines.Fail("neznámý typ hry '" + v + "'");
+      lines.Fail("neznámý typ hry " + Quoted(v));
     }
   }
   if (lines.Next("width", v) && !ReadNumber(v, 1, kMaxBoardSide, n)) lines.Fail("šířka desky mimo 1..50");
@@ -186,7 +200,7 @@ Result<SavedGame> ParseSavedGame(std::string_view text) {
   if (lines.Next("players", v) && !ReadNumber(v, 2, kSeats, n)) lines.Fail("počet hráčů mimo 2..4");
   g.player_count = static_cast<int>(n);
   if (lines.Next("speed", v) && !(ReadNumber(v, 0, kFastestSpeed, n) && IsOnSpeedScale(static_cast<int>(n)))) {
-    lines.Fail("rychlost '" + v + "' není na stupnici");
+    lines.Fail("rychlost " + Quoted(v) + " není na stupnici");
   }
   g.speed = static_cast<int>(n);
   for (int i = 0; i < kSeats && lines.error.empty(); ++i) {

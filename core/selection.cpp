@@ -36,6 +36,31 @@ void PaintBoardCell(Game& g, int x, int y) {
   g.view().PaintCell(x, y, CellPicture{s.board(x, y), s.cell_shape(x, y)});
 }
 
+void RepaintCell(Game& g, int x, int y) {
+  const GameState& s = g.state();
+  const std::uint8_t code = s.board(x, y);
+  if (code == kBlocked) {
+    const std::uint8_t owner = s.knocked_out_cells(x, y);
+    g.view().SetBlockedLook(owner == 0 ? -1 : s.figures[owner - 1]);
+  }
+  g.view().PaintCell(x, y, CellPicture{code, s.cell_shape(x, y)});
+}
+
+void PaintBoardFrame(Game& g) {
+  const GameState& s = g.state();
+  GameView& v = g.view();
+  const double mx = s.margin_x;
+  const double my = s.margin_y;
+  for (int i = 0; i < s.board_width; ++i) {
+    v.PaintFramePiece(i + mx, my - 1, 1);
+    v.PaintFramePiece(i + mx, my + s.board_height, 1);
+  }
+  for (int i = 0; i < s.board_height; ++i) {
+    v.PaintFramePiece(mx - 1, my + i, 0);
+    v.PaintFramePiece(mx + s.board_width, my + i, 0);
+  }
+}
+
 void SelectPiece(Game& g, int x, int y) {
   GameState& s = g.state();
   GameView& v = g.view();

@@ -7,6 +7,7 @@
 
 #include "core/computer.h"
 #include "core/procedures.h"
+#include "core/saved_game.h"
 #include "tests/core/fake_view.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/whole_file.h"
@@ -280,6 +281,50 @@ TEST_F(CommandsTest, PauseHoldsAComputerOnTurnAndTheBoardUntilResumed) {
   game_.TogglePause();
   EXPECT_EQ(state().moves_made, 2);
   EXPECT_EQ(state().current_player, 0);
+}
+
+// A game saved, written out, read back and resumed in another game goes on exactly as the first.
+TEST_F(CommandsTest, ASavedGameResumesWhereItWasWithItsHistory) {
+  Start(kOpenBoard, {kHuman, kGenius});
+  PlayHumanMove();
+  PlayHumanMove();
+  game_.Undo();
+  const Result<SavedGame> read = ParseSavedGame(FormatSavedGame(game_.Save()));
+  ASSERT_TRUE(read) << read.error();
+  Game resumed;
+  FakeView view(resumed);
+  ASSERT_EQ(resumed.Resume(*read), "");
+  const auto same = [&] { return TakePosition(resumed.state(), resumed.random()) == Now(); };
+  EXPECT_TRUE(same());
+  EXPECT_EQ(resumed.state().speed, state().speed);
+  EXPECT_TRUE(resumed.CanUndo() == game_.CanUndo() && resumed.CanRedo() && game_.CanRedo());
+  resumed.Redo();
+  game_.Redo();
+  EXPECT_TRUE(same());
+  for (int i = 0; i < 2; ++i) {
+    game_.Undo();
+    resumed.Undo();
+    EXPECT_TRUE(same());
+  }
+  EXPECT_FALSE(resumed.CanUndo());
+}
+
+TEST_F(CommandsTest, AGameSavedWithAComputerOnTurnPlaysOnWhenResumed) {
+  Start(kOpenBoard, {kHuman, kGenius});
+  view_.on_pump = [&] {
+    if (!game_.paused()) game_.TogglePause();
+  };
+  PlayHumanMove();
+  view_.on_pump = nullptr;
+  ASSERT_EQ(state().current_player, 1);
+  const Result<SavedGame> read = ParseSavedGame(FormatSavedGame(game_.Save()));
+  ASSERT_TRUE(read) << read.error();
+  Game resumed;
+  FakeView view(resumed);
+  ASSERT_EQ(resumed.Resume(*read), "");
+  game_.TogglePause();
+  EXPECT_EQ(resumed.state().current_player, 0);
+  EXPECT_EQ(TakePosition(resumed.state(), resumed.random()), Now());
 }
 
 }  // namespace

@@ -25,14 +25,14 @@ Position MakePosition(std::vector<std::uint8_t> cells, std::shared_ptr<const Ran
 SavedGame Sample() {
   SavedGame g;
   g.setup.board_path = "/tmp/Boards/mala.ulm";
-  g.setup.kinds = {kHuman, kGenius, kNobody, kNobody};
+  g.setup.kinds = {kHuman, kGenius, kBeginner, kNobody};
   g.setup.figures = {0, 1, 2, 3};
-  g.setup.names = {"Žofie Řeháková", "PC Génius", "", ""};
+  g.setup.names = {"Žofie Řeháková", "PC Génius", "PC Začátečník", ""};
   g.setup.type = GameType::Dessavar;
   g.title = "Malá deska";
   g.width = 3;
   g.height = 2;
-  g.player_count = 2;
+  g.player_count = 3;
   g.speed = 94;
   auto first = std::make_shared<const Random>(7);
   Random later(7);
@@ -42,7 +42,7 @@ SavedGame Sample() {
   g.history[1].moves_made = 2;
   g.history[1].scores = {2, 1, 0, 0};
   g.now = g.history[1];
-  g.now.cells = {1, 1, 2, 7, 5, 2};  // a cell seat 1 left behind when knocked out: kBlocked + code 2
+  g.now.cells = {1, 1, 2, 8, 5, 2};  // a cell seat 2 left behind when knocked out: kBlocked + code 3
   g.history_current = 1;
   g.history_at_recorded = false;
   return g;
