@@ -13,8 +13,8 @@
 #include "core/history.h"
 #include "core/pacing.h"
 #include "core/random.h"
-#include "core/saved_game.h"
 #include "core/rules.h"
+#include "core/saved_game.h"
 
 namespace ulmir {
 

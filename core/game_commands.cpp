@@ -9,7 +9,6 @@ namespace {
 // Presses beyond this many, made while one move runs, are dropped: nobody means them all.
 constexpr std::size_t kMaxWaitingCommands = 64;
 
-
 }  // namespace
 
 bool Game::CanUndo() const { return history_on_ && !closed_ && history_.CanUndo(); }

@@ -101,10 +101,9 @@ bool ReadPosition(const std::string& text, std::size_t cells, int players,
                   const std::vector<std::shared_ptr<const Random>>& randoms, Position& p) {
   std::istringstream in(text);
   std::vector<long> n;
-  if (!ReadNumbers(in, 1, 0, players - 1, n) || !ReadNumbers(in, 1, 0, kMaxMoves, n) ||
-      !ReadNumbers(in, 2, 0, 1, n) || !ReadNumbers(in, kSeats, kNobody, kGenius, n) ||
-      !ReadNumbers(in, kSeats, 0, kMaxBoardSide * kMaxBoardSide, n) || !ReadNumbers(in, kSeats, -1, kMaxMoves, n) ||
-      !ReadNumbers(in, 1, 0, static_cast<long>(randoms.size()) - 1, n)) {
+  if (!ReadNumbers(in, 1, 0, players - 1, n) || !ReadNumbers(in, 1, 0, kMaxMoves, n) || !ReadNumbers(in, 2, 0, 1, n) ||
+      !ReadNumbers(in, kSeats, kNobody, kGenius, n) || !ReadNumbers(in, kSeats, 0, kMaxBoardSide * kMaxBoardSide, n) ||
+      !ReadNumbers(in, kSeats, -1, kMaxMoves, n) || !ReadNumbers(in, 1, 0, static_cast<long>(randoms.size()) - 1, n)) {
     return false;
   }
   std::string board;
@@ -237,8 +236,8 @@ Result<SavedGame> ParseSavedGame(std::string_view text) {
     std::vector<long> h;
     std::string rest;
     const long most = static_cast<long>(kMaxPositions);
-    if (!ReadNumbers(in, 1, 0, most, h) || !ReadNumbers(in, 1, 0, most, h) ||
-        !ReadNumbers(in, 1, 0, 1, h) || (in >> rest) || (h[0] > 0 && h[1] >= h[0])) {
+    if (!ReadNumbers(in, 1, 0, most, h) || !ReadNumbers(in, 1, 0, most, h) || !ReadNumbers(in, 1, 0, 1, h) ||
+        (in >> rest) || (h[0] > 0 && h[1] >= h[0])) {
       lines.Fail("záhlaví historie je poškozené");
     } else {
       g.history_current = static_cast<std::size_t>(h[1]);
