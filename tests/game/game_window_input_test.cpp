@@ -9,6 +9,7 @@
 
 #include "core/computer.h"
 #include "core/game.h"
+#include "tests/game/shipped_choices.h"
 #include "ui/game/game_window.h"
 #include "ui/game/result_box.h"
 #include "ui/platform/board_surface.h"
@@ -17,15 +18,7 @@
 namespace ulmir {
 namespace {
 
-SetupChoices Choices(const std::string& board, std::array<int, 4> kinds, GameType type) {
-  SetupChoices s;
-  s.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/" + board;
-  s.kinds = kinds;
-  s.names = {"Eva", "Adam", "Karel", "Jana"};
-  s.figures = {0, 1, 2, 3};
-  s.type = type;
-  return s;
-}
+using testing::ShippedChoices;
 
 // The human on turn plays the hint's move with two presses on the board.
 void PlayHumanMove(GameWindow& w) {
@@ -62,7 +55,7 @@ TEST_P(UndoInTheWindow, EveryPositionComesBackPixelForPixel) {
   GameWindow w(game);
   w.Load();
   game.state().speed = kFastestSpeed;
-  ASSERT_EQ(game.Start(Choices(GetParam().board, GetParam().kinds, GetParam().type)), "");
+  ASSERT_EQ(game.Start(ShippedChoices(GetParam().board, GetParam().kinds, GetParam().type)), "");
   const GameState& s = game.state();
   std::vector<QImage> seen;
   int knocked_out = 0;
@@ -105,7 +98,7 @@ TEST(PauseInTheWindow, ThePanelSaysPauzaAndTheKeysTurnItOnAndOff) {
   GameWindow w(game);
   w.Load();
   game.state().speed = kFastestSpeed;
-  ASSERT_EQ(game.Start(Choices("mala.ulm", {kHuman, kGenius, 0, 0}, GameType::Ulmir)), "");
+  ASSERT_EQ(game.Start(ShippedChoices("mala.ulm", {kHuman, kGenius, 0, 0}, GameType::Ulmir)), "");
   Key(w, Qt::Key_P);
   EXPECT_TRUE(game.paused());
   EXPECT_EQ(w.status_line()->text(), "Pauza");
@@ -128,7 +121,7 @@ TEST(ResultInTheWindow, ShownAtTheEndHiddenForTheBoardAndBroughtBackByAKeyOrTheP
   int closed = 0;
   w.on_play_again = [&] { ++again; };
   w.on_closed = [&] { ++closed; };
-  ASSERT_EQ(game.Start(Choices("mala.ulm", {kGenius, kAdvanced, 0, 0}, GameType::Ulmir)), "");
+  ASSERT_EQ(game.Start(ShippedChoices("mala.ulm", {kGenius, kAdvanced, 0, 0}, GameType::Ulmir)), "");
   ASSERT_TRUE(game.state().game_over);
   ResultBox& box = *w.result_box();
   EXPECT_TRUE(box.isVisible());
@@ -157,7 +150,7 @@ TEST(ResultInTheWindow, TheButtonsGreyWhenThereIsNothingToUndoOrRedo) {
   GameWindow w(game);
   w.Load();
   game.state().speed = kFastestSpeed;
-  ASSERT_EQ(game.Start(Choices("mala.ulm", {kHuman, kGenius, 0, 0}, GameType::Ulmir)), "");
+  ASSERT_EQ(game.Start(ShippedChoices("mala.ulm", {kHuman, kGenius, 0, 0}, GameType::Ulmir)), "");
   EXPECT_FALSE(w.undo_button()->isEnabled());
   EXPECT_FALSE(w.redo_button()->isEnabled());
   EXPECT_TRUE(w.hint_button()->isEnabled());

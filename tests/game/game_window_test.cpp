@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/random.h"
+#include "tests/game/shipped_choices.h"
 #include "ui/game/player_panel.h"
 #include "ui/game/score_box.h"
 #include "ui/platform/board_surface.h"
@@ -18,15 +19,7 @@
 namespace ulmir {
 namespace {
 
-SetupChoices Choices(const std::string& board, std::array<int, 4> kinds, GameType type = GameType::Ulmir) {
-  SetupChoices s;
-  s.board_path = std::string(ULMIR_DATA_DIR) + "/Boards/" + board;
-  s.kinds = kinds;
-  s.names = {"Eva", "Adam", "Karel", "Jana"};
-  s.figures = {0, 1, 2, 3};
-  s.type = type;
-  return s;
-}
+using testing::ShippedChoices;
 
 // The part of the board image that shows cell (x, y).
 QImage CellImage(const GameWindow& w, int x, int y) {
@@ -49,7 +42,7 @@ TEST(GameWindow, ComputerGamePlaysToItsEndAndTheBoardImageMatchesTheBoard) {
   game.state().speed = 100;
   bool closed = false;
   w.on_closed = [&] { closed = true; };
-  ASSERT_EQ(game.Start(Choices("trojice.ulm", {kGenius, kProfessional, kBeginner, 0})), "");
+  ASSERT_EQ(game.Start(ShippedChoices("trojice.ulm", {kGenius, kProfessional, kBeginner, 0})), "");
   const GameState& s = game.state();
   ASSERT_TRUE(s.game_over);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Ulmir"));
@@ -109,7 +102,7 @@ TEST(GameWindow, ClosingDuringTheComputersPauseMakesNoMoveAndReturns) {
   game.state().speed = 49;
   // Close as soon as the first pause lets events through.
   QTimer::singleShot(0, &w, [&] { game.Close(); });
-  ASSERT_EQ(game.Start(Choices("mala.ulm", {kGenius, kGenius, 0, 0})), "");
+  ASSERT_EQ(game.Start(ShippedChoices("mala.ulm", {kGenius, kGenius, 0, 0})), "");
   const GameState& s = game.state();
   EXPECT_TRUE(s.game_over);
   EXPECT_FALSE(w.isVisible());
@@ -120,7 +113,7 @@ TEST(GameWindow, ClosingDuringTheComputersPauseMakesNoMoveAndReturns) {
   EXPECT_EQ(pieces, 4);
   // A new game starts cleanly afterwards.
   game.state().speed = 100;
-  ASSERT_EQ(game.Start(Choices("mala.ulm", {kHuman, kAdvanced, 0, 0})), "");
+  ASSERT_EQ(game.Start(ShippedChoices("mala.ulm", {kHuman, kAdvanced, 0, 0})), "");
   EXPECT_FALSE(game.state().game_over);
   EXPECT_EQ(game.state().current_player, 0);
 }
@@ -129,7 +122,7 @@ TEST(GameWindow, PanelShowsThePlayersAndTheOneOnTurn) {
   Game game;
   GameWindow w(game);
   w.Load();
-  ASSERT_EQ(game.Start(Choices("ctverec.ulm", {kHuman, 0, kHuman, kHuman})), "");
+  ASSERT_EQ(game.Start(ShippedChoices("ctverec.ulm", {kHuman, 0, kHuman, kHuman})), "");
   EXPECT_TRUE(w.name_box(0)->on_turn());
   EXPECT_FALSE(w.name_box(2)->on_turn());
   EXPECT_EQ(w.name_box(0)->NameColour(), QColor(192, 255, 255));  // light tint of figure 0
@@ -154,7 +147,7 @@ TEST(GameWindow, SpeedKeysAndBoardPresses) {
   Game game;
   GameWindow w(game);
   w.Load();
-  ASSERT_EQ(game.Start(Choices("mala.ulm", {kHuman, kHuman, 0, 0})), "");
+  ASSERT_EQ(game.Start(ShippedChoices("mala.ulm", {kHuman, kHuman, 0, 0})), "");
   QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier);
   QCoreApplication::sendEvent(&w, &plus);
   EXPECT_EQ(game.state().speed, 54);
