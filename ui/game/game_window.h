@@ -41,6 +41,7 @@ class GameWindow : public QWidget, public GameView {
   std::function<void(bool shown)> on_loading;  // the loading window
   std::function<void()> on_closed;             // the setup window comes back
   std::function<void()> on_play_again;         // the same board, game type and line-up once more
+  std::function<void()> open_rules;            // F1
 
   Game& game() const { return game_; }
   BoardSurface* board() const { return board_; }

@@ -25,6 +25,7 @@ DataFolders FindDataFolders(const QString& program_dir, const QString& user_data
   if (!installed && QFileInfo(root).isWritable()) {
     f.user_boards = f.shipped_boards;
     f.players = root + QStringLiteral("/Players");
+    f.saves = root + QStringLiteral("/Saves");
     return f;
   }
   const QString user = !user_data.isEmpty() ? user_data
@@ -32,6 +33,7 @@ DataFolders FindDataFolders(const QString& program_dir, const QString& user_data
                                                   QStringLiteral("/ulmir");
   f.user_boards = user + QStringLiteral("/Boards");
   f.players = user + QStringLiteral("/Players");
+  f.saves = user + QStringLiteral("/Saves");
   return f;
 }
 

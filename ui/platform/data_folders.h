@@ -12,7 +12,8 @@ namespace ulmir {
 struct DataFolders {
   QString shipped_boards;  // the boards that come with the program
   QString user_boards;     // where the editor saves; the same folder when portable
-  QString players;         // the folder of the names file
+  QString players;         // the folder of the names file and the game records
+  QString saves;           // the folder of the game in progress
   QString music;
 
   // Every folder the board list shows, shipped boards first.

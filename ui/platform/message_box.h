@@ -1,4 +1,5 @@
-// The program's one kind of message: a box with an OK button and "Ulmir" as its caption.
+// The program's message boxes, with "Ulmir" as their caption: a message with an OK button, and a
+// question.
 #pragma once
 
 #include <QString>
@@ -8,5 +9,7 @@ class QWidget;
 namespace ulmir {
 
 void ShowMessage(QWidget* parent, const QString& text);
+// A question with the buttons "Ano" and "Ne"; true for "Ano".
+bool AskYesNo(QWidget* parent, const QString& text);
 
 }  // namespace ulmir

@@ -4,11 +4,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "assets/pictures.h"
 #include "ui/platform/cp1250_validator.h"
@@ -80,6 +82,7 @@ SetupWindow::SetupWindow(QWidget* parent, bool panel_later)
   setFont(UiFont(8.25));
   open_link = [](const QString& link) { OpenLink(link); };
   show_message = [this](const QString& text) { ShowMessage(this, text); };
+  ask = [this](const QString& text) { return AskYesNo(this, text); };
   end_program = [] { QCoreApplication::quit(); };
   BuildMainPage();
   if (!panel_later) BuildPanel();
@@ -122,6 +125,22 @@ void SetupWindow::BuildMainPage() {
   connect(editor_command_, &TextLabel::clicked, this, [this] {
     if (open_editor) open_editor();
   });
+
+  // The commands below "Editor desek" stand 58 pixels apart, drawn like it.
+  resume_command_ = Text(this, QRect(175, 378, 200, 22), QStringLiteral("Pokračovat ve hře"), 15.75);
+  rules_command_ = Text(this, QRect(207, 378, 136, 22), QStringLiteral("Pravidla"), 15.75);
+  for (TextLabel* command : {resume_command_, rules_command_}) {
+    command->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    command->SetClickable(true);
+    command->AddShadow(kShadowGrey, 2);
+  }
+  connect(resume_command_, &TextLabel::clicked, this, [this] {
+    if (resume_game) resume_game();
+  });
+  connect(rules_command_, &TextLabel::clicked, this, [this] {
+    if (open_rules) open_rules();
+  });
+  SetSavedGameShown(false);
 
   music_bell_ = SymbolButton(this, QRect(253, 4, 44, 53), Symbol::Bell);
   connect(music_bell_, &TextLabel::clicked, this, [this] {
@@ -218,13 +237,34 @@ void SetupWindow::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), Qt::black);
   background_.Draw(p, QPointF(0, 0));
   title_.Draw(p, QPointF(131, 81));
-  // The one-pixel double frames around the two actions.
+  // The one-pixel double frames around the commands, each fitted to its text.
   p.setPen(kFrameGrey);
   p.setBrush(Qt::NoBrush);
-  for (const QRect& r :
-       {QRect(204, 256, 142, 38), QRect(202, 254, 146, 42), QRect(204, 318, 142, 30), QRect(202, 316, 146, 34)}) {
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+  for (const QRect& r : {QRect(204, 256, 142, 38), QRect(202, 254, 146, 42)}) p.drawRect(r.adjusted(0, 0, -1, -1));
+  for (const TextLabel* command : {editor_command_, resume_command_, rules_command_}) {
+    if (command->isHidden()) continue;
+    const int text_width = command->fontMetrics().horizontalAdvance(command->text());
+    const int half = std::max(136, text_width + 16) / 2;
+    const QRect box(command->geometry().center().x() + 1 - half, command->y(), 2 * half, command->height());
+    for (const QRect& r : {box.adjusted(-3, -2, 3, 6), box.adjusted(-5, -4, 5, 8)})
+      p.drawRect(r.adjusted(0, 0, -1, -1));
   }
+}
+
+void SetupWindow::SetSavedGameShown(bool shown) {
+  saved_game_shown_ = shown;
+  resume_command_->setVisible(shown);
+  // "Pravidla" moves up into the free place.
+  rules_command_->move(rules_command_->x(), shown ? 436 : 378);
+  update();
+}
+
+void SetupWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F1 && open_rules) {
+    open_rules();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void SetupWindow::closeEvent(QCloseEvent* e) {

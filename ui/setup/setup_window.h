@@ -60,6 +60,10 @@ class SetupWindow : public QWidget {
   // The start symbol: checks the rows, records the names and hands over to start_game.
   void PressStart();
 
+  // Shows "Pokračovat ve hře" while a saved game waits; a new game started then asks first.
+  void SetSavedGameShown(bool shown);
+  bool saved_game_shown() const { return saved_game_shown_; }
+
   // What a game started now would get.
   SetupChoices Choices() const;
   // The player count of the selected board, 0 when no board is selected.
@@ -70,8 +74,12 @@ class SetupWindow : public QWidget {
   // Hooks for the windows built elsewhere. start_game starts a game from the choices and returns
   // an empty string, or the reason the board cannot be played (which is then shown here).
   std::function<std::string(const SetupChoices&)> start_game;
-  std::function<void()> toggle_music;                // the bell
-  std::function<void()> open_editor;                 // "Editor desek"
+  std::function<void()> toggle_music;  // the bell
+  std::function<void()> open_editor;   // "Editor desek"
+  std::function<void()> resume_game;   // "Pokračovat ve hře"
+  std::function<void()> open_rules;    // "Pravidla" and F1
+  // A question with "Ano" and "Ne"; true for "Ano". By default a message box "Ulmir".
+  std::function<bool(const QString&)> ask;
   std::function<void()> end_program;                 // the close button; by default quits the application
   std::function<void(const QString&)> open_link;     // by default the desktop's handler
   std::function<void(const QString&)> show_message;  // by default a message box "Ulmir"
@@ -90,6 +98,8 @@ class SetupWindow : public QWidget {
   TextLabel* web_link() const { return web_link_; }
   TextLabel* new_game_command() const { return new_game_command_; }
   TextLabel* editor_command() const { return editor_command_; }
+  TextLabel* resume_command() const { return resume_command_; }
+  TextLabel* rules_command() const { return rules_command_; }
   TextLabel* music_bell() const { return music_bell_; }
   ImageButton* close_button() const { return close_button_; }
   QWidget* new_game_panel() const { return new_game_panel_; }
@@ -109,6 +119,7 @@ class SetupWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void BuildMainPage();
@@ -128,6 +139,8 @@ class SetupWindow : public QWidget {
   TextLabel* web_link_ = nullptr;          // web link
   TextLabel* new_game_command_ = nullptr;  // "Nová hra"
   TextLabel* editor_command_ = nullptr;    // "Editor desek"
+  TextLabel* resume_command_ = nullptr;    // "Pokračovat ve hře", while a saved game waits
+  TextLabel* rules_command_ = nullptr;     // "Pravidla"
   TextLabel* music_bell_ = nullptr;        // bell
   ImageButton* close_button_ = nullptr;    // close
   // New-game panel.
@@ -148,6 +161,7 @@ class SetupWindow : public QWidget {
   std::array<SymbolCombo*, kSeats> kind_boxes_{};      // kinds
   TextLabel* start_check_ = nullptr;                   // start
 
+  bool saved_game_shown_ = false;
   QString load_later_;  // the program folder of a Load put off; empty once loaded
   SharpPicture background_;
   SharpPicture title_;

@@ -165,6 +165,7 @@ void SetupWindow::PressStart() {
     show_message(QString::fromStdString(fault));
     return;
   }
+  if (saved_game_shown_ && ask && !ask(QStringLiteral("Rozehraná hra se tím ztratí. Začít novou hru?"))) return;
   for (int i = 0; i <= n; ++i) {
     kinds[i] = kind_boxes_[i]->currentIndex();
     RecordName(player_names, name_boxes_[i]->currentText().toStdString(), figures[i]);
