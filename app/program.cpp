@@ -5,13 +5,19 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 
 #include "app/start_up.h"
+#include "core/saved_game_file.h"
 #include "assets/pictures.h"
 #include "editor/board_editor.h"
 #include "music/music_device.h"
 #include "music/music_window.h"
 #include "ui/game/game_window.h"
+#include "ui/platform/data_folders.h"
+#include "ui/platform/message_box.h"
 #include "ui/setup/loading_window.h"
 #include "ui/setup/setup_window.h"
 
@@ -29,7 +35,10 @@ Program::Program(std::unique_ptr<MusicDevice> music)
     if (pending_) QTimer::singleShot(0, this, &Program::StartPending);
   };
 
+  game_.on_settled = [this] { KeepGame(); };
+
   setup_->start_game = [this](const SetupChoices& choices) { return StartGame(choices); };
+  setup_->resume_game = [this] { ResumeGame(); };
   setup_->toggle_music = [this] { music_->setVisible(!music_->isVisible()); };
   setup_->open_editor = [this] { OpenEditor(); };
   game_window_->on_loading = [this](bool shown) {
@@ -40,7 +49,10 @@ Program::Program(std::unique_ptr<MusicDevice> music)
       loading_window_->hide();
     }
   };
-  game_window_->on_closed = [this] { setup_->show(); };
+  game_window_->on_closed = [this] {
+    ShowWhetherSaved();
+    setup_->show();
+  };
   game_window_->on_play_again = [this] { QTimer::singleShot(0, this, &Program::PlayAgain); };
   setup_->end_program = [this] { EndProgram(); };
 }
@@ -49,6 +61,10 @@ Program::~Program() = default;
 
 void Program::Start(const QString& program_dir) {
   program_dir_ = program_dir;
+  const QString saves = FindDataFolders(program_dir.isEmpty() ? QStringLiteral(".") : program_dir).saves;
+  saved_game_path_ = (saves + QStringLiteral("/") + QString::fromUtf8(kSavedGameFile)).toStdString();
+  RemoveUnfinishedWrites(saved_game_path_);
+  ShowWhetherSaved();
   StartUpParts parts;
   // The task bar's icon can come a moment after the setup window.
   parts.desktop_icon = [] { QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Picture(Pic::AppIcon)))); };
@@ -105,13 +121,17 @@ void Program::OpenEditor() {
 }
 
 std::string Program::StartGame(const SetupChoices& choices) {
-  PrepareGameWindow();  // a start quicker than the end of the start-up
   last_choices_ = choices;
-  if (!game_.busy()) return game_.Start(choices);
+  return StartWhenIdle([this, choices] { return game_.Start(choices); });
+}
+
+std::string Program::StartWhenIdle(std::function<std::string()> start) {
+  PrepareGameWindow();  // a start quicker than the end of the start-up
+  if (!game_.busy()) return start();
   // The game closed during a computer's move is still unwinding its turn engine: the new game
   // starts once the engine is idle, never inside it. Until then the loading window stands in for
   // the setup window, which the start has hidden.
-  pending_ = choices;
+  pending_ = std::move(start);
   loading_window_->ShowNow();
   return {};
 }
@@ -127,14 +147,54 @@ void Program::PlayAgain() {
 void Program::StartPending() {
   // Busy again: the engine's next idle brings the start back.
   if (!pending_ || game_.busy()) return;
-  const SetupChoices choices = *pending_;
-  pending_.reset();
-  const std::string failure = game_.Start(choices);
+  const std::function<std::string()> start = std::move(pending_);
+  pending_ = nullptr;
+  const std::string failure = start();
   if (!failure.empty()) {
     loading_window_->hide();
     setup_->show();
     setup_->show_message(QString::fromStdString(failure));
   }
+}
+
+void Program::ResumeGame() {
+  Result<SavedGame> saved = ReadSavedGame(saved_game_path_);
+  if (!saved) {
+    // Kept for whoever wants to look at it, out of the way of the next game.
+    std::string message = saved.error();
+    const std::string aside = SetAsideBadSave(saved_game_path_);
+    message += aside.empty() ? " Soubor byl přejmenován na '" + std::string(kSavedGameFile) + kBadSaveEnding + "'."
+                             : " " + aside;
+    ShowWhetherSaved();
+    setup_->show_message(QString::fromStdString(message));
+    return;
+  }
+  last_choices_ = saved->setup;
+  setup_->hide();
+  const std::string failure =
+      StartWhenIdle([this, game = std::make_shared<SavedGame>(std::move(saved.value()))] { return game_.Resume(*game); });
+  if (failure.empty()) return;
+  setup_->show();
+  setup_->show_message(QString::fromStdString(failure));
+}
+
+void Program::KeepGame() {
+  if (game_.state().game_over) {
+    RemoveSavedGame(saved_game_path_);
+    return;
+  }
+  const std::string failure = KeepSavedGame(saved_game_path_, game_.Save());
+  if (failure.empty() || told_cannot_save_) return;
+  told_cannot_save_ = true;
+  // Said from the event loop, never inside the move that has just been made.
+  QTimer::singleShot(0, this, [this, failure] {
+    ShowMessage(game_window_.get(), QString::fromStdString(failure + " Hra pokračuje, ale neukládá se."));
+  });
+}
+
+void Program::ShowWhetherSaved() {
+  std::error_code ec;
+  setup_->SetSavedGameShown(std::filesystem::is_regular_file(saved_game_path_, ec));
 }
 
 }  // namespace ulmir

@@ -46,7 +46,9 @@ class Program : public QObject {
   std::function<void()> quit = [] { QCoreApplication::quit(); };
 
   // A game start waits for a closed game's turn engine to unwind.
-  bool start_pending() const { return pending_.has_value(); }
+  bool start_pending() const { return static_cast<bool>(pending_); }
+  // Where the game in progress is kept between moves.
+  const std::string& saved_game_path() const { return saved_game_path_; }
   // "Editor desek" is building the editor behind the loading window.
   bool editor_opening() const { return editor_opening_; }
 
@@ -59,8 +61,17 @@ class Program : public QObject {
   std::string StartGame(const SetupChoices& choices);
   // "Hrát znovu" on the result: the last game's choices once more, from the event loop.
   void PlayAgain();
+  // Starts now, or once a closed game's engine has unwound: `start` returns an empty string or why
+  // the game cannot begin.
+  std::string StartWhenIdle(std::function<std::string()> start);
   // The start that waited, once the closed game's engine has gone idle.
   void StartPending();
+  // "Pokračovat ve hře": the saved game goes on; a file that cannot be read is set aside.
+  void ResumeGame();
+  // The game stands between moves: kept on disk, or removed once it has ended.
+  void KeepGame();
+  // Shows "Pokračovat ve hře" as long as a saved game is there.
+  void ShowWhetherSaved();
 
   // Before the windows: the game window is its view as long as it lives.
   Game game_;
@@ -71,8 +82,10 @@ class Program : public QObject {
   QPointer<BoardEditor> editor_;
   QString program_dir_;
   // A start asked for while a closed game's turn engine is still unwinding waits here.
-  std::optional<SetupChoices> pending_;
+  std::function<std::string()> pending_;
   SetupChoices last_choices_;
+  std::string saved_game_path_;
+  bool told_cannot_save_ = false;  // a folder that cannot be written is reported once
   bool editor_opening_ = false;
   bool game_prepared_ = false;
 };

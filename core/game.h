@@ -93,6 +93,11 @@ class Game {
   // Runs when the outermost running move or turn change has returned: the engine is idle. It runs
   // on the engine's way out, so whatever it starts anew belongs in the caller's event loop.
   std::function<void()> on_idle;
+  // Runs whenever the game stands between moves: the turn has passed after a move or at the start,
+  // an undo or redo has put the game somewhere, or the game has ended (then state().game_over). Not
+  // after a close. It runs inside the turn engine, so it must not start or stop a game.
+  std::function<void()> on_settled;
+  void Settled();
 
  private:
   friend class BusyScope;  // the procedures' count of running moves and turn changes

@@ -64,6 +64,11 @@ void Game::RecordPosition() {
   if (state_->game_over) paused_ = false;
   if (history_on_) history_.Record(TakePosition(*state_, random_));
   view_->CommandsChanged();
+  Settled();
+}
+
+void Game::Settled() {
+  if (on_settled && !closed_) on_settled();
 }
 
 void Game::MoveMade(bool by_human) {
@@ -123,6 +128,7 @@ void Game::GoTo(const Position& p) {
   v.RefreshBoard();
   v.RefreshPlayerList();
   v.CommandsChanged();
+  Settled();
 }
 
 }  // namespace ulmir

@@ -123,6 +123,8 @@ void RunTurns(Game& g, bool pass_first) {
       g.RecordPosition();
       return;
     }
+    if (pass) g.Settled();
+    if (g.generation() != generation) return;
     // Undo, redo and pause act between moves: the computer on turn waits for them.
     if (g.StopsBetweenMoves()) return;
     PlayComputerTurn(g, strength);
