@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "app/start_up.h"
-#include "core/saved_game_file.h"
 #include "assets/pictures.h"
+#include "core/saved_game_file.h"
 #include "editor/board_editor.h"
 #include "music/music_device.h"
 #include "music/music_window.h"
@@ -36,6 +36,7 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   };
 
   game_.on_settled = [this] { KeepGame(); };
+  tell_over_game = [this](const QString& text) { ShowMessage(game_window_.get(), text); };
 
   setup_->start_game = [this](const SetupChoices& choices) { return StartGame(choices); };
   setup_->resume_game = [this] { ResumeGame(); };
@@ -64,6 +65,11 @@ void Program::Start(const QString& program_dir) {
   const QString saves = FindDataFolders(program_dir.isEmpty() ? QStringLiteral(".") : program_dir).saves;
   saved_game_path_ = (saves + QStringLiteral("/") + QString::fromUtf8(kSavedGameFile)).toStdString();
   RemoveUnfinishedWrites(saved_game_path_);
+  save_writer_ = std::make_unique<SaveWriter>(saved_game_path_);
+  save_writer_->on_failure = [this](const std::string& failure) {
+    QMetaObject::invokeMethod(
+        this, [this, text = QString::fromStdString(failure)] { SayCannotSave(text); }, Qt::QueuedConnection);
+  };
   ShowWhetherSaved();
   StartUpParts parts;
   // The task bar's icon can come a moment after the setup window.
@@ -158,6 +164,7 @@ void Program::StartPending() {
 }
 
 void Program::ResumeGame() {
+  FlushSavedGame();
   Result<SavedGame> saved = ReadSavedGame(saved_game_path_);
   if (!saved) {
     // Kept for whoever wants to look at it, out of the way of the next game.
@@ -171,28 +178,35 @@ void Program::ResumeGame() {
   }
   last_choices_ = saved->setup;
   setup_->hide();
-  const std::string failure =
-      StartWhenIdle([this, game = std::make_shared<SavedGame>(std::move(saved.value()))] { return game_.Resume(*game); });
+  const std::string failure = StartWhenIdle(
+      [this, game = std::make_shared<SavedGame>(std::move(saved.value()))] { return game_.Resume(*game); });
   if (failure.empty()) return;
   setup_->show();
   setup_->show_message(QString::fromStdString(failure));
 }
 
 void Program::KeepGame() {
+  if (!save_writer_) return;
   if (game_.state().game_over) {
-    RemoveSavedGame(saved_game_path_);
-    return;
+    save_writer_->Remove();
+  } else {
+    save_writer_->Keep(game_.Save());
   }
-  const std::string failure = KeepSavedGame(saved_game_path_, game_.Save());
-  if (failure.empty() || told_cannot_save_) return;
+}
+
+void Program::SayCannotSave(const QString& failure) {
+  if (told_cannot_save_) return;
   told_cannot_save_ = true;
-  // Said from the event loop, never inside the move that has just been made.
-  QTimer::singleShot(0, this, [this, failure] {
-    ShowMessage(game_window_.get(), QString::fromStdString(failure + " Hra pokračuje, ale neukládá se."));
-  });
+  const QString text = failure + QStringLiteral(" Hra pokračuje, ale neukládá se.");
+  if (tell_over_game) tell_over_game(text);
+}
+
+void Program::FlushSavedGame() {
+  if (save_writer_) save_writer_->Flush();
 }
 
 void Program::ShowWhetherSaved() {
+  FlushSavedGame();
   std::error_code ec;
   setup_->SetSavedGameShown(std::filesystem::is_regular_file(saved_game_path_, ec));
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/save_writer.h"
 #include "music/music_device.h"
 
 namespace ulmir {
@@ -42,6 +43,8 @@ class Program : public QObject {
   MusicWindow& music() { return *music_; }
   // The board editor while it is open, else null.
   BoardEditor* editor() const;
+  // Says what went wrong while a game is on screen; by default a message box over the game window.
+  std::function<void(const QString&)> tell_over_game;
   // Ends the application's event loop once the windows are gone; replaceable for tests.
   std::function<void()> quit = [] { QCoreApplication::quit(); };
 
@@ -49,6 +52,8 @@ class Program : public QObject {
   bool start_pending() const { return static_cast<bool>(pending_); }
   // Where the game in progress is kept between moves.
   const std::string& saved_game_path() const { return saved_game_path_; }
+  // Returns once the game in progress is on disk as it stands.
+  void FlushSavedGame();
   // "Editor desek" is building the editor behind the loading window.
   bool editor_opening() const { return editor_opening_; }
 
@@ -70,6 +75,7 @@ class Program : public QObject {
   void ResumeGame();
   // The game stands between moves: kept on disk, or removed once it has ended.
   void KeepGame();
+  void SayCannotSave(const QString& failure);
   // Shows "Pokračovat ve hře" as long as a saved game is there.
   void ShowWhetherSaved();
 
@@ -85,6 +91,7 @@ class Program : public QObject {
   std::function<std::string()> pending_;
   SetupChoices last_choices_;
   std::string saved_game_path_;
+  std::unique_ptr<SaveWriter> save_writer_;
   bool told_cannot_save_ = false;  // a folder that cannot be written is reported once
   bool editor_opening_ = false;
   bool game_prepared_ = false;

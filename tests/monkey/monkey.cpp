@@ -77,6 +77,9 @@ class Monkey {
     minimise_ = game_.minimise_button();
     setup_.end_program = [this] { Fail("the program was told to end"); };
     setup_.open_link = [](const QString&) {};
+    // "Rozehraná hra se tím ztratí…": either answer, at random.
+    setup_.ask = [this](const QString&) { return std::uniform_int_distribution<int>(0, 1)(rng_) == 1; };
+    program_.tell_over_game = [](const QString&) {};
   }
   ~Monkey() {
     setup_.end_program = [] {};
@@ -413,6 +416,7 @@ class Monkey {
     AddClick(c, "setup: Ulmir", 1, setup_.ulmir_option());
     AddClick(c, "setup: Dessavar", 1, setup_.dessavar_option());
     AddClick(c, "setup: start", 6, setup_.start_check());
+    AddClick(c, "setup: Pokračovat ve hře", 2, setup_.resume_command());
     AddClick(c, "setup: bell", 0.4, setup_.music_bell());
     AddClick(c, "setup: Editor desek", 0.1, setup_.editor_command());
     if (ReachablePoint(setup_.board_list()) && setup_.board_list()->count() > 0) {

@@ -90,6 +90,7 @@ class HostileFiles : public testing::ProgramFolderTest {
   void Run() {
     program_.setup().show_message = [this](const QString& text) { messages_.push_back(text); };
     program_.Start(Dir());
+    program_.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
     ASSERT_TRUE(program_.setup().isVisible());
   }
 
@@ -287,6 +288,7 @@ TEST_F(HostileFiles, NamesFilesInUtf8OrInPlaceOfAFolder) {
     std::vector<QString> messages;
     program.setup().show_message = [&](const QString& text) { messages.push_back(text); };
     program.Start(Dir());
+    program.setup().ask = [](const QString&) { return true; };
     SetupWindow& setup = program.setup();
     std::vector<QString> offered;
     for (int i = 0; i < setup.name_boxes()[0]->count(); ++i) offered.push_back(setup.name_boxes()[0]->itemText(i));

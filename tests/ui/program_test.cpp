@@ -83,6 +83,7 @@ TEST_F(ProgramTest, TheGameWindowAndTheMusicArePreparedOnceTheSetupWindowIsUp) {
                              dir_ / "Music" / "Ranní mlha.mid");
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   EXPECT_TRUE(program.setup().isVisible());
   EXPECT_TRUE(music_.calls.empty()) << "the music waits for the setup window";
   EXPECT_TRUE(PumpUntil([&] { return music_.playing; }));
@@ -91,6 +92,7 @@ TEST_F(ProgramTest, TheGameWindowAndTheMusicArePreparedOnceTheSetupWindowIsUp) {
 TEST_F(ProgramTest, AGameStartedAtOnceFindsTheGameWindowPrepared) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   ChooseTwoGeniusesOnTheSmallBoard(program.setup());
   program.setup().kind_boxes()[0]->setCurrentIndex(kHuman);
   program.setup().kind_boxes()[1]->setCurrentIndex(kHuman);
@@ -102,6 +104,7 @@ TEST_F(ProgramTest, AGameStartedAtOnceFindsTheGameWindowPrepared) {
 TEST_F(ProgramTest, TheCloseButtonTakesEveryWindowAwayAtOnceAndEndsTheProgram) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   program.music().show();
   ASSERT_TRUE(PumpUntil([&] { return music_.playing || music_.calls.size() > 0; }));
 
@@ -122,6 +125,7 @@ TEST_F(ProgramTest, TheCloseButtonTakesEveryWindowAwayAtOnceAndEndsTheProgram) {
 TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   SetupWindow& setup = program.setup();
   ASSERT_TRUE(setup.isVisible());
   EXPECT_FALSE(program.loading_window().isVisible());
@@ -181,6 +185,7 @@ TEST_F(ProgramTest, AComputerGameFromTheSetupWindowToItsEndAndBack) {
 TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   SetupWindow& setup = program.setup();
   ChooseTwoGeniusesOnTheSmallBoard(setup);
   GameWindow& window = program.game_window();
@@ -212,6 +217,7 @@ TEST_F(ProgramTest, AStartDuringTheClosedGamesUnwindingWaitsForIt) {
 TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   SetupWindow& setup = program.setup();
   ChooseTwoGeniusesOnTheSmallBoard(setup);
   GameWindow& window = program.game_window();
@@ -241,6 +247,7 @@ TEST_F(ProgramTest, AWaitingStartShowsTheLoadingWindow) {
 TEST_F(ProgramTest, AWaitingStartBeginsAtTheNextPassOfTheEventLoop) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   SetupWindow& setup = program.setup();
   ChooseTwoGeniusesOnTheSmallBoard(setup);
   program.game().state().speed = 49;
@@ -262,6 +269,7 @@ TEST_F(ProgramTest, AWaitingStartBeginsAtTheNextPassOfTheEventLoop) {
 TEST_F(ProgramTest, AWaitingStartWhoseBoardIsGoneReturnsToTheSetupWindow) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   SetupWindow& setup = program.setup();
   QStringList messages;
   setup.show_message = [&](const QString& text) { messages << text; };
@@ -318,6 +326,7 @@ class WindowEvents : public QObject {
 TEST_F(ProgramTest, TheEditorOpensBehindTheLoadingWindow) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   SetupWindow& setup = program.setup();
   for (int time = 1; time <= 2; ++time) {
     SCOPED_TRACE(time);
@@ -343,6 +352,7 @@ TEST_F(ProgramTest, TheEditorOpensBehindTheLoadingWindow) {
 TEST_F(ProgramTest, ABoardDrawnInTheEditorIsListedAndPlayed) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   SetupWindow& setup = program.setup();
   Click(setup.editor_command());  // "Editor desek"
   BoardEditor* editor = program.editor();

@@ -154,6 +154,7 @@ class WindowManagerTest : public testing::ProgramFolderTest, public ::testing::W
 TEST_P(WindowManagerTest, TheNextGameStartsOnScreenFullScreenAndActive) {
   Program program(std::make_unique<FakeDevice>(music_));
   program.Start(Dir());
+  program.setup().ask = [](const QString&) { return true; };  // a closed game is kept: a new one asks
   SetupWindow& setup = program.setup();
   GameWindow& game = program.game_window();
   // "Malá deska", a human against a beginner: the start returns with the human on turn.
