@@ -12,6 +12,7 @@
 #include "music/music_device.h"
 #include "music/music_window.h"
 #include "ui/game/game_window.h"
+#include "ui/rules/rules_window.h"
 #include "ui/setup/loading_window.h"
 #include "ui/setup/setup_window.h"
 
@@ -32,6 +33,8 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   setup_->start_game = [this](const SetupChoices& choices) { return StartGame(choices); };
   setup_->toggle_music = [this] { music_->setVisible(!music_->isVisible()); };
   setup_->open_editor = [this] { OpenEditor(); };
+  setup_->open_rules = [this] { OpenRules(); };
+  game_window_->open_rules = [this] { OpenRules(); };
   game_window_->on_loading = [this](bool shown) {
     if (shown) {
       loading_window_->ShowNow();
@@ -69,6 +72,7 @@ void Program::EndProgram() {
   if (editor_) editor_->hide();
   game_window_->hide();
   music_->hide();
+  if (rules_) rules_->hide();
   loading_window_->hide();
   setup_->hide();
   QTimer::singleShot(0, this, [this] {
@@ -102,6 +106,12 @@ void Program::OpenEditor() {
   setup_->hide();
   loading_window_->hide();
   editor_opening_ = false;
+}
+
+void Program::OpenRules() {
+  if (!rules_) rules_ = std::make_unique<RulesWindow>();
+  QWidget* owner = game_window_->isVisible() ? static_cast<QWidget*>(game_window_.get()) : setup_.get();
+  rules_->ShowOver(owner);
 }
 
 std::string Program::StartGame(const SetupChoices& choices) {
