@@ -75,7 +75,7 @@ std::vector<RulePage> MakePages() {
                        "jen na volná pole. Jiná tvá figurka výběr změní, klik jinam ho zruší."),
         QStringLiteral("Tlustá značka je krok na sousední pole: figurka se tam zkopíruje a ta původní zůstane "
                        "stát. Tenká značka je skok o dvě pole dál: figurka se přesune a pole, odkud skočila, se "
-                       "uvolní. Skočit jde i přes díru nebo cizí figurku.")},
+                       "uvolní. Skákat se dá i přes díry a cizí figurky.")},
        {{SelectedPiece(), QStringLiteral("Vybraná figurka")},
         {AfterMove(SelectedPiece(), {3, 1}), QStringLiteral("Po kroku")},
         {AfterMove(SelectedPiece(), {4, 4}), QStringLiteral("Po skoku")}},
