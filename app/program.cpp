@@ -33,8 +33,6 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   setup_->start_game = [this](const SetupChoices& choices) { return StartGame(choices); };
   setup_->toggle_music = [this] { music_->setVisible(!music_->isVisible()); };
   setup_->open_editor = [this] { OpenEditor(); };
-  setup_->open_rules = [this] { OpenRules(); };
-  game_window_->open_rules = [this] { OpenRules(); };
   game_window_->on_loading = [this](bool shown) {
     if (shown) {
       loading_window_->ShowNow();
@@ -46,6 +44,8 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   game_window_->on_closed = [this] { setup_->show(); };
   game_window_->on_play_again = [this] { QTimer::singleShot(0, this, &Program::PlayAgain); };
   setup_->end_program = [this] { EndProgram(); };
+  setup_->open_rules = [this] { OpenRules(); };
+  game_window_->open_rules = [this] { OpenRules(); };
 }
 
 Program::~Program() = default;
