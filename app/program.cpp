@@ -18,6 +18,7 @@
 #include "ui/game/game_window.h"
 #include "ui/platform/data_folders.h"
 #include "ui/platform/message_box.h"
+#include "ui/rules/rules_window.h"
 #include "ui/setup/loading_window.h"
 #include "ui/setup/setup_window.h"
 
@@ -56,6 +57,8 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   };
   game_window_->on_play_again = [this] { QTimer::singleShot(0, this, &Program::PlayAgain); };
   setup_->end_program = [this] { EndProgram(); };
+  setup_->open_rules = [this] { OpenRules(); };
+  game_window_->open_rules = [this] { OpenRules(); };
 }
 
 Program::~Program() = default;
@@ -91,6 +94,7 @@ void Program::EndProgram() {
   if (editor_) editor_->hide();
   game_window_->hide();
   music_->hide();
+  if (rules_) rules_->hide();
   loading_window_->hide();
   setup_->hide();
   QTimer::singleShot(0, this, [this] {
@@ -124,6 +128,12 @@ void Program::OpenEditor() {
   setup_->hide();
   loading_window_->hide();
   editor_opening_ = false;
+}
+
+void Program::OpenRules() {
+  if (!rules_) rules_ = std::make_unique<RulesWindow>();
+  QWidget* owner = game_window_->isVisible() ? static_cast<QWidget*>(game_window_.get()) : setup_.get();
+  rules_->ShowOver(owner);
 }
 
 std::string Program::StartGame(const SetupChoices& choices) {

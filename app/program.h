@@ -22,6 +22,7 @@ class GameWindow;
 class SetupWindow;
 class LoadingWindow;
 class MusicWindow;
+class RulesWindow;
 
 class Program : public QObject {
   Q_OBJECT
@@ -41,6 +42,8 @@ class Program : public QObject {
   GameWindow& game_window() { return *game_window_; }
   LoadingWindow& loading_window() { return *loading_window_; }
   MusicWindow& music() { return *music_; }
+  // The rules window once it was first opened, else null.
+  RulesWindow* rules() const { return rules_.get(); }
   // The board editor while it is open, else null.
   BoardEditor* editor() const;
   // Says what went wrong while a game is on screen; by default a message box over the game window.
@@ -63,6 +66,8 @@ class Program : public QObject {
   // The setup window's close button: the windows go at once, then the program ends.
   void EndProgram();
   void OpenEditor();
+  // F1 and "Pravidla": the one rules window, over the game window while a game is shown.
+  void OpenRules();
   std::string StartGame(const SetupChoices& choices);
   // "Hrát znovu" on the result: the last game's choices once more, from the event loop.
   void PlayAgain();
@@ -85,6 +90,7 @@ class Program : public QObject {
   std::unique_ptr<SetupWindow> setup_;
   std::unique_ptr<GameWindow> game_window_;
   std::unique_ptr<MusicWindow> music_;
+  std::unique_ptr<RulesWindow> rules_;
   QPointer<BoardEditor> editor_;
   QString program_dir_;
   // A start asked for while a closed game's turn engine is still unwinding waits here.

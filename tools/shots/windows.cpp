@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
+#include <QTransform>
 #include <cstdio>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "music/music_window.h"
 #include "ui/platform/text_label.h"
 #include "ui/platform/window_outline.h"
+#include "ui/rules/rules_window.h"
 #include "ui/setup/figure_chooser.h"
 #include "ui/setup/loading_window.h"
 #include "ui/setup/setup_window.h"
@@ -48,6 +50,20 @@ QImage Shot(QWidget& w, bool shaped) {
     img = cut;
   }
   return img;
+}
+
+// A window shaped by its mask: what the mask keeps, the rest transparent.
+QImage MaskedShot(QWidget& w) {
+  QImage img = w.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const qreal dpr = img.devicePixelRatio();
+  img.setDevicePixelRatio(1);
+  QImage cut(img.size(), QImage::Format_ARGB32);
+  cut.fill(Qt::transparent);
+  QPainter p(&cut);
+  p.setClipRegion(QTransform::fromScale(dpr, dpr).map(w.mask()));
+  p.drawImage(0, 0, img);
+  p.end();
+  return cut;
 }
 
 bool Save(const QString& dir, const QString& name, const QImage& img) {
@@ -92,6 +108,14 @@ bool ShootWindows(const QString& dir, const QString& prefix, const QString& prog
   editor->show();
   ok = Save(dir, prefix + "editor", Shot(*editor, false)) && ok;
   delete editor;
+
+  RulesWindow rules;
+  rules.show();
+  for (int page = 0; page < rules.page_count(); ++page) {
+    rules.ShowPage(page);
+    ok = Save(dir, prefix + QStringLiteral("rules-%1").arg(page + 1), MaskedShot(rules)) && ok;
+  }
+  rules.hide();
 
   MusicWindow music(std::make_unique<SilentDevice>());
   music.Start(setup.folders.music);

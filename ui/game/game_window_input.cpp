@@ -111,6 +111,11 @@ void GameWindow::GameEnded(int /*winner*/) {
 void GameWindow::keyPressEvent(QKeyEvent* e) {
   const bool control = e->modifiers() & Qt::ControlModifier;
   const bool shift = e->modifiers() & Qt::ShiftModifier;
+  // The rules open over the game, whatever it is doing, and change nothing in it.
+  if (e->key() == Qt::Key_F1) {
+    if (open_rules) open_rules();
+    return;
+  }
   if (result_due_) {
     const bool undo_or_redo = control && (e->key() == Qt::Key_Z || e->key() == Qt::Key_Y);
     if (result_->isVisible() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {

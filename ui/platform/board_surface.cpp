@@ -33,6 +33,28 @@ double PreviewLine(const QRectF& cell) { return std::clamp(std::min(cell.width()
 
 }  // namespace
 
+void PaintTargetMarker(QPainter& p, const QRectF& box, int border, const QColor& colour) {
+  // A marker outlines its target: thick for a step, thin for a jump, with a faint fill.
+  QColor fill = colour;
+  fill.setAlpha(border > 1 ? 70 : 40);
+  const QPainterPath path = MarkerPath(box, border);
+  p.fillPath(path, fill);
+  p.setPen(QPen(colour, border, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.drawPath(path);
+}
+
+void PaintPreviewOutlines(QPainter& p, const std::vector<QRectF>& cells, const QColor& colour) {
+  // A dark line under a thin one in the mover's colour, so they show on every figure's colour.
+  const double line = PreviewLine(cells.empty() ? QRectF() : cells.front());
+  for (const QRectF& cell : cells) {
+    const QPainterPath path = MarkerPath(cell, 2 * line);
+    p.setPen(QPen(QColor(0, 0, 0, 170), 2.5 * line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+    p.setPen(QPen(colour, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+  }
+}
+
 BoardSurface::BoardSurface(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -115,24 +137,9 @@ void BoardSurface::paintEvent(QPaintEvent* e) {
   for (const Marker& m : markers_) {
     if (!m.visible || m.box.width() < 1 || m.box.height() < 1) continue;
     if (!e->region().intersects(MarkerArea(m).toAlignedRect())) continue;
-    // A marker outlines its target: thick for a step, thin for a jump, with a faint fill.
-    QColor fill = marker_colour_;
-    fill.setAlpha(m.border > 1 ? 70 : 40);
-    const QPainterPath path = MarkerPath(m.box, m.border);
-    p.fillPath(path, fill);
-    p.setPen(QPen(marker_colour_, m.border, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawPath(path);
+    PaintTargetMarker(p, m.box, m.border, marker_colour_);
   }
-  // The preview's outlines: a dark line under a thin one in the mover's colour, so they show on
-  // every figure's colour.
-  const double line = PreviewLine(preview_.empty() ? QRectF() : preview_.front());
-  for (const QRectF& cell : preview_) {
-    const QPainterPath path = MarkerPath(cell, 2 * line);
-    p.setPen(QPen(QColor(0, 0, 0, 170), 2.5 * line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawPath(path);
-    p.setPen(QPen(preview_colour_, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawPath(path);
-  }
+  PaintPreviewOutlines(p, preview_, preview_colour_);
 }
 
 void BoardSurface::mousePressEvent(QMouseEvent* e) {

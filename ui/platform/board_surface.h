@@ -12,7 +12,14 @@
 
 #include "core/game_view.h"
 
+class QPainter;
+
 namespace ulmir {
+
+// The looks of what lies over the board, shared with the rules' pictures: a target marker
+// (`border` 4 for a step, 1 for a jump), and the outlines around the pieces a move would take over.
+void PaintTargetMarker(QPainter& p, const QRectF& box, int border, const QColor& colour);
+void PaintPreviewOutlines(QPainter& p, const std::vector<QRectF>& cells, const QColor& colour);
 
 class BoardSurface : public QWidget {
   Q_OBJECT
