@@ -17,6 +17,7 @@
 namespace ulmir {
 
 class BoardEditor;
+class GameRecordsKeeper;
 class GameWindow;
 class SetupWindow;
 class LoadingWindow;
@@ -61,6 +62,8 @@ class Program : public QObject {
   void PlayAgain();
   // The start that waited, once the closed game's engine has gone idle.
   void StartPending();
+  // The finished game goes into the records, and the setup's name boxes show the new statistics.
+  void RecordGame();
 
   // Before the windows: the game window is its view as long as it lives.
   Game game_;
@@ -69,6 +72,8 @@ class Program : public QObject {
   std::unique_ptr<GameWindow> game_window_;
   std::unique_ptr<MusicWindow> music_;
   QPointer<BoardEditor> editor_;
+  // Made at the first game's end, when the setup window knows where the records are.
+  std::unique_ptr<GameRecordsKeeper> records_;
   QString program_dir_;
   // A start asked for while a closed game's turn engine is still unwinding waits here.
   std::optional<SetupChoices> pending_;
