@@ -25,8 +25,7 @@ GameRecord Sample(std::vector<SeatRecord> seats, std::string title = "Malá desk
 TEST(GameRecordLine, IsTabSeparatedWithTheNameLastInEachSeat) {
   GameRecord r = Sample({{kHuman, 3, 431, 1, "Petr Novák"}, {kGenius, 0, 12, 2, "PC Génius"}});
   r.type = GameType::Dessavar;
-  EXPECT_EQ(FormatGameRecord(r),
-            "2026-12-13T20:41:05\tdessavar\tMalá deska\t1 3 431 1 Petr Novák\t5 0 12 2 PC Génius");
+  EXPECT_EQ(FormatGameRecord(r), "2026-12-13T20:41:05\tdessavar\tMalá deska\t1 3 431 1 Petr Novák\t5 0 12 2 PC Génius");
 }
 
 // Whatever a name or a title holds, the line reads back as it was written; only the characters
@@ -52,7 +51,11 @@ TEST(GameRecordLine, ReadsBackWhatItWrote) {
        {{1, 0, 3, 1, "Eva\tAdam"}, {1, 1, 2, 2, "Ka\r\nrel"}},
        "a b c",
        {"Eva Adam", "Ka  rel"}},
-      {"characters beyond Windows-1250", "☺ deska", {{1, 0, 3, 1, "李"}, {1, 1, 2, 2, "🙂"}}, "☺ deska", {"李", "🙂"}},
+      {"characters beyond Windows-1250",
+       "☺ deska",
+       {{1, 0, 3, 1, "李"}, {1, 1, 2, 2, "🙂"}},
+       "☺ deska",
+       {"李", "🙂"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

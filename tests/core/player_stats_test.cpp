@@ -23,9 +23,8 @@ TEST(PlayerStats, CountsTheHumanSeatsOfEachName) {
     PlayerStats stats;
   };
   const std::vector<Case> cases = {
-      {"Eva", {3, 2, 40}},       {"eva", {3, 2, 40}},   {"Adam", {2, 1, 25}},    {"Karel", {1, 0, 4}},
-      {"PC Génius", {0, 0, 0}},  {"Hráč", {0, 0, 0}},   {"hráč 2", {0, 0, 0}},   {"Jana", {0, 0, 0}},
-      {"", {0, 0, 0}},
+      {"Eva", {3, 2, 40}}, {"eva", {3, 2, 40}},   {"Adam", {2, 1, 25}}, {"Karel", {1, 0, 4}}, {"PC Génius", {0, 0, 0}},
+      {"Hráč", {0, 0, 0}}, {"hráč 2", {0, 0, 0}}, {"Jana", {0, 0, 0}},  {"", {0, 0, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(table.Of(c.name), c.stats) << c.name;
 }
