@@ -88,7 +88,8 @@ std::string FormatGameRecord(const GameRecord& record) {
 
 std::optional<GameRecord> ParseGameRecord(std::string_view line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (!IsValidUtf8(line)) return std::nullopt;
+  // A CR anywhere else was not written by us: the line is not ours to trust.
+  if (!IsValidUtf8(line) || line.find('\r') != std::string_view::npos) return std::nullopt;
   const std::vector<std::string_view> fields = Split(line, '\t');
   // Date, type, title and two to four seats.
   if (fields.size() < 5 || fields.size() > 3 + kSeats) return std::nullopt;

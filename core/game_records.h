@@ -47,7 +47,8 @@ struct GameRecords {
 std::string FormatGameRecord(const GameRecord& record);
 
 // The record on `line` (a CR at its end is ignored); nothing for a line that is damaged: a field
-// missing or out of range, a date of another shape, fewer than two seats, text that is not UTF-8.
+// missing or out of range, a date of another shape, fewer than two seats, text that is not UTF-8,
+// a CR within it.
 std::optional<GameRecord> ParseGameRecord(std::string_view line);
 
 // Every readable line of a records file's bytes.

@@ -101,6 +101,8 @@ TEST(GameRecordLine, DamagedLinesAreNotRead) {
       {"two spaces between numbers", "2026-12-13T20:41:05\tulmir\tT\t1  0 5 1 Eva\t2 1 3 2 B"},
       {"a huge number", "2026-12-13T20:41:05\tulmir\tT\t1 0 99999999999999999999 1 Eva\t2 1 3 2 B"},
       {"not UTF-8", "2026-12-13T20:41:05\tulmir\tT\t1 0 5 1 \xe9va\t2 1 3 2 B"},
+      {"a CR within", "2026-12-13T20:41:05\tulmir\tT\t1 0 5 1 Eva\r\t2 1 3 2 B"},
+      {"two CRs at the end", "2026-12-13T20:41:05\tulmir\tT\t1 0 5 1 Eva\t2 1 3 2 B\r\r"},
   };
   for (const auto& [what, line] : cases) EXPECT_FALSE(ParseGameRecord(line)) << what;
 }
