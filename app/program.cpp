@@ -9,6 +9,7 @@
 #include <memory>
 #include <system_error>
 
+#include "app/game_records_keeper.h"
 #include "app/start_up.h"
 #include "assets/pictures.h"
 #include "core/saved_game_file.h"
@@ -56,6 +57,10 @@ Program::Program(std::unique_ptr<MusicDevice> music)
     setup_->show();
   };
   game_window_->on_play_again = [this] { QTimer::singleShot(0, this, &Program::PlayAgain); };
+  game_window_->on_game_ended = [this] { RecordGame(); };
+  game_window_->result_note = [this](int seat) {
+    return records_ ? QString::fromStdString(records_->ResultLine(seat)) : QString();
+  };
   setup_->end_program = [this] { EndProgram(); };
   setup_->open_rules = [this] { OpenRules(); };
   game_window_->open_rules = [this] { OpenRules(); };
@@ -158,6 +163,13 @@ void Program::PlayAgain() {
   // The board went away or broke since: back to the setup, which says why.
   game_.Close();
   setup_->show_message(QString::fromStdString(failure));
+}
+
+void Program::RecordGame() {
+  SetupWindow& setup = this->setup();
+  if (!records_) records_ = std::make_unique<GameRecordsKeeper>(setup.folders.players.toStdString() + "/" + kGamesFile);
+  records_->GameEnded(game_);
+  setup.SetPlayerStats(records_->stats());
 }
 
 void Program::StartPending() {

@@ -18,6 +18,7 @@
 namespace ulmir {
 
 class BoardEditor;
+class GameRecordsKeeper;
 class GameWindow;
 class SetupWindow;
 class LoadingWindow;
@@ -83,6 +84,8 @@ class Program : public QObject {
   void SayCannotSave(const QString& failure);
   // Shows "Pokračovat ve hře" as long as a saved game is there.
   void ShowWhetherSaved();
+  // The finished game goes into the records, and the setup's name boxes show the new statistics.
+  void RecordGame();
 
   // Before the windows: the game window is its view as long as it lives.
   Game game_;
@@ -92,6 +95,8 @@ class Program : public QObject {
   std::unique_ptr<MusicWindow> music_;
   std::unique_ptr<RulesWindow> rules_;
   QPointer<BoardEditor> editor_;
+  // Made at the first game's end, when the setup window knows where the records are.
+  std::unique_ptr<GameRecordsKeeper> records_;
   QString program_dir_;
   // A start asked for while a closed game's turn engine is still unwinding waits here.
   std::function<std::string()> pending_;

@@ -52,6 +52,10 @@ class Game {
   std::string Resume(const SavedGame& saved);
   // The game as it stands, for saving.
   SavedGame Save() const;
+  // What the game was started from (the seats' kinds as chosen, before any was knocked out), and
+  // its board's title.
+  const SetupChoices& setup() const { return setup_; }
+  const std::string& title() const { return title_; }
   // A press on the board surface at (x, y) pixels.
   void PressBoard(double x, double y);
   void PressSpeedKey(SpeedKey key);

@@ -105,6 +105,13 @@ std::optional<std::uint8_t> NameFigure(const PlayerNames& names, std::string_vie
   return figure;
 }
 
+std::u32string NameKey(std::string_view name) { return UpperCase(name); }
+
+bool IsDefaultName(std::string_view name) {
+  const std::u32string key = UpperCase(name);
+  return key == U"HRÁČ" || key.starts_with(U"HRÁČ ");
+}
+
 void RecordName(PlayerNames& names, std::string_view name, int figure) {
   if (UpperCase(FirstChars(name, 5)) == U"HRÁČ ") return;
   const std::string entry = std::to_string(figure) + "-" + std::string(name);

@@ -45,6 +45,13 @@ std::optional<std::uint8_t> NameFigure(const PlayerNames& names, std::string_vie
 // otherwise a new entry is added. Names beginning "Hráč " in any case are never remembered.
 void RecordName(PlayerNames& names, std::string_view name, int figure);
 
+// The form in which two spellings of a name are one player: letter case aside.
+std::u32string NameKey(std::string_view name);
+
+// The default name "Hráč", and names beginning "Hráč " ("Hráč 2"), in any letter case: they stand
+// for whoever sits there and are never remembered.
+bool IsDefaultName(std::string_view name);
+
 // Rewrites the file from entries 1 onwards, replacing it only by a complete new file. With no
 // entry beyond the built-in one the file is not touched. Returns an empty string or a short
 // Czech reason.

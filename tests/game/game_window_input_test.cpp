@@ -9,6 +9,7 @@
 
 #include "core/computer.h"
 #include "core/game.h"
+#include "tests/game/human_moves.h"
 #include "tests/game/shipped_choices.h"
 #include "ui/game/game_window.h"
 #include "ui/game/result_box.h"
@@ -18,18 +19,8 @@
 namespace ulmir {
 namespace {
 
+using testing::PlayHumanMove;
 using testing::ShippedChoices;
-
-// The human on turn plays the hint's move with two presses on the board.
-void PlayHumanMove(GameWindow& w) {
-  const GameState& s = w.game().state();
-  const std::optional<Move> m = HintMove(s, w.game().random());
-  ASSERT_TRUE(m);
-  for (const auto& [x, y] : {std::pair{m->sx, m->sy}, std::pair{m->tx, m->ty}}) {
-    const QPointF at = w.CellRect(x, y).center();
-    w.board()->on_press(at.x(), at.y());
-  }
-}
 
 void Key(GameWindow& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers);

@@ -75,6 +75,33 @@ TEST(ResultBox, ShowsTheWinnerAndEveryPlayerRankedByScore) {
   }
 }
 
+// Each player's record stands under the name, below a knock-out note, and the box still fits the
+// smallest board with four players who have both.
+TEST(ResultBox, ShowsEachPlayersRecordUnderTheName) {
+  QWidget window;
+  window.resize(1366, 768);
+  const std::vector<Seat> seats = {{"Eva", 20}, {"Adam", 5, 41}, {"Karel", 30}, {"Jana", 2, 7}};
+  const std::vector<QString> records = {QStringLiteral("5. výhra z 12 her"), QStringLiteral("žádná výhra z 4 her"),
+                                        QString(), QStringLiteral("první hra")};
+  for (const QRect& area : {QRect(0, 0, 700, 700), QRect(0, 0, 240, 200)}) {
+    ResultBox box(&window);
+    box.ShowResult(ResultFor(seats), area, records);
+    ASSERT_EQ(box.rows().size(), 4u);
+    // Ranked: Karel 30, Eva 20, Adam 5, Jana 2; the records follow the ranking's order.
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(box.rows()[i].record, records[i]) << i;
+    EXPECT_EQ(box.rows()[3].note, QStringLiteral("vyřazen v tahu 7"));
+    EXPECT_EQ(box.rows()[3].small_lines(), 2);
+    EXPECT_EQ(box.rows()[2].small_lines(), 1);  // knocked out, no record
+    EXPECT_EQ(box.rows()[0].small_lines(), 1);
+    EXPECT_TRUE(area.contains(box.geometry()));
+    EXPECT_TRUE(QRectF(0, 0, box.width(), box.height()).contains(box.new_game_rect()));
+  }
+  // Without records nothing is added.
+  ResultBox plain(&window);
+  plain.ShowResult(ResultFor(seats), QRect(0, 0, 700, 700));
+  for (const ResultBox::ShownRow& row : plain.rows()) EXPECT_TRUE(row.record.isEmpty());
+}
+
 TEST(ResultBox, ShortensLongNamesWithAnEllipsis) {
   QWidget window;
   window.resize(1366, 768);

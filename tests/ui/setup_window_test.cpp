@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "core/game_records.h"
 #include "tests/ui/setup_program_dir.h"
 #include "ui/platform/image_button.h"
 #include "ui/platform/symbol_combo.h"
@@ -142,6 +143,39 @@ TEST_F(SetupWindowTest, NameBoxesOfferTheRememberedNamesAndTheirFigures) {
   EXPECT_EQ(w_.figures[0], 2);
   w_.name_boxes()[0]->setEditText(QStringLiteral("Hráč"));
   EXPECT_EQ(w_.figures[0], 0);
+}
+
+// The name box's tooltip tells the record of the name it holds, typed or chosen, and follows new
+// statistics after a game; a damaged line of the records is passed over.
+TEST_F(SetupWindowTest, NameBoxesTellTheRecordOfTheirName) {
+  SetNames("2-Eva\r\n5-Adam\r\n");
+  const GameRecord won{
+      "2026-12-13T20:41:05", GameType::Ulmir, "T", {{kHuman, 2, 431, 1, "Eva"}, {kGenius, 1, 9, 2, "x"}}};
+  const GameRecord lost{
+      "2026-12-14T10:00:00", GameType::Dessavar, "T", {{kHuman, 5, 50, 1, "Adam"}, {kHuman, 2, 7, 2, "eva"}}};
+  testing::WriteWholeFile(dir_ / "Players" / "games.txt",
+                          FormatGameRecord(won) + "\n\xff damaged\n" + FormatGameRecord(lost) + "\n");
+  Load();
+  QComboBox* box = w_.name_boxes()[1];
+  struct Case {
+    QString name;
+    QString tooltip;
+  };
+  const std::vector<Case> cases = {{QStringLiteral("Eva"), QStringLiteral("2 hry, 1 výhra, nejlepší skóre 431")},
+                                   {QStringLiteral("EVA"), QStringLiteral("2 hry, 1 výhra, nejlepší skóre 431")},
+                                   {QStringLiteral("Ev"), QString()},
+                                   {QStringLiteral("Hráč"), QString()},
+                                   {QStringLiteral("Adam"), QStringLiteral("1 hra, 1 výhra, nejlepší skóre 50")}};
+  for (const Case& c : cases) {
+    box->setEditText(c.name);
+    EXPECT_EQ(box->toolTip(), c.tooltip) << c.name.toStdString();
+  }
+  box->setCurrentIndex(1);  // Eva, chosen from the list
+  EXPECT_EQ(box->toolTip(), QStringLiteral("2 hry, 1 výhra, nejlepší skóre 431"));
+  EXPECT_EQ(w_.name_boxes()[0]->toolTip(), QString());  // "Hráč"
+
+  w_.SetPlayerStats(PlayerStatsTable({won, won, lost}));
+  EXPECT_EQ(box->toolTip(), QStringLiteral("3 hry, 2 výhry, nejlepší skóre 431"));
 }
 
 TEST_F(SetupWindowTest, MissingNamesFileOffersOnlyTheDefault) {

@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
+#include "app/game_records_keeper.h"
 #include "core/computer.h"
 #include "core/preview.h"
 #include "core/procedures.h"
@@ -132,6 +134,11 @@ bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup, 
   game.random().Seed(2026);
   ShotWindow w(game, dir, prefix);
   w.Load();
+  // The result shows the human's record as a first game, from records of its own.
+  QTemporaryDir records_dir;
+  GameRecordsKeeper records((records_dir.path() + "/" + kGamesFile).toStdString());
+  w.on_game_ended = [&] { records.GameEnded(game); };
+  w.result_note = [&](int seat) { return QString::fromStdString(records.ResultLine(seat)); };
   const std::string failure = game.Start(setup);
   if (!failure.empty()) {
     std::fprintf(stderr, "ulmir-shots: %s\n", failure.c_str());

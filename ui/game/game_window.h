@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -42,6 +43,10 @@ class GameWindow : public QWidget, public GameView {
   std::function<void()> on_closed;             // the setup window comes back
   std::function<void()> on_play_again;         // the same board, game type and line-up once more
   std::function<void()> open_rules;            // F1
+  // The game has ended: called before its result is shown, each time it ends (a redo to the end too).
+  std::function<void()> on_game_ended;
+  // The line under a seat's name on the result, e.g. "5. výhra z 12 her"; empty for none.
+  std::function<QString(int seat)> result_note;
 
   Game& game() const { return game_; }
   BoardSurface* board() const { return board_; }

@@ -21,7 +21,10 @@ void GameWindow::ShowResult(bool shown) {
     result_->hide();
     return;
   }
-  result_->ShowResult(ResultOf(state()), board_->geometry());
+  const GameResult result = ResultOf(state());
+  std::vector<QString> notes;
+  for (const RankedPlayer& r : result.ranking) notes.push_back(result_note ? result_note(r.seat) : QString());
+  result_->ShowResult(result, board_->geometry(), notes);
   result_->raise();
 }
 
@@ -103,6 +106,7 @@ void GameWindow::PositionRestored() {
 }
 
 void GameWindow::GameEnded(int /*winner*/) {
+  if (on_game_ended) on_game_ended();
   UpdateStatus();
   result_due_ = true;
   ShowResult(true);

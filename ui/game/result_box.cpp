@@ -40,6 +40,7 @@ const QColor kGold(244, 178, 34);
 const QColor kFrame(84, 88, 97);
 const QColor kFace(30, 32, 38);
 const QColor kNoteGrey(150, 153, 160);
+const QColor kRecordInk(222, 200, 150);
 const QColor kCommandInk(255, 255, 255);
 const QColor kCommandShadow(40, 40, 40);
 
@@ -73,7 +74,7 @@ ResultBox::ResultBox(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-void ResultBox::ShowResult(const GameResult& result, const QRect& area) {
+void ResultBox::ShowResult(const GameResult& result, const QRect& area, const std::vector<QString>& records) {
   result_ = result;
   rows_.clear();
   winner_figure_ = -1;
@@ -85,6 +86,7 @@ void ResultBox::ShowResult(const GameResult& result, const QRect& area) {
     row.out = r.out_after_move >= 0;
     // Knocked out before any move was made is shown as in the first one.
     if (row.out) row.note = QStringLiteral("vyřazen v tahu %1").arg(std::max(1, r.out_after_move));
+    if (rows_.size() < records.size()) row.record = records[rows_.size()];
     rows_.push_back(row);
     if (r.seat == result.winner) winner_figure_ = r.figure;
   }
@@ -123,7 +125,7 @@ QSizeF ResultBox::Measure(double unit, double max_width) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     names = std::max(names, Width(row_font_, QString::fromStdString(result_.ranking[i].name)));
     scores = std::max(scores, Width(row_font_, rows_[i].score));
-    notes = std::max(notes, Width(note_font_, rows_[i].note));
+    notes = std::max({notes, Width(note_font_, rows_[i].note), Width(note_font_, rows_[i].record)});
   }
   const double most = max_width - 2 * kPad * unit;
   const double beside_name = (kPlaceWidth + kFigureWidth + kGap) * unit + scores;
@@ -159,7 +161,7 @@ QSizeF ResultBox::Measure(double unit, double max_width) {
   winner_height_ = winner_text_.isEmpty() ? 0 : 2 * kWinnerFigure * unit + 0.8 * unit;
   rows_top_ = kPad * unit + heading_height_ + winner_height_ + 0.5 * unit;
   double y = rows_top_;
-  for (const ShownRow& row : rows_) y += kRowHeight * unit + (row.out ? kNoteHeight * unit : 0);
+  for (const ShownRow& row : rows_) y += kRowHeight * unit + row.small_lines() * kNoteHeight * unit;
   y += 0.9 * unit;
   const double command_height = QFontMetricsF(command_font_).height() * 1.2;
   const double play_width = Width(command_font_, QStringLiteral("Hrát znovu")) + kGap * unit;
@@ -207,7 +209,7 @@ void ResultBox::paintEvent(QPaintEvent*) {
   double top = rows_top_;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     PaintRow(p, i, top);
-    top += kRowHeight * u + (rows_[i].out ? kNoteHeight * u : 0);
+    top += kRowHeight * u + rows_[i].small_lines() * kNoteHeight * u;
   }
   PaintCommand(p, play_again_rect_, QStringLiteral("Hrát znovu"), pressed_ == Command::PlayAgain);
   PaintCommand(p, new_game_rect_, QStringLiteral("Nová hra"), pressed_ == Command::NewGame);
@@ -233,11 +235,15 @@ void ResultBox::PaintRow(QPainter& p, std::size_t i, double top) const {
   ShadowedText(p, QPointF(name_left, baseline), row_font_, row.name, ink, shadow);
   ShadowedText(p, QPointF(right - m.horizontalAdvance(row.score), baseline), row_font_, row.score,
                row.out ? kNoteGrey : Qt::white, shadow);
-  if (row.out) {
-    const QFontMetricsF n(note_font_);
-    p.setFont(note_font_);
-    p.setPen(kNoteGrey);
-    p.drawText(QPointF(name_left, top + kRowHeight * u - 0.1 * u + n.ascent() * 0.8), row.note);
+  // The knock-out first, then the record, each in its own colour.
+  const QFontMetricsF n(note_font_);
+  double small_top = top + kRowHeight * u - 0.1 * u;
+  p.setFont(note_font_);
+  for (const auto& [text, colour] : {std::pair{row.note, kNoteGrey}, std::pair{row.record, kRecordInk}}) {
+    if (text.isEmpty()) continue;
+    p.setPen(colour);
+    p.drawText(QPointF(name_left, small_top + n.ascent() * 0.8), text);
+    small_top += kNoteHeight * u;
   }
 }
 

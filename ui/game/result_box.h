@@ -24,16 +24,21 @@ class ResultBox : public QWidget {
     QString place;  // "1."
     QString name;   // whole, or shortened with "…" to its column
     QString score;
-    QString note;  // "vyřazen v tahu N" for a knocked-out player, else empty
+    QString note;    // "vyřazen v tahu N" for a knocked-out player, else empty
+    QString record;  // the player's record with this game, "5. výhra z 12 her", or empty
     int figure = 0;
     bool out = false;
+
+    // The small lines under the name: the note and the record, where there are.
+    int small_lines() const { return (note.isEmpty() ? 0 : 1) + (record.isEmpty() ? 0 : 1); }
   };
 
   explicit ResultBox(QWidget* parent = nullptr);
 
   // Lays out `result` at a size that fits it, centred in `area` (in the parent's coordinates) and
-  // never larger than it, and shows the box.
-  void ShowResult(const GameResult& result, const QRect& area);
+  // never larger than it, and shows the box. `records` gives each ranked player's record line, in
+  // the ranking's order; missing or empty lines show nothing.
+  void ShowResult(const GameResult& result, const QRect& area, const std::vector<QString>& records = {});
 
   QString heading() const { return QStringLiteral("Konec hry"); }
   // "Vítěz: NAME", empty when the game has no winner.

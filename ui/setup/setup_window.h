@@ -13,6 +13,7 @@
 
 #include "core/game_state.h"
 #include "core/names_file.h"
+#include "core/player_stats.h"
 #include "ui/platform/data_folders.h"
 #include "ui/platform/sharp_picture.h"
 #include "ui/setup/board_list.h"
@@ -56,6 +57,10 @@ class SetupWindow : public QWidget {
   void LoadNames();
   // Writes the names file; a failure is not reported (it must not keep a game from starting).
   void SaveNames();
+  // Reads the records of finished games: the statistics the name boxes show as tooltips.
+  void LoadRecords();
+  // New statistics, after a game: the name boxes' tooltips follow.
+  void SetPlayerStats(PlayerStatsTable stats);
 
   // The start symbol: checks the rows, records the names and hands over to start_game.
   void PressStart();
@@ -90,6 +95,7 @@ class SetupWindow : public QWidget {
   std::string board_path;
   std::vector<BoardEntry> boards;  // each line of the board list, its path joined to its folder
   PlayerNames player_names;
+  PlayerStatsTable player_stats;
   std::array<std::uint8_t, kSeats> figures{0, 1, 2, 3};
   std::array<std::int32_t, kSeats> kinds{};
 
@@ -129,6 +135,8 @@ class SetupWindow : public QWidget {
   void ChooseBoard(int line);
   void ChooseKind(int k);
   void EditName(int k, const QString& text);
+  // The statistics of row k's name as the name box's tooltip.
+  void ShowNameStats(int k);
   void ChooseFigure(int k);
   void ShowBoardPage();
   void ShowPlayersPage();

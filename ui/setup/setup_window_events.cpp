@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/board_file.h"
+#include "core/game_records.h"
 #include "core/line_up.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
@@ -22,6 +23,8 @@ constexpr Symbol kKindSymbols[] = {Symbol::Cross, Symbol::Smile, Symbol::Disc1,
                                    Symbol::Disc2, Symbol::Disc3, Symbol::Disc4};
 
 std::string NamesPath(const DataFolders& folders) { return folders.players.toStdString() + "/" + kNamesFile; }
+
+std::string RecordsPath(const DataFolders& folders) { return folders.players.toStdString() + "/" + kGamesFile; }
 
 }  // namespace
 
@@ -52,6 +55,7 @@ void SetupWindow::Load(const QString& program_dir) {
     kind_boxes_[k]->setCurrentIndex(-1);
     kind_boxes_[k]->setCurrentIndex(k + 1);
   }
+  LoadRecords();
   LoadNames();
   RefreshBoardList();
 }
@@ -87,6 +91,20 @@ void SetupWindow::LoadNames() {
 }
 
 void SetupWindow::SaveNames() { ulmir::WriteNames(player_names, NamesPath(folders)); }
+
+void SetupWindow::LoadRecords() { SetPlayerStats(PlayerStatsTable(ReadGameRecords(RecordsPath(folders)).games)); }
+
+void SetupWindow::SetPlayerStats(PlayerStatsTable stats) {
+  player_stats = std::move(stats);
+  for (int k = 0; k < kSeats; ++k) ShowNameStats(k);
+}
+
+void SetupWindow::ShowNameStats(int k) {
+  // Before the panel is built there are no name boxes to show it on.
+  if (name_boxes_[k] == nullptr) return;
+  const std::string name = name_boxes_[k]->currentText().toStdString();
+  name_boxes_[k]->setToolTip(QString::fromStdString(StatsText(player_stats.Of(name))));
+}
 
 int SetupWindow::SelectedCount() const {
   const int line = board_list_->currentRow();
@@ -126,6 +144,7 @@ void SetupWindow::ChooseKind(int k) {
 
 void SetupWindow::EditName(int k, const QString& text) {
   if (const auto figure = NameFigure(player_names, text.toStdString(), k)) figures[k] = *figure;
+  ShowNameStats(k);
 }
 
 void SetupWindow::ChooseFigure(int k) {
