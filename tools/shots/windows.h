@@ -1,5 +1,6 @@
-// Screenshots of the windows other than the game's: the setup window and its panel pages, the
-// figure chooser, the loading window, the board editor and the music window.
+// Screenshots of the windows other than the game's: the setup window and its panel pages (the
+// player rows' figures with a kind's tooltip), a question box, the figure chooser, the loading window, the board editor
+// and the music window.
 #pragma once
 
 #include <QString>
