@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QRadioButton>
 #include <QToolTip>
@@ -65,11 +66,22 @@ TEST_F(SetupTooltips, TheOpenListShowsTheNameOfTheLineUnderThePointer) {
   box->hidePopup();
 }
 
-TEST_F(SetupTooltips, GameTypesSayWhichCellsTouch) {
-  EXPECT_EQ(w_.ulmir_option()->toolTip(),
-            QStringLiteral("Velká osmiboká pole se střídají s malými čtvercovými. Osmiboké pole sousedí s osmi poli, "
-                           "malé čtvercové se čtyřmi."));
-  EXPECT_EQ(w_.dessavar_option()->toolTip(), QStringLiteral("Všechna pole jsou stejná a každé sousedí s osmi poli."));
+TEST_F(SetupTooltips, GameTypesSayWhichCellsTouchInLinesNarrowerThanTheWindow) {
+  struct Case {
+    QRadioButton* option;
+    QString tip;
+  } cases[] = {
+      {w_.ulmir_option(), QStringLiteral("Deska z velkých osmibokých a malých čtvercových polí.\n"
+                                         "Osmiboké pole sousedí s osmi poli, čtvercové se čtyřmi.")},
+      {w_.dessavar_option(), QStringLiteral("Deska ze stejných polí.\nKaždé pole sousedí s osmi poli.")},
+  };
+  const QFontMetrics tip_font(QToolTip::font());
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.option->toolTip(), c.tip);
+    for (const QString& line : c.tip.split(QLatin1Char('\n'))) {
+      EXPECT_LT(tip_font.horizontalAdvance(line), w_.width()) << line.toStdString();
+    }
+  }
 }
 
 }  // namespace

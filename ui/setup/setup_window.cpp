@@ -191,9 +191,9 @@ void SetupWindow::BuildPanel() {
     o->setCursor(Qt::PointingHandCursor);
   }
   ulmir_option_->setToolTip(
-      QStringLiteral("Velká osmiboká pole se střídají s malými čtvercovými. Osmiboké pole sousedí s osmi poli, "
-                     "malé čtvercové se čtyřmi."));
-  dessavar_option_->setToolTip(QStringLiteral("Všechna pole jsou stejná a každé sousedí s osmi poli."));
+      QStringLiteral("Deska z velkých osmibokých a malých čtvercových polí.\n"
+                     "Osmiboké pole sousedí s osmi poli, čtvercové se čtyřmi."));
+  dessavar_option_->setToolTip(QStringLiteral("Deska ze stejných polí.\nKaždé pole sousedí s osmi poli."));
   ulmir_option_->setChecked(true);
 
   // Page 2: the players.
