@@ -17,8 +17,6 @@ class FigureBadge : public QWidget {
   void SetFigure(int figure, bool grey);
   int figure() const { return figure_; }
   bool grey() const { return grey_; }
-  // What it paints, at the device pixels of `dpr`.
-  const QImage& Image(qreal dpr) const { return picture_.At(dpr); }
 
  signals:
   void clicked();
