@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "assets/pictures.h"
+#include "ui/platform/dark_look.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   // Windows are hidden and shown again all the time; only the setup window's close button ends
   // the program.
   QApplication::setQuitOnLastWindowClosed(false);
+  ulmir::UseDarkToolTips();
   // Qt's own texts (the file dialogs, the buttons of message boxes) in Czech, like the program's.
   QTranslator qt_czech_translation;
   if (qt_czech_translation.load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),

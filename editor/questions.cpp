@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+#include "ui/platform/dark_look.h"
+
 namespace ulmir {
 namespace {
 
@@ -14,6 +16,7 @@ void Name(QMessageBox& box, QMessageBox::StandardButton b, const char* text) {
 QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                   parent);
+  MakeDark(box);
   Name(box, QMessageBox::Yes, "&Ano");
   Name(box, QMessageBox::No, "&Ne");
   Name(box, QMessageBox::Cancel, "Storno");
@@ -26,6 +29,7 @@ QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& capti
 
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
+  MakeDark(box);
   Name(box, QMessageBox::Yes, "&Ano");
   Name(box, QMessageBox::No, "&Ne");
   box.setDefaultButton(QMessageBox::No);

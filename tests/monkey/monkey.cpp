@@ -39,6 +39,7 @@
 #include "ui/platform/image_button.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
+#include "ui/setup/figure_badge.h"
 #include "ui/setup/figure_chooser.h"
 #include "ui/setup/loading_window.h"
 #include "ui/setup/setup_window.h"
@@ -425,6 +426,7 @@ class Monkey {
     for (int k = 0; k < kSeats; ++k) {
       const auto i = static_cast<std::size_t>(k);
       AddClick(c, "setup: Figurka", 0.5, setup_.figure_buttons()[i]);
+      AddClick(c, "setup: the figure beside it", 0.2, setup_.figure_badges()[i]);
       if (ReachablePoint(setup_.kind_boxes()[i])) {
         c.push_back(
             {"setup: choose a kind", 1.2, [this, i] { setup_.kind_boxes()[i]->setCurrentIndex(RandomKind()); }});

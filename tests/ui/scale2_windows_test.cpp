@@ -18,6 +18,7 @@
 #include "ui/platform/symbols.h"
 #include "ui/platform/text_label.h"
 #include "ui/platform/window_outline.h"
+#include "ui/setup/figure_badge.h"
 #include "ui/setup/figure_chooser.h"
 #include "ui/setup/loading_window.h"
 #include "ui/setup/setup_window.h"
@@ -88,6 +89,11 @@ TEST_F(Scale2, PanelAndItsSymbolsAreDrawnAtDevicePixels) {
   const QPixmap shown = icon.pixmap(kinds->iconSize(), 2.0);
   EXPECT_EQ(shown.size(), kinds->iconSize() * 2);
   EXPECT_TRUE(DrawnAtDevicePixels(OnBlack(shown.toImage())));
+
+  // The figure beside a row's "Figurka" button is the board's picture at the device pixels.
+  emit w.next_page_arrow()->clicked();
+  FigureBadge* badge = w.figure_badges()[2];
+  EXPECT_LT(Mismatch(Shown(*badge, badge->rect()), OnBlack(Picture(Pic::Piece, FigurePicture{2, 1}, {36, 36}))), 0.01);
 }
 
 TEST_F(Scale2, ChooserAndLoadingWindowAreDrawnAtDevicePixels) {

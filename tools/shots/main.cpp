@@ -19,6 +19,7 @@
 #include "tools/shots/windows.h"
 #include "ui/game/game_window.h"
 #include "ui/platform/board_surface.h"
+#include "ui/platform/dark_look.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ bool Play(const QString& dir, const QString& prefix, const SetupChoices& setup, 
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  UseDarkToolTips();
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr, "usage: ulmir-shots OUTDIR [PREFIX]\n");
     return 2;

@@ -1,17 +1,24 @@
 #include "tools/shots/windows.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
+#include <QTimer>
+#include <QToolTip>
 #include <QTransform>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "editor/board_editor.h"
 #include "music/music_device.h"
 #include "music/music_window.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
 #include "ui/platform/window_outline.h"
 #include "ui/rules/rules_window.h"
@@ -76,6 +83,33 @@ bool Save(const QString& dir, const QString& name, const QImage& img) {
   return true;
 }
 
+// The window with the tooltip of `over` where a pointer resting on its middle shows it.
+QImage WithToolTip(QWidget& window, QWidget& over) {
+  QImage img = Shot(window, true);
+  QToolTip::showText(over.mapToGlobal(over.rect().center()), over.toolTip(), &over);
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->inherits("QTipLabel") || !top->isVisible()) continue;
+    QPainter p(&img);
+    const qreal dpr = window.devicePixelRatioF();
+    p.drawImage(QPointF(top->pos() - window.pos()) * dpr, Shot(*top, false));
+  }
+  QToolTip::hideText();
+  return img;
+}
+
+// The message box that `open` shows, taken before it is answered.
+QImage MessageShot(const std::function<void()>& open) {
+  QImage img;
+  QTimer::singleShot(0, [&img] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      img = Shot(*box, false);
+      box->reject();
+    }
+  });
+  open();
+  return img;
+}
+
 }  // namespace
 
 bool ShootWindows(const QString& dir, const QString& prefix, const QString& program_dir) {
@@ -89,6 +123,16 @@ bool ShootWindows(const QString& dir, const QString& prefix, const QString& prog
   ok = Save(dir, prefix + "setup-board", Shot(setup, true)) && ok;
   emit setup.next_page_arrow()->clicked();
   ok = Save(dir, prefix + "setup-players", Shot(setup, true)) && ok;
+  // Figures of their own, an empty seat's grey, and a kind named by its tooltip.
+  setup.SetFigure(0, 4);
+  setup.SetFigure(1, 5);
+  setup.kind_boxes()[1]->setCurrentIndex(5);
+  setup.kind_boxes()[3]->setCurrentIndex(0);
+  ok = Save(dir, prefix + "setup-figures", WithToolTip(setup, *setup.kind_boxes()[1])) && ok;
+  ok = Save(dir, prefix + "setup-question", MessageShot([&setup] {
+              AskYesNo(&setup, QStringLiteral("Rozehraná hra se tím ztratí. Začít novou hru?"));
+            })) &&
+       ok;
 
   FigureChooser chooser(setup.figures, 1);
   chooser.show();

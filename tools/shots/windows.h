@@ -1,6 +1,6 @@
-// Screenshots of the windows other than the game's: the setup window and its panel pages, the
-// figure chooser, the loading window, the board editor, the music window and every page of the
-// rules.
+// Screenshots of the windows other than the game's: the setup window and its panel pages (the
+// player rows' figures with a kind's tooltip), a question box, the figure chooser, the loading
+// window, the board editor, the music window and every page of the rules.
 #pragma once
 
 #include <QString>

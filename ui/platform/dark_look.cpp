@@ -1,6 +1,7 @@
 #include "ui/platform/dark_look.h"
 
 #include <QPalette>
+#include <QToolTip>
 #include <QWidget>
 
 namespace ulmir {
@@ -16,9 +17,21 @@ void MakeDark(QWidget& w) {
   pal.setColor(QPalette::Disabled, QPalette::Text, QColor(150, 150, 150));
   pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(150, 150, 150));
   pal.setColor(QPalette::Disabled, QPalette::Base, QColor(52, 52, 52));
+  pal.setColor(QPalette::Disabled, QPalette::Button, QColor(52, 52, 52));
   pal.setColor(QPalette::Highlight, QColor(255, 192, 0));
   pal.setColor(QPalette::HighlightedText, Qt::black);
   w.setPalette(pal);
+}
+
+void UseDarkToolTips() {
+  QPalette pal = QToolTip::palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    pal.setColor(group, QPalette::ToolTipBase, kListGround);
+    pal.setColor(group, QPalette::ToolTipText, Qt::white);
+    pal.setColor(group, QPalette::Window, kListGround);
+    pal.setColor(group, QPalette::WindowText, Qt::white);
+  }
+  QToolTip::setPalette(pal);
 }
 
 }  // namespace ulmir

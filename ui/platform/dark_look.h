@@ -1,4 +1,6 @@
-// The dark grey look of the setup window's list, combo and edit boxes: white text on RGB(64, 64, 64).
+// The program's dark look instead of the system's light theme: white text on dark grey
+// RGB(64, 64, 64), for the setup window's list, combo and edit boxes, its buttons, the message
+// boxes and the tooltips.
 #pragma once
 
 #include <QColor>
@@ -9,6 +11,9 @@ namespace ulmir {
 
 inline const QColor kListGround{64, 64, 64};
 
+// For the widget and everything in it.
 void MakeDark(QWidget& w);
+// Qt gives all tooltips one palette: this makes it the dark one.
+void UseDarkToolTips();
 
 }  // namespace ulmir

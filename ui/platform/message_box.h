@@ -1,5 +1,5 @@
-// The program's message boxes, with "Ulmir" as their caption: a message with an OK button, and a
-// question.
+// The program's message boxes, in its dark look with "Ulmir" as their caption: a message with an
+// OK button, and a question.
 #pragma once
 
 #include <QString>

@@ -12,16 +12,26 @@ SymbolCombo::SymbolCombo(QWidget* parent, int side, int hidden) : QComboBox(pare
   MakeDark(*this);
   MakeDark(*view());
   setCursor(Qt::PointingHandCursor);
+  connect(this, &QComboBox::currentIndexChanged, this, &SymbolCombo::ShowTip);
 }
 
-void SymbolCombo::AddSymbol(Symbol symbol) {
+void SymbolCombo::AddSymbol(Symbol symbol, const QString& tip) {
   symbols_.push_back(symbol);
   addItem(SymbolIcon(symbol, Qt::white, kListGround), QString());
+  // The open list shows an item's tooltip by itself.
+  setItemData(count() - 1, tip, Qt::ToolTipRole);
+  // The first symbol became the current one before it had its tip.
+  ShowTip();
 }
 
 void SymbolCombo::ClearSymbols() {
   symbols_.clear();
   clear();
+  ShowTip();
+}
+
+void SymbolCombo::ShowTip() {
+  setToolTip(currentIndex() >= 0 ? itemData(currentIndex(), Qt::ToolTipRole).toString() : QString());
 }
 
 void SymbolCombo::paintEvent(QPaintEvent*) {

@@ -1,5 +1,7 @@
 // A list-only combo box whose entries are symbols: it shows the chosen symbol, white on dark
-// grey, with a small arrow that tells it opens, and lists the symbols in its popup.
+// grey, with a small arrow that tells it opens, and lists the symbols in its popup. A symbol may
+// carry a tooltip naming what it stands for, shown on its line of the open list and on the closed
+// box while it is chosen.
 #pragma once
 
 #include <QComboBox>
@@ -17,13 +19,15 @@ class SymbolCombo : public QComboBox {
   // away on every side, so the symbol sits in the middle of what is seen.
   SymbolCombo(QWidget* parent, int side, int hidden);
 
-  void AddSymbol(Symbol symbol);
+  void AddSymbol(Symbol symbol, const QString& tip = QString());
   void ClearSymbols();
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
+  void ShowTip();
+
   int side_;
   int hidden_;
   std::vector<Symbol> symbols_;

@@ -21,6 +21,7 @@
 #include "ui/platform/open_link.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
+#include "ui/setup/figure_badge.h"
 
 namespace ulmir {
 namespace {
@@ -189,6 +190,10 @@ void SetupWindow::BuildPanel() {
     o->setPalette(pal);
     o->setCursor(Qt::PointingHandCursor);
   }
+  ulmir_option_->setToolTip(
+      QStringLiteral("Deska z velkých osmibokých a malých čtvercových polí.\n"
+                     "Osmiboké pole sousedí s osmi poli, čtvercové se čtyřmi."));
+  dessavar_option_->setToolTip(QStringLiteral("Deska ze stejných polí.\nKaždé pole sousedí s osmi poli."));
   ulmir_option_->setChecked(true);
 
   // Page 2: the players.
@@ -218,18 +223,23 @@ void SetupWindow::BuildPlayerRow(int k) {
   name->setMaxVisibleItems(12);
   MakeDark(*name);
   name_boxes_[k] = name;
-  Clipped(row, QRect(0, 18, 131, 18), name, 2);
+  // The name box gives up a little of its width to the seat's figure.
+  Clipped(row, QRect(0, 18, 111, 18), name, 2);
   connect(name, &QComboBox::currentTextChanged, this, [this, k](const QString& text) { EditName(k, text); });
 
+  figure_badges_[k] = new FigureBadge(row, QRect(112, 18, 18, 18));
+  connect(figure_badges_[k], &FigureBadge::clicked, this, [this, k] { ChooseFigure(k); });
   figure_buttons_[k] = new QPushButton(QStringLiteral("Figurka"), row);
-  figure_buttons_[k]->setGeometry(130, 18, 48, 18);
+  figure_buttons_[k]->setGeometry(131, 18, 46, 18);
   figure_buttons_[k]->setFont(UiFont(6.75));
   figure_buttons_[k]->setCursor(Qt::PointingHandCursor);
+  MakeDark(*figure_buttons_[k]);
   connect(figure_buttons_[k], &QPushButton::clicked, this, [this, k] { ChooseFigure(k); });
 
   kind_boxes_[k] = new SymbolCombo(nullptr, 26, 2);
   Clipped(row, QRect(178, 0, 45, 36), kind_boxes_[k], 2);
   connect(kind_boxes_[k], &QComboBox::currentIndexChanged, this, [this, k] { ChooseKind(k); });
+  ShowFigure(k);
 }
 
 void SetupWindow::paintEvent(QPaintEvent*) {

@@ -25,6 +25,7 @@ class QRadioButton;
 
 namespace ulmir {
 
+class FigureBadge;
 class ImageButton;
 class SymbolCombo;
 class TextLabel;
@@ -68,6 +69,9 @@ class SetupWindow : public QWidget {
   // Shows "Pokračovat ve hře" while a saved game waits; a new game started then asks first.
   void SetSavedGameShown(bool shown);
   bool saved_game_shown() const { return saved_game_shown_; }
+
+  // Gives row k figure `figure` and shows it beside the row's "Figurka" button.
+  void SetFigure(int k, int figure);
 
   // What a game started now would get.
   SetupChoices Choices() const;
@@ -119,6 +123,7 @@ class SetupWindow : public QWidget {
   const std::array<TextLabel*, kSeats>& seat_captions() const { return seat_captions_; }
   const std::array<QComboBox*, kSeats>& name_boxes() const { return name_boxes_; }
   const std::array<QPushButton*, kSeats>& figure_buttons() const { return figure_buttons_; }
+  const std::array<FigureBadge*, kSeats>& figure_badges() const { return figure_badges_; }
   const std::array<SymbolCombo*, kSeats>& kind_boxes() const { return kind_boxes_; }
   TextLabel* start_check() const { return start_check_; }
 
@@ -138,6 +143,7 @@ class SetupWindow : public QWidget {
   // The statistics of row k's name as the name box's tooltip.
   void ShowNameStats(int k);
   void ChooseFigure(int k);
+  void ShowFigure(int k);
   void ShowBoardPage();
   void ShowPlayersPage();
 
@@ -166,6 +172,7 @@ class SetupWindow : public QWidget {
   std::array<TextLabel*, kSeats> seat_captions_{};
   std::array<QComboBox*, kSeats> name_boxes_{};        // names
   std::array<QPushButton*, kSeats> figure_buttons_{};  // "Figurka"
+  std::array<FigureBadge*, kSeats> figure_badges_{};   // the figure beside it
   std::array<SymbolCombo*, kSeats> kind_boxes_{};      // kinds
   TextLabel* start_check_ = nullptr;                   // start
 

@@ -12,15 +12,14 @@
 #include "ui/platform/text_label.h"
 #include "ui/platform/window_outline.h"
 #include "ui/setup/board_list.h"
+#include "ui/setup/figure_badge.h"
 #include "ui/setup/figure_chooser.h"
+#include "ui/setup/kind_choices.h"
 #include "ui/setup/loading_window.h"
 #include "ui/setup/setup_window.h"
 
 namespace ulmir {
 namespace {
-
-constexpr Symbol kKindSymbols[] = {Symbol::Cross, Symbol::Smile, Symbol::Disc1,
-                                   Symbol::Disc2, Symbol::Disc3, Symbol::Disc4};
 
 std::string NamesPath(const DataFolders& folders) { return folders.players.toStdString() + "/" + kNamesFile; }
 
@@ -50,7 +49,7 @@ void SetupWindow::Load(const QString& program_dir) {
   CentreOnScreen(*this);
   for (int k = 0; k < kSeats; ++k) {
     kind_boxes_[k]->ClearSymbols();
-    for (Symbol s : kKindSymbols) kind_boxes_[k]->AddSymbol(s);
+    for (const KindChoice& kind : kKindChoices) kind_boxes_[k]->AddSymbol(kind.symbol, QString::fromUtf8(kind.name));
     // Adding the first entry selected it silently before any other existed; make the change seen.
     kind_boxes_[k]->setCurrentIndex(-1);
     kind_boxes_[k]->setCurrentIndex(k + 1);
@@ -140,11 +139,13 @@ void SetupWindow::ChooseKind(int k) {
   const int kind = kind_boxes_[k]->currentIndex();
   name_boxes_[k]->setEnabled(kind == kHuman);
   figure_buttons_[k]->setEnabled(kind != kNobody);
+  ShowFigure(k);
 }
 
 void SetupWindow::EditName(int k, const QString& text) {
   if (const auto figure = NameFigure(player_names, text.toStdString(), k)) figures[k] = *figure;
   ShowNameStats(k);
+  ShowFigure(k);
 }
 
 void SetupWindow::ChooseFigure(int k) {
@@ -152,6 +153,19 @@ void SetupWindow::ChooseFigure(int k) {
   chooser.setWindowTitle(QStringLiteral("Vyber figurku pro hráče %1").arg(k + 1));
   chooser.ShowChoice();
   chooser.exec();
+  ShowFigure(k);
+}
+
+void SetupWindow::SetFigure(int k, int figure) {
+  figures[k] = static_cast<std::uint8_t>(figure);
+  ShowFigure(k);
+}
+
+void SetupWindow::ShowFigure(int k) {
+  const bool empty_seat = kind_boxes_[k]->currentIndex() == kNobody;
+  figure_badges_[k]->SetFigure(figures[k], empty_seat);
+  // A click on the figure opens the chooser like the button, and only when the button would.
+  figure_badges_[k]->setEnabled(!empty_seat);
 }
 
 void SetupWindow::ShowBoardPage() {
