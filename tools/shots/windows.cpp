@@ -119,6 +119,9 @@ bool ShootWindows(const QString& dir, const QString& prefix, const QString& prog
   setup.Load(program_dir);
   setup.show();
   ok = Save(dir, prefix + "setup", Shot(setup, true)) && ok;
+  setup.SetSavedGameShown(true);
+  ok = Save(dir, prefix + "setup-saved-game", Shot(setup, true)) && ok;
+  setup.SetSavedGameShown(false);
   emit setup.new_game_command()->clicked();
   ok = Save(dir, prefix + "setup-board", Shot(setup, true)) && ok;
   emit setup.next_page_arrow()->clicked();
