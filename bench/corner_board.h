@@ -3,7 +3,19 @@
 
 #include <string>
 
+#include "core/game_view.h"
+#include "core/game_state.h"
+
 namespace ulmir {
+
+// Lays cells out 50 pixels wide, so presses find them, and draws nothing.
+class PressableView : public NullView {
+ public:
+  CellSize LayoutWindow() override { return {50, 50}; }
+};
+
+// The pixel a press at the middle of column or row `c` lands on, with a PressableView.
+inline double Middle(int c) { return (c + kBoardMargin) * 50 + 25; }
 
 // Writes it to the temporary folder under `name` and returns its path.
 std::string WriteCornerBoard(const std::string& name, int side);

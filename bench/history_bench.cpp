@@ -11,14 +11,6 @@
 namespace ulmir {
 namespace {
 
-// Lays cells out 50 pixels wide, so presses find them, and draws nothing.
-class PressableView : public NullView {
- public:
-  CellSize LayoutWindow() override { return {50, 50}; }
-};
-
-double Middle(int c) { return (c + kBoardMargin) * 50 + 25; }
-
 // Arg: how many of the four seats are human (the rest "PC Génius").
 void BM_HistoryOf48Game(benchmark::State& state) {
   const int humans = static_cast<int>(state.range(0));

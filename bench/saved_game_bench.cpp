@@ -15,13 +15,6 @@
 namespace ulmir {
 namespace {
 
-class PressableView : public NullView {
- public:
-  CellSize LayoutWindow() override { return {50, 50}; }
-};
-
-double Middle(int c) { return (c + kBoardMargin) * 50 + 25; }
-
 // Arg: how many of the four seats are human (the rest "PC Génius"); more humans, a longer history.
 void BM_KeepGameAfterEveryMoveOf48Game(benchmark::State& state) {
   const int humans = static_cast<int>(state.range(0));
