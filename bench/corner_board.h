@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/game_view.h"
 #include "core/game_state.h"
+#include "core/game_view.h"
 
 namespace ulmir {
 

@@ -39,6 +39,7 @@
 #include "ui/platform/image_button.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
+#include "ui/rules/rules_window.h"
 #include "ui/setup/figure_badge.h"
 #include "ui/setup/figure_chooser.h"
 #include "ui/setup/loading_window.h"
@@ -352,6 +353,11 @@ class Monkey {
         {"game: undo then redo", 2, [this] { UndoThenRedo(); }},
         {"game: hint (H)", 3, [this] { PressKey(&game_, Qt::Key_H, Qt::NoModifier, QStringLiteral("h")); }},
         {"game: pause (P)", 2, [this] { PressKey(&game_, Qt::Key_P, Qt::NoModifier, QStringLiteral("p")); }},
+        {"game: rules (F1)", 1, [this] { PressKey(&game_, Qt::Key_F1); }},
+        {"rules: Escape", 1,
+         [this] {
+           if (program_.rules()) PressKey(program_.rules(), Qt::Key_Escape);
+         }},
         {"game: pointer over a cell", 8,
          [this] {
            if (s_.board_width > 0 && s_.board_height > 0) {
@@ -418,6 +424,7 @@ class Monkey {
     AddClick(c, "setup: Dessavar", 1, setup_.dessavar_option());
     AddClick(c, "setup: start", 6, setup_.start_check());
     AddClick(c, "setup: Pokračovat ve hře", 2, setup_.resume_command());
+    AddClick(c, "setup: Pravidla", 0.5, setup_.rules_command());
     AddClick(c, "setup: bell", 0.4, setup_.music_bell());
     AddClick(c, "setup: Editor desek", 0.1, setup_.editor_command());
     if (ReachablePoint(setup_.board_list()) && setup_.board_list()->count() > 0) {
