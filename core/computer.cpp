@@ -115,8 +115,8 @@ void PlayComputerTurn(Game& g, int strength) {
   limits.nodes = g.search_nodes();
   limits.earlier = &g.searched_from();
   SearchStats stats;
-  const std::optional<Move> move = strength == kSearching ? SearchMove(s, g.random(), limits, &stats)
-                                                          : ChooseComputerMove(s, strength, g.random());
+  const std::optional<Move> move =
+      strength == kSearching ? SearchMove(s, g.random(), limits, &stats) : ChooseComputerMove(s, strength, g.random());
   if (move && strength == kSearching) g.SearchedFrom(stats.key_after);
   if (!move) return;
   SelectPiece(g, move->sx, move->sy);

@@ -14,15 +14,20 @@ constexpr std::int32_t kWin = 1000000;
 constexpr std::int32_t kInfinity = 2 * kWin;
 // A forced result found this close to the top needs no deeper look.
 constexpr std::int32_t kDecided = kWin - 1000;
+constexpr int kMaxDepth = 64;
 
 class Searcher {
  public:
   Searcher(const GameState& s, const SearchLimits& limits)
-      : board_(s), limits_(limits), table_(limits.table_bits), root_(s.current_player),
+      : board_(s),
+        limits_(limits),
+        table_(limits.table_bits),
+        root_(s.current_player),
         history_(static_cast<std::size_t>(kSeats * (s.board_width + 4) * (s.board_height + 4)), 0),
         // A line is at most max_depth moves and one knock-out per seat long; the lists are made
         // up front so a reference to one stays valid while deeper plies use theirs.
-        moves_(static_cast<std::size_t>(limits.max_depth + kSeats + 2)),
+        max_depth_(std::clamp(limits.max_depth, 1, kMaxDepth)),
+        moves_(static_cast<std::size_t>(max_depth_ + kSeats + 2)),
         keys_(moves_.size()) {
     if (limits.earlier) {
       earlier_ = *limits.earlier;
@@ -52,6 +57,7 @@ class Searcher {
   int opponents_ = 0;
   std::vector<std::int64_t> history_;
   std::vector<std::uint64_t> earlier_;  // sorted
+  int max_depth_;
   std::vector<std::vector<BoardMove>> moves_;
   std::vector<std::vector<std::int64_t>> keys_;
   std::int64_t nodes_ = 0;
@@ -59,9 +65,7 @@ class Searcher {
   bool cancelled_ = false;
 };
 
-std::vector<BoardMove>& Searcher::MovesAt(int ply) {
-  return moves_[static_cast<std::size_t>(ply)];
-}
+std::vector<BoardMove>& Searcher::MovesAt(int ply) { return moves_[static_cast<std::size_t>(ply)]; }
 
 bool Searcher::Stopped() {
   if (stop_) return true;
@@ -124,7 +128,7 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
     if (seen > 0) return Evaluate(0, -1) - kRepeatPenalty * seen;
   }
   // Leaves are scored without listing moves: listing looks at every cell.
-  if (depth <= 0) return Evaluate(0, -1);
+  if (depth <= 0 || ply >= static_cast<int>(moves_.size())) return Evaluate(0, -1);
   const bool maximising = board_.seat() == root_;
   std::vector<BoardMove>& moves = MovesAt(ply);
   board_.Moves(moves);
@@ -212,7 +216,7 @@ std::optional<Move> Searcher::Run(Random& random, SearchStats* stats) {
   std::size_t chosen = 0;
   std::int32_t chosen_value = 0;
   int completed = 0;
-  for (int depth = 1; depth <= limits_.max_depth; ++depth) {
+  for (int depth = 1; depth <= max_depth_; ++depth) {
     std::int32_t alpha = -kInfinity;
     std::size_t best = 0;
     std::int32_t best_value = -kInfinity;

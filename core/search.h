@@ -22,7 +22,7 @@ inline constexpr std::size_t kSearchMemory = 64;
 
 struct SearchLimits {
   std::int64_t nodes = kMasterNodes;  // positions visited before the search settles on a move
-  int max_depth = 64;
+  int max_depth = 64;  // 1..64
   int table_bits = 18;  // the transposition table holds 2^table_bits entries, whatever the board
   // Set from another thread to stop the search; then no move is returned.
   const std::atomic<bool>* cancel = nullptr;
@@ -34,7 +34,6 @@ struct SearchLimits {
 
 inline constexpr std::int32_t kRepeatPenalty = 150;
 inline constexpr std::int32_t kRepeatsAllowed = 3;
-
 
 struct SearchStats {
   std::int64_t nodes = 0;

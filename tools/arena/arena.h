@@ -18,9 +18,9 @@ struct ArenaOptions {
   std::vector<int> kinds;  // one per slot of the board, 2..6; empty means all 3
   int games = 1;
   std::uint32_t seed = 0;
-  bool rotate = false;        // seat i plays kinds[(i + game) % slots] in game `game`
-  bool random_kinds = false;  // every game draws a new line-up of computer kinds
-  bool check = false;         // checks the game's invariants after every move and every count
+  bool rotate = false;                // seat i plays kinds[(i + game) % slots] in game `game`
+  bool random_kinds = false;          // every game draws a new line-up of computer kinds
+  bool check = false;                 // checks the game's invariants after every move and every count
   std::int64_t nodes = kMasterNodes;  // what a "PC Mistr" (kind 6) looks at per move
 };
 
