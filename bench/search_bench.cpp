@@ -10,8 +10,8 @@
 namespace ulmir {
 namespace {
 
-// A two-player middle game on a side x side board: a third of the cells taken, some holes.
-std::unique_ptr<GameState> MiddleGame(int side) {
+// A two-player game on a side x side board with `percent` % of the cells taken, some holes.
+std::unique_ptr<GameState> MiddleGame(int side, int percent = 32) {
   auto s = std::make_unique<GameState>();
   InitialiseState(*s);
   BuildCellTables(*s, GameType::Ulmir);
@@ -21,7 +21,8 @@ std::unique_ptr<GameState> MiddleGame(int side) {
   for (int x = 0; x < side; ++x) {
     for (int y = 0; y < side; ++y) {
       const double r = random.Next();
-      s->board(x, y) = r < 0.66 ? kEmpty : r < 0.68 ? kBlocked : r < 0.84 ? 1 : 2;
+      const double taken = percent / 100.0;
+      s->board(x, y) = r < 0.02 ? kBlocked : r < 0.02 + taken / 2 ? 1 : r < 0.02 + taken ? 2 : kEmpty;
     }
   }
   PlaceBlockedRing(*s);
@@ -29,9 +30,10 @@ std::unique_ptr<GameState> MiddleGame(int side) {
   return s;
 }
 
-// Arg: the board's side; counters: nodes per second and the positions the depth took.
+// Args: the board's side and how full it is in %; counters: nodes per second and the positions
+// the depth took.
 void BM_SearchToDepth4(benchmark::State& state) {
-  const auto s = MiddleGame(static_cast<int>(state.range(0)));
+  const auto s = MiddleGame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   SearchLimits limits;
   limits.nodes = 1LL << 40;
   limits.max_depth = 4;
@@ -45,11 +47,11 @@ void BM_SearchToDepth4(benchmark::State& state) {
   state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes) / static_cast<double>(state.iterations()));
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SearchToDepth4)->Arg(7)->Arg(48)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchToDepth4)->Args({7, 32})->Args({48, 1})->Args({48, 4})->Unit(benchmark::kMillisecond);
 
-// The default budget on the largest board: the window's worst wait for a move.
+// The default budget on the largest board, Arg % full: the window's worst wait for a move.
 void BM_DefaultBudget48(benchmark::State& state) {
-  const auto s = MiddleGame(48);
+  const auto s = MiddleGame(48, static_cast<int>(state.range(0)));
   std::int64_t nodes = 0;
   for (auto _ : state) {
     Random random(1);
@@ -59,7 +61,7 @@ void BM_DefaultBudget48(benchmark::State& state) {
   }
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DefaultBudget48)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultBudget48)->Arg(4)->Arg(32)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ulmir

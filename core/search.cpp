@@ -15,6 +15,7 @@ constexpr std::int32_t kInfinity = 2 * kWin;
 // A forced result found this close to the top needs no deeper look.
 constexpr std::int32_t kDecided = kWin - 1000;
 constexpr int kMaxDepth = 64;
+constexpr std::size_t kPicked = 3;
 
 class Searcher {
  public:
@@ -28,7 +29,9 @@ class Searcher {
         // up front so a reference to one stays valid while deeper plies use theirs.
         max_depth_(std::clamp(limits.max_depth, 1, kMaxDepth)),
         moves_(static_cast<std::size_t>(max_depth_ + kSeats + 2)),
-        keys_(moves_.size()) {
+        keys_(moves_.size()),
+        order_(moves_.size()),
+        sorted_(moves_.size()) {
     if (limits.earlier) {
       earlier_ = *limits.earlier;
       std::sort(earlier_.begin(), earlier_.end());
@@ -60,6 +63,8 @@ class Searcher {
   int max_depth_;
   std::vector<std::vector<BoardMove>> moves_;
   std::vector<std::vector<std::int64_t>> keys_;
+  std::vector<std::vector<std::size_t>> order_;
+  std::vector<std::vector<BoardMove>> sorted_;
   std::int64_t nodes_ = 0;
   bool stop_ = false;
   bool cancelled_ = false;
@@ -161,13 +166,26 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
   std::int32_t best = maximising ? -kInfinity : kInfinity;
   BoardMove best_move = moves[0];
   for (std::size_t n = 0; n < moves.size(); ++n) {
-    // The most promising move not tried yet; picking one at a time pays off when the first cuts off.
-    std::size_t pick = n;
-    for (std::size_t i = n + 1; i < moves.size(); ++i) {
-      if (keys[i] > keys[pick]) pick = i;
+    // The most promising move not tried yet: picked one at a time for the first few, since one of
+    // them usually cuts off, and the rest sorted at once (a large board has thousands).
+    if (n < kPicked) {
+      std::size_t pick = n;
+      for (std::size_t i = n + 1; i < moves.size(); ++i) {
+        if (keys[i] > keys[pick]) pick = i;
+      }
+      std::swap(moves[n], moves[pick]);
+      std::swap(keys[n], keys[pick]);
+    } else if (n == kPicked) {
+      std::vector<std::size_t>& order = order_[static_cast<std::size_t>(ply)];
+      order.resize(moves.size() - n);
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = n + i;
+      std::sort(order.begin(), order.end(),
+                [&](std::size_t a, std::size_t b) { return keys[a] != keys[b] ? keys[a] > keys[b] : a < b; });
+      std::vector<BoardMove>& sorted = sorted_[static_cast<std::size_t>(ply)];
+      sorted.clear();
+      for (std::size_t i : order) sorted.push_back(moves[i]);
+      std::copy(sorted.begin(), sorted.end(), moves.begin() + static_cast<std::ptrdiff_t>(n));
     }
-    std::swap(moves[n], moves[pick]);
-    std::swap(keys[n], keys[pick]);
     const BoardMove m = moves[n];
     MoveUndo undo;
     board_.Make(m, undo);
