@@ -3,6 +3,7 @@
 #include "core/pacing.h"
 #include "core/procedures.h"
 #include "core/rules.h"
+#include "core/search.h"
 
 namespace ulmir {
 namespace {
@@ -53,6 +54,8 @@ int StrengthOf(int kind) {
       return 2;
     case kGenius:
       return 3;
+    case kMaster:
+      return kSearching;
     default:
       return 0;
   }
@@ -108,7 +111,13 @@ void PlayComputerTurn(Game& g, int strength) {
   const std::uint32_t generation = g.generation();
   v.ProcessEvents();
   if (g.generation() != generation) return;
-  const std::optional<Move> move = ChooseComputerMove(s, strength, g.random());
+  SearchLimits limits;
+  limits.nodes = g.search_nodes();
+  limits.earlier = &g.searched_from();
+  SearchStats stats;
+  const std::optional<Move> move =
+      strength == kSearching ? SearchMove(s, g.random(), limits, &stats) : ChooseComputerMove(s, strength, g.random());
+  if (move && strength == kSearching) g.SearchedFrom(stats.key_after);
   if (!move) return;
   SelectPiece(g, move->sx, move->sy);
   const int pauses = ComputerPauseSteps(s.speed);

@@ -10,6 +10,9 @@
 
 namespace ulmir {
 
+// The strength of the player that looks ahead instead of scoring single moves.
+inline constexpr int kSearching = 4;
+
 struct Move {
   int sx = 0, sy = 0, tx = 0, ty = 0;
   double score = 0;
@@ -24,7 +27,8 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength, const s
 // The move a "PC Génius" would make for the player on turn, drawn from a copy of `random`.
 std::optional<Move> HintMove(const GameState& s, Random random);
 
-// The strength a computer kind plays at: 2 and 3 -> 1, 4 -> 2, 5 -> 3; 0 for a human or nobody.
+// The strength a computer kind plays at: 2 and 3 -> 1, 4 -> 2, 5 -> 3, 6 -> kSearching; 0 for a
+// human or nobody.
 int StrengthOf(int kind);
 
 }  // namespace ulmir

@@ -10,6 +10,11 @@ Game::Game(std::unique_ptr<GameState> state) : state_(std::move(state)) {}
 
 Game::~Game() = default;
 
+void Game::SearchedFrom(std::uint64_t key) {
+  if (searched_from_.size() >= kSearchMemory) searched_from_.erase(searched_from_.begin());
+  searched_from_.push_back(key);
+}
+
 void Game::PressSpeedKey(SpeedKey key) { state_->speed = SpeedAfterKey(state_->speed, key); }
 
 BusyScope::~BusyScope() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/game_view.h"
@@ -15,6 +16,7 @@
 #include "core/random.h"
 #include "core/rules.h"
 #include "core/saved_game.h"
+#include "core/search.h"
 
 namespace ulmir {
 
@@ -83,6 +85,13 @@ class Game {
   // The game's random generator: the computer players' draws, part of every recorded position.
   Random& random() { return random_; }
   const Random& random() const { return random_; }
+  // How many positions a "PC Mistr" looks at before it moves.
+  std::int64_t search_nodes() const { return search_nodes_; }
+  void set_search_nodes(std::int64_t nodes) { search_nodes_ = nodes; }
+  // The positions a "PC Mistr" moved to in this game, the latest kSearchMemory of them, by key;
+  // its search steers away from them, so two players cannot go round in circles for ever.
+  const std::vector<std::uint64_t>& searched_from() const { return searched_from_; }
+  void SearchedFrom(std::uint64_t key);
   const History& history() const { return history_; }
 
   // For the turn engine: the game waits for a human or has ended; a move was made; whether the
@@ -124,6 +133,8 @@ class Game {
   GameView* view_ = &null_view_;
   EngineGuard engine_;
   Random random_;
+  std::int64_t search_nodes_ = kMasterNodes;
+  std::vector<std::uint64_t> searched_from_;
   History history_;
   bool history_on_ = false;  // some seat began as a human
   bool closed_ = false;      // the game window was closed: the game is over without a result

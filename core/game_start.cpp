@@ -22,6 +22,8 @@ const char* KindName(int kind) {
       return "PC Profesionál";
     case kGenius:
       return "PC Génius";
+    case kMaster:
+      return "PC Mistr";
     default:
       return nullptr;
   }
@@ -79,6 +81,7 @@ std::string Game::Start(const SetupChoices& setup) {
 std::uint32_t Game::Begin(const SetupChoices& setup, const std::string& title) {
   ++engine_.generation;
   history_.Clear();
+  searched_from_.clear();
   waiting_.clear();
   closed_ = false;
   paused_ = false;

@@ -24,6 +24,7 @@ enum PlayerKind : std::int32_t {
   kAdvanced = 3,      // "PC Pokročilý"
   kProfessional = 4,  // "PC Profesionál"
   kGenius = 5,        // "PC Génius"
+  kMaster = 6,        // "PC Mistr"
 };
 
 enum class GameType { Ulmir, Dessavar };

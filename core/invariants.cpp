@@ -16,7 +16,7 @@ std::string SeatFault(const GameState& s) {
   for (int p = 0; p < kSeats; ++p) {
     const Player& r = s.players[p];
     if (r.code != p + 1) return "seat " + std::to_string(p) + " has code " + std::to_string(r.code);
-    if (r.kind < kNobody || r.kind > kGenius)
+    if (r.kind < kNobody || r.kind > kMaster)
       return "seat " + std::to_string(p) + " has kind " + std::to_string(r.kind);
     if (r.score < 0) return "seat " + std::to_string(p) + " has score " + std::to_string(r.score);
   }

@@ -61,6 +61,8 @@ int FindWinner(const GameState& s) {
 
 double WeightRule(int mover, int owner) {
   double w = 2;
+  // Every level plays a "PC Mistr" at full strength.
+  if (owner == kMaster) return w;
   if (owner == kGenius) w = -2;
   if (mover == kBeginner) {
     w = -0.01;

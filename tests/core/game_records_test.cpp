@@ -91,7 +91,7 @@ TEST(GameRecordLine, DamagedLinesAreNotRead) {
       {"one seat", "2026-12-13T20:41:05\tulmir\tT\t1 0 5 1 Eva"},
       {"five seats", "2026-12-13T20:41:05\tulmir\tT\t1 0 5 1 A\t1 1 5 1 B\t1 2 5 1 C\t1 3 5 1 D\t1 4 5 1 E"},
       {"kind 0", "2026-12-13T20:41:05\tulmir\tT\t0 0 5 1 Eva\t2 1 3 2 B"},
-      {"kind 6", "2026-12-13T20:41:05\tulmir\tT\t6 0 5 1 Eva\t2 1 3 2 B"},
+      {"kind 7", "2026-12-13T20:41:05\tulmir\tT\t7 0 5 1 Eva\t2 1 3 2 B"},
       {"figure 6", "2026-12-13T20:41:05\tulmir\tT\t1 6 5 1 Eva\t2 1 3 2 B"},
       {"a score beyond any board", "2026-12-13T20:41:05\tulmir\tT\t1 0 2501 1 Eva\t2 1 3 2 B"},
       {"a negative score", "2026-12-13T20:41:05\tulmir\tT\t1 0 -5 1 Eva\t2 1 3 2 B"},

@@ -108,14 +108,15 @@ TEST(TakeOver, SmallSquareTargetTakesOnlyItsSideNeighbours) {
 }
 
 TEST(WeightRule, MatchesTheTableOfKinds) {
-  const double table[4][5] = {
-      {0, -0.01, -0.01, -0.01, -2},
-      {2.01, 2, 2, 2, -2},
-      {2.01, 2, 2, 2, -2},
-      {2.01, 2, 2, 0.1, -1},
+  // The last column: every level takes a "PC Mistr"'s pieces at full worth.
+  const double table[4][6] = {
+      {0, -0.01, -0.01, -0.01, -2, 2},
+      {2.01, 2, 2, 2, -2, 2},
+      {2.01, 2, 2, 2, -2, 2},
+      {2.01, 2, 2, 0.1, -1, 2},
   };
   for (int mover = 2; mover <= 5; ++mover) {
-    for (int owner = 1; owner <= 5; ++owner) {
+    for (int owner = 1; owner <= 6; ++owner) {
       EXPECT_NEAR(WeightRule(mover, owner), table[mover - 2][owner - 1], 1e-12) << mover << " " << owner;
     }
   }

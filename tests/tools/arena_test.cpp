@@ -46,6 +46,34 @@ TEST(Arena, RefusesBadBoardsAndLineUps) {
   error.clear();
   PlayMatch(o, nullptr, error);
   EXPECT_NE(error.find("3 entries"), std::string::npos);
+  o.kinds = {7, 5, 5};
+  error.clear();
+  PlayMatch(o, nullptr, error);
+  EXPECT_EQ(error, "--kinds takes computer kinds 2..6");
+}
+
+// "PC Mistr" plays whole games under the invariant checks, and the same seed and budget replay
+// them move for move.
+TEST(Arena, MasterPlaysCheckedGamesReproducibly) {
+  std::string traces[2];
+  for (std::string& text : traces) {
+    ArenaOptions o;
+    o.board = kBoard;
+    o.kinds = {6, 5, 4};
+    o.games = 3;
+    o.rotate = true;
+    o.check = true;
+    o.seed = 5;
+    o.nodes = 3000;
+    std::stringstream trace;
+    std::string error;
+    const ArenaResult r = PlayMatch(o, &trace, error);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(r.games, 3);
+    text = trace.str();
+  }
+  EXPECT_EQ(traces[0], traces[1]);
+  EXPECT_NE(traces[0].find("kinds 6 5 4"), std::string::npos);
 }
 
 // Replays a traced game move by move through selection and moves, and checks every count.

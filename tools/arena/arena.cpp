@@ -100,14 +100,15 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     return result;
   }
   for (int k : kinds) {
-    if (k < kBeginner || k > kGenius) {
-      error = "--kinds takes computer kinds 2..5";
+    if (k < kBeginner || k > kMaster) {
+      error = "--kinds takes computer kinds 2..6";
       return result;
     }
   }
 
   Game game;
   game.random().Seed(options.seed);
+  game.set_search_nodes(options.nodes);
   const GameState& s = game.state();
   game.state().speed = 100;
   TraceView view(trace, game, options.check);

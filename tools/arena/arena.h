@@ -8,18 +8,20 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/search.h"
 
 namespace ulmir {
 
 struct ArenaOptions {
   std::string board;
   GameType type = GameType::Ulmir;
-  std::vector<int> kinds;  // one per slot of the board, 2..5; empty means all 3
+  std::vector<int> kinds;  // one per slot of the board, 2..6; empty means all 3
   int games = 1;
   std::uint32_t seed = 0;
-  bool rotate = false;        // seat i plays kinds[(i + game) % slots] in game `game`
-  bool random_kinds = false;  // every game draws a new line-up of computer kinds
-  bool check = false;         // checks the game's invariants after every move and every count
+  bool rotate = false;                // seat i plays kinds[(i + game) % slots] in game `game`
+  bool random_kinds = false;          // every game draws a new line-up of computer kinds
+  bool check = false;                 // checks the game's invariants after every move and every count
+  std::int64_t nodes = kMasterNodes;  // what a "PC Mistr" (kind 6) looks at per move
 };
 
 struct SeatTally {

@@ -13,7 +13,9 @@ namespace {
 
 const char kUsage[] =
     "usage: ulmir-arena BOARD.ulm [--type ulmir|dessavar] [--kinds 5,5,3,2] [--games N] [--seed S]\n"
-    "                   [--rotate] [--random-kinds] [--check] [--trace FILE]\n";
+    "                   [--rotate] [--random-kinds] [--check] [--trace FILE] [--nodes N]\n"
+    "kinds: 2 PC Začátečník, 3 PC Pokročilý, 4 PC Profesionál, 5 PC Génius, 6 PC Mistr, which looks\n"
+    "at --nodes positions per move (default: what half a second buys)\n";
 
 int Fail(const std::string& message) {
   std::cerr << "ulmir-arena: " << message << '\n';
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
       std::stringstream list(argv[++i]);
       std::string item;
       while (std::getline(list, item, ',')) {
-        if (!ParseInt(item, 2, 5, n)) return Fail("--kinds takes computer kinds 2..5, not '" + item + "'");
+        if (!ParseInt(item, 2, 6, n)) return Fail("--kinds takes computer kinds 2..6, not '" + item + "'");
         o.kinds.push_back(static_cast<int>(n));
       }
     } else if (a == "--games" && has_value) {
@@ -70,6 +72,9 @@ int main(int argc, char** argv) {
     } else if (a == "--seed" && has_value) {
       if (!ParseInt(argv[++i], 0, 4294967295LL, n)) return Fail("--seed takes a number 0..4294967295");
       o.seed = static_cast<std::uint32_t>(n);
+    } else if (a == "--nodes" && has_value) {
+      if (!ParseInt(argv[++i], 1, 1000000000, n)) return Fail("--nodes takes a number 1..1000000000");
+      o.nodes = n;
     } else if (a == "--trace" && has_value) {
       trace_file = argv[++i];
     } else if (!a.empty() && a[0] != '-' && o.board.empty()) {

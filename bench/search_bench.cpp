@@ -1,0 +1,67 @@
+// The searching player: positions per second, the time to a fixed depth on a small and the
+// largest board, and the default budget's cost on the largest.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/random.h"
+#include "core/search.h"
+
+namespace ulmir {
+namespace {
+
+// A two-player game on a side x side board with `percent` % of the cells taken, some holes.
+std::unique_ptr<GameState> MiddleGame(int side, int percent = 32) {
+  auto s = std::make_unique<GameState>();
+  InitialiseState(*s);
+  BuildCellTables(*s, GameType::Ulmir);
+  s->board_width = s->board_height = static_cast<std::uint8_t>(side);
+  s->player_count = 2;
+  Random random(42);
+  for (int x = 0; x < side; ++x) {
+    for (int y = 0; y < side; ++y) {
+      const double r = random.Next();
+      const double taken = percent / 100.0;
+      s->board(x, y) = r < 0.02 ? kBlocked : r < 0.02 + taken / 2 ? 1 : r < 0.02 + taken ? 2 : kEmpty;
+    }
+  }
+  PlaceBlockedRing(*s);
+  s->players[0].kind = s->players[1].kind = kMaster;
+  return s;
+}
+
+// Args: the board's side and how full it is in %; counters: nodes per second and the positions
+// the depth took.
+void BM_SearchToDepth4(benchmark::State& state) {
+  const auto s = MiddleGame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  SearchLimits limits;
+  limits.nodes = 1LL << 40;
+  limits.max_depth = 4;
+  std::int64_t nodes = 0;
+  for (auto _ : state) {
+    Random random(1);
+    SearchStats stats;
+    benchmark::DoNotOptimize(SearchMove(*s, random, limits, &stats));
+    nodes += stats.nodes;
+  }
+  state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes) / static_cast<double>(state.iterations()));
+  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SearchToDepth4)->Args({7, 32})->Args({48, 1})->Args({48, 4})->Unit(benchmark::kMillisecond);
+
+// The default budget on the largest board, Arg % full: the window's worst wait for a move.
+void BM_DefaultBudget48(benchmark::State& state) {
+  const auto s = MiddleGame(48, static_cast<int>(state.range(0)));
+  std::int64_t nodes = 0;
+  for (auto _ : state) {
+    Random random(1);
+    SearchStats stats;
+    benchmark::DoNotOptimize(SearchMove(*s, random, SearchLimits{}, &stats));
+    nodes += stats.nodes;
+  }
+  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DefaultBudget48)->Arg(4)->Arg(32)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ulmir

@@ -1,0 +1,290 @@
+#include "core/search.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "core/search_board.h"
+#include "core/transposition_table.h"
+
+namespace ulmir {
+namespace {
+
+constexpr std::int32_t kWin = 1000000;
+constexpr std::int32_t kInfinity = 2 * kWin;
+// A forced result found this close to the top needs no deeper look.
+constexpr std::int32_t kDecided = kWin - 1000;
+constexpr int kMaxDepth = 64;
+constexpr std::size_t kPicked = 3;
+
+class Searcher {
+ public:
+  Searcher(const GameState& s, const SearchLimits& limits)
+      : board_(s),
+        limits_(limits),
+        table_(limits.table_bits),
+        root_(s.current_player),
+        history_(static_cast<std::size_t>(kSeats * (s.board_width + 4) * (s.board_height + 4)), 0),
+        // A line is at most max_depth moves and one knock-out per seat long; the lists are made
+        // up front so a reference to one stays valid while deeper plies use theirs.
+        max_depth_(std::clamp(limits.max_depth, 1, kMaxDepth)),
+        moves_(static_cast<std::size_t>(max_depth_ + kSeats + 2)),
+        keys_(moves_.size()),
+        order_(moves_.size()),
+        sorted_(moves_.size()) {
+    if (limits.earlier) {
+      earlier_ = *limits.earlier;
+      std::sort(earlier_.begin(), earlier_.end());
+    }
+    for (int p = 0; p < kSeats; ++p) opponents_ += p != root_ && p < s.player_count && s.players[p].kind != kNobody;
+  }
+
+  std::optional<Move> Run(Random& random, SearchStats* stats);
+
+ private:
+  std::int32_t Search(int depth, std::int32_t alpha, std::int32_t beta, int ply);
+  std::int32_t Evaluate(int extra_for_seat, int seat) const;
+  std::int32_t Terminal(int ply) const;
+  bool Stopped();
+  std::vector<BoardMove>& MovesAt(int ply);
+  // The order in which a node tries its moves: captures and steps first, then what cut off before.
+  std::int64_t OrderKey(const BoardMove& m) const;
+  std::size_t HistoryIndex(const BoardMove& m) const {
+    return static_cast<std::size_t>((board_.seat() * (board_.height() + 4) + m.ty) * (board_.width() + 4) + m.tx);
+  }
+
+  SearchBoard board_;
+  const SearchLimits& limits_;
+  TranspositionTable table_;
+  int root_;
+  int opponents_ = 0;
+  std::vector<std::int64_t> history_;
+  std::vector<std::uint64_t> earlier_;  // sorted
+  int max_depth_;
+  std::vector<std::vector<BoardMove>> moves_;
+  std::vector<std::vector<std::int64_t>> keys_;
+  std::vector<std::vector<std::size_t>> order_;
+  std::vector<std::vector<BoardMove>> sorted_;
+  std::int64_t nodes_ = 0;
+  bool stop_ = false;
+  bool cancelled_ = false;
+};
+
+std::vector<BoardMove>& Searcher::MovesAt(int ply) { return moves_[static_cast<std::size_t>(ply)]; }
+
+bool Searcher::Stopped() {
+  if (stop_) return true;
+  ++nodes_;
+  if (limits_.cancel && (nodes_ & 1023) == 0 && limits_.cancel->load(std::memory_order_relaxed)) {
+    cancelled_ = true;
+    stop_ = true;
+  }
+  if (nodes_ >= limits_.nodes) stop_ = true;
+  return stop_;
+}
+
+// Pieces of the player on top against the others: two players the difference, more players the
+// mover's pieces against the sum of the others, scaled so one piece weighs the same.
+std::int32_t Searcher::Evaluate(int extra_for_seat, int seat) const {
+  std::int32_t others = 0;
+  std::int32_t own = 0;
+  for (int p = 0; p < kSeats; ++p) {
+    const int n = board_.pieces(p) + (p == seat ? extra_for_seat : 0);
+    if (p == root_) {
+      own = n;
+    } else {
+      others += n;
+    }
+  }
+  const int k = std::max(1, opponents_);
+  return 100 * (own * k - others) / k;
+}
+
+// At most one seat can still move: it fills the empty cells, and the highest count wins.
+std::int32_t Searcher::Terminal(int ply) const {
+  int last = -1;
+  for (int p = 0; p < kSeats; ++p) {
+    if (board_.InGame(p)) last = p;
+  }
+  const int extra = board_.empty_cells();
+  auto score = [&](int p) { return board_.pieces(p) + (p == last ? extra : 0); };
+  bool won = true;
+  for (int p = 0; p < kSeats; ++p) {
+    if (p == root_ || board_.pieces(p) == 0) continue;
+    // The lower slot wins a tie, as on the board.
+    if (score(p) > score(root_) || (score(p) == score(root_) && p < root_)) won = false;
+  }
+  const std::int32_t base = Evaluate(extra, last);
+  return won ? kWin - ply + base / 1000 : -kWin + ply + base / 1000;
+}
+
+std::int64_t Searcher::OrderKey(const BoardMove& m) const {
+  const std::int64_t gain = 2 * board_.Takes(m) + (m.jump ? 0 : 1);
+  return (gain << 40) + std::min<std::int64_t>(history_[HistoryIndex(m)], (std::int64_t{1} << 40) - 1);
+}
+
+std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, int ply) {
+  if (Stopped()) return 0;
+  if (!earlier_.empty()) {
+    const auto [from, to] = std::equal_range(earlier_.begin(), earlier_.end(), board_.key());
+    const auto seen = static_cast<std::int32_t>(to - from);
+    // A third time round the same circle is worse than losing: the game has to end somehow.
+    if (seen >= kRepeatsAllowed) return -kWin - 1;
+    if (seen > 0) return Evaluate(0, -1) - kRepeatPenalty * seen;
+  }
+  // Leaves are scored without listing moves: listing looks at every cell.
+  if (depth <= 0 || ply >= static_cast<int>(moves_.size())) return Evaluate(0, -1);
+  const bool maximising = board_.seat() == root_;
+  std::vector<BoardMove>& moves = MovesAt(ply);
+  board_.Moves(moves);
+  if (moves.empty()) {
+    MoveUndo undo;
+    board_.KnockOut(undo);
+    const std::int32_t v = board_.SeatsInGame() <= 1 ? Terminal(ply) : Search(depth, alpha, beta, ply + 1);
+    board_.UndoKnockOut(undo);
+    return v;
+  }
+  const std::int32_t alpha0 = alpha;
+  const std::int32_t beta0 = beta;
+  const TableEntry* entry = table_.Find(board_.key());
+  std::size_t first = moves.size();
+  if (entry) {
+    if (entry->depth >= depth) {
+      if (entry->bound == Bound::Exact) return entry->value;
+      if (entry->bound == Bound::Lower) alpha = std::max(alpha, entry->value);
+      if (entry->bound == Bound::Upper) beta = std::min(beta, entry->value);
+      if (alpha >= beta) return entry->value;
+    }
+    if (entry->has_move) first = std::find(moves.begin(), moves.end(), entry->move) - moves.begin();
+  }
+  std::vector<std::int64_t>& keys = keys_[static_cast<std::size_t>(ply)];
+  keys.resize(moves.size());
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    keys[i] = i == first ? std::numeric_limits<std::int64_t>::max() : OrderKey(moves[i]);
+  }
+
+  std::int32_t best = maximising ? -kInfinity : kInfinity;
+  BoardMove best_move = moves[0];
+  for (std::size_t n = 0; n < moves.size(); ++n) {
+    // The most promising move not tried yet: picked one at a time for the first few, since one of
+    // them usually cuts off, and the rest sorted at once (a large board has thousands).
+    if (n < kPicked) {
+      std::size_t pick = n;
+      for (std::size_t i = n + 1; i < moves.size(); ++i) {
+        if (keys[i] > keys[pick]) pick = i;
+      }
+      std::swap(moves[n], moves[pick]);
+      std::swap(keys[n], keys[pick]);
+    } else if (n == kPicked) {
+      std::vector<std::size_t>& order = order_[static_cast<std::size_t>(ply)];
+      order.resize(moves.size() - n);
+      for (std::size_t i = 0; i < order.size(); ++i) order[i] = n + i;
+      std::sort(order.begin(), order.end(),
+                [&](std::size_t a, std::size_t b) { return keys[a] != keys[b] ? keys[a] > keys[b] : a < b; });
+      std::vector<BoardMove>& sorted = sorted_[static_cast<std::size_t>(ply)];
+      sorted.clear();
+      for (std::size_t i : order) sorted.push_back(moves[i]);
+      std::copy(sorted.begin(), sorted.end(), moves.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    const BoardMove m = moves[n];
+    MoveUndo undo;
+    board_.Make(m, undo);
+    const std::int32_t v = Search(depth - 1, alpha, beta, ply + 1);
+    board_.Unmake(undo);
+    if (stop_) return 0;
+    if (maximising ? v > best : v < best) {
+      best = v;
+      best_move = m;
+    }
+    if (maximising) alpha = std::max(alpha, v);
+    if (!maximising) beta = std::min(beta, v);
+    if (alpha >= beta) {
+      history_[HistoryIndex(m)] += static_cast<std::int64_t>(depth) * depth;
+      break;
+    }
+  }
+  TableEntry e;
+  e.key = board_.key();
+  e.value = best;
+  e.depth = static_cast<std::int16_t>(depth);
+  e.bound = best <= alpha0 ? Bound::Upper : best >= beta0 ? Bound::Lower : Bound::Exact;
+  e.has_move = true;
+  e.move = best_move;
+  table_.Store(e);
+  return best;
+}
+
+std::optional<Move> Searcher::Run(Random& random, SearchStats* stats) {
+  std::vector<BoardMove> moves;
+  board_.Moves(moves);
+  if (moves.empty()) return std::nullopt;
+  // The draws settle the order of moves that promise the same.
+  struct RootMove {
+    BoardMove move;
+    std::int64_t key;
+    double draw;
+  };
+  std::vector<RootMove> root;
+  root.reserve(moves.size());
+  for (const BoardMove& m : moves) root.push_back({m, OrderKey(m), random.Next()});
+  std::stable_sort(root.begin(), root.end(), [](const RootMove& a, const RootMove& b) {
+    return a.key != b.key ? a.key > b.key : a.draw < b.draw;
+  });
+
+  std::size_t chosen = 0;
+  std::int32_t chosen_value = 0;
+  int completed = 0;
+  for (int depth = 1; depth <= max_depth_; ++depth) {
+    std::int32_t alpha = -kInfinity;
+    std::size_t best = 0;
+    std::int32_t best_value = -kInfinity;
+    std::size_t searched = 0;
+    for (std::size_t i = 0; i < root.size(); ++i) {
+      MoveUndo undo;
+      board_.Make(root[i].move, undo);
+      const std::int32_t v = Search(depth - 1, alpha, kInfinity, 1);
+      board_.Unmake(undo);
+      if (stop_) break;
+      ++searched;
+      if (v > best_value) {
+        best_value = v;
+        best = i;
+      }
+      alpha = std::max(alpha, v);
+    }
+    if (cancelled_) return std::nullopt;
+    // A cut-short depth still counts: the last best move comes first, so once it has been searched
+    // again, whatever beat it since is better for sure.
+    if (searched > 0) {
+      chosen = best;
+      chosen_value = best_value;
+    }
+    if (stop_) break;
+    completed = depth;
+    std::rotate(root.begin(), root.begin() + static_cast<std::ptrdiff_t>(best),
+                root.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+    chosen = 0;
+    if (best_value >= kDecided || best_value <= -kDecided) break;
+  }
+  const BoardMove& m = root[chosen].move;
+  if (stats) {
+    stats->nodes = nodes_;
+    stats->depth = completed;
+    stats->value = chosen_value;
+    MoveUndo undo;
+    board_.Make(m, undo);
+    stats->key_after = board_.key();
+    board_.Unmake(undo);
+  }
+  return Move{m.sx, m.sy, m.tx, m.ty, static_cast<double>(chosen_value)};
+}
+
+}  // namespace
+
+std::optional<Move> SearchMove(const GameState& s, Random& random, const SearchLimits& limits, SearchStats* stats) {
+  if (limits.cancel && limits.cancel->load()) return std::nullopt;
+  Searcher searcher(s, limits);
+  return searcher.Run(random, stats);
+}
+
+}  // namespace ulmir

@@ -1,0 +1,51 @@
+// "PC Mistr": a move chosen by looking ahead. Two players: alpha-beta with iterative deepening, a
+// transposition table and ordered moves. Three or four: the same search, with every other seat
+// playing against the mover ("paranoid"). Positions are scored by pieces.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/computer.h"
+#include "core/game_state.h"
+#include "core/random.h"
+
+namespace ulmir {
+
+// The budget the window's pause of half a second buys on an ordinary machine.
+inline constexpr std::int64_t kMasterNodes = 300000;
+// How many earlier positions a game keeps for the search to steer away from.
+inline constexpr std::size_t kSearchMemory = 64;
+
+struct SearchLimits {
+  std::int64_t nodes = kMasterNodes;  // positions visited before the search settles on a move
+  int max_depth = 64;  // 1..64
+  int table_bits = 18;  // the transposition table holds 2^table_bits entries, whatever the board
+  // Set from another thread to stop the search; then no move is returned.
+  const std::atomic<bool>* cancel = nullptr;
+  // Keys of positions the mover's earlier moves led to in this game (SearchStats::key_after):
+  // coming back to one costs kRepeatPenalty for every time it was seen, and kRepeatsAllowed times
+  // more than a loss, so the game moves on.
+  const std::vector<std::uint64_t>* earlier = nullptr;
+};
+
+inline constexpr std::int32_t kRepeatPenalty = 150;
+inline constexpr std::int32_t kRepeatsAllowed = 3;
+
+struct SearchStats {
+  std::int64_t nodes = 0;
+  int depth = 0;  // the last depth searched to the end
+  std::int32_t value = 0;
+  std::uint64_t key_after = 0;  // of the position the move leads to
+};
+
+// The move for slot current_player of `s`, or nothing when it has none or the search was
+// cancelled. Depends only on the position, `random` and the limits: one number is drawn from
+// `random` per move of the player on turn, and moves of equal value go to the lowest draw.
+std::optional<Move> SearchMove(const GameState& s, Random& random, const SearchLimits& limits,
+                               SearchStats* stats = nullptr);
+
+}  // namespace ulmir

@@ -1,0 +1,185 @@
+#include "core/search.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/computer.h"
+#include "core/rules.h"
+#include "core/transposition_table.h"
+#include "tests/support/game_setup.h"
+
+namespace ulmir {
+namespace {
+
+using testing::MakeState;
+
+SearchLimits Limits(std::int64_t nodes) {
+  SearchLimits l;
+  l.nodes = nodes;
+  l.table_bits = 12;
+  return l;
+}
+
+// Every piece of slot 0 and slot 1 on the board.
+std::unique_ptr<GameState> Position(GameType type, const std::vector<std::string>& rows, int on_turn = 0,
+                                    int players = 2) {
+  auto s = MakeState(type, rows, {kMaster, kMaster, players > 2 ? kMaster : 0, 0}, players);
+  s->current_player = static_cast<std::uint8_t>(on_turn);
+  return s;
+}
+
+// One row of Dessavar cells: a step is one cell along, a jump two.
+TEST(Search, FindsForcedWinsAndAvoidsForcedLosses) {
+  const struct {
+    const char* why;
+    std::vector<std::string> rows;
+    int on_turn;
+    int sx, sy, tx, ty;
+  } cases[] = {
+      // Jumping next to the only enemy piece takes it: the opponent is gone.
+      {"win at once", {"100200"}, 0, 0, 0, 2, 0},
+      // The step gains a piece, but the enemy's answer at x = 2 takes it and leaves slot 0 stuck;
+      // the jump takes x = 3 and shuts the last enemy piece in.
+      {"greedy step loses", {"10022"}, 0, 0, 0, 2, 0},
+      // The same seen from slot 1's side of the board.
+      {"mirrored, slot 1 on turn", {"11002"}, 1, 4, 0, 2, 0},
+      // A column: x and y swap.
+      {"down a column", {"1", "0", "0", "2", "2"}, 0, 0, 0, 0, 2},
+  };
+  for (const auto& c : cases) {
+    auto s = Position(GameType::Dessavar, c.rows, c.on_turn);
+    Random random(7);
+    SearchStats stats;
+    const std::optional<Move> m = SearchMove(*s, random, Limits(100000), &stats);
+    ASSERT_TRUE(m) << c.why;
+    EXPECT_EQ((std::array{m->sx, m->sy, m->tx, m->ty}), (std::array{c.sx, c.sy, c.tx, c.ty})) << c.why;
+    EXPECT_GT(stats.value, 900000) << c.why;
+  }
+}
+
+TEST(Search, SeesThatEveryMoveLosesAndStillMoves) {
+  // Slot 0 steps and is taken back, or jumps and is taken: either way it has lost.
+  auto s = Position(GameType::Dessavar, {"100022"});
+  Random random(7);
+  SearchStats stats;
+  const std::optional<Move> m = SearchMove(*s, random, Limits(100000), &stats);
+  ASSERT_TRUE(m);
+  EXPECT_LT(stats.value, -900000);
+}
+
+TEST(Search, NothingForASlotWithoutAMove) {
+  auto s = Position(GameType::Dessavar, {"1222"});
+  Random random(7);
+  const Random before = random;
+  EXPECT_FALSE(SearchMove(*s, random, Limits(1000)));
+  EXPECT_EQ(random, before);
+}
+
+const std::vector<std::string> kMiddleGame = {
+    "1100000", "1102000", "0012200", "0001220", "0000022", "5000002", "0000000",
+};
+
+TEST(Search, SameBudgetAndSeedSameMove) {
+  for (GameType type : {GameType::Ulmir, GameType::Dessavar}) {
+    for (std::int64_t nodes : {1, 50, 3000, 20000}) {
+      auto s = Position(type, kMiddleGame);
+      Random a(99);
+      Random b(99);
+      SearchStats sa;
+      SearchStats sb;
+      const std::optional<Move> ma = SearchMove(*s, a, Limits(nodes), &sa);
+      const std::optional<Move> mb = SearchMove(*s, b, Limits(nodes), &sb);
+      ASSERT_TRUE(ma && mb);
+      EXPECT_EQ((std::array{ma->sx, ma->sy, ma->tx, ma->ty}), (std::array{mb->sx, mb->sy, mb->tx, mb->ty})) << nodes;
+      EXPECT_EQ(sa.nodes, sb.nodes);
+      EXPECT_LE(sa.nodes, nodes + 1);
+      EXPECT_EQ(a, b);
+      // The move is a real one of slot 0.
+      EXPECT_EQ(s->board(ma->sx, ma->sy), 1);
+      EXPECT_EQ(s->board(ma->tx, ma->ty), kEmpty);
+      EXPECT_NE(s->ReachOf(ma->sx, ma->sy, ma->tx - ma->sx, ma->ty - ma->sy), 0);
+    }
+  }
+}
+
+TEST(Search, ThreeSeatsPlayAgainstTheMover) {
+  // Slot 2 on turn jumps next to slot 0's only piece and takes it; the step would leave it to be
+  // taken by slot 0 first.
+  auto s = MakeState(GameType::Dessavar, {"3001020"}, {kMaster, kMaster, kMaster, 0}, 3);
+  s->current_player = 2;
+  Random random(1);
+  const std::optional<Move> m = SearchMove(*s, random, Limits(50000));
+  ASSERT_TRUE(m);
+  EXPECT_EQ((std::array{m->sx, m->tx}), (std::array{0, 2}));
+}
+
+std::unique_ptr<GameState> BigBoard() {
+  std::vector<std::string> rows(48, std::string(48, '0'));
+  for (int i = 0; i < 48; i += 3) {
+    rows[i][i] = '1';
+    rows[i][47 - i] = '2';
+  }
+  return Position(GameType::Ulmir, rows);
+}
+
+TEST(Search, CancelledSearchGivesNoMove) {
+  auto s = BigBoard();
+  std::atomic<bool> cancel{true};
+  SearchLimits l = Limits(1000000000);
+  l.cancel = &cancel;
+  Random random(3);
+  EXPECT_FALSE(SearchMove(*s, random, l));
+
+  // Cancelled from another thread while it runs: it stops and makes no move.
+  cancel = false;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    cancel = true;
+  });
+  SearchStats stats;
+  const std::optional<Move> m = SearchMove(*s, random, l, &stats);
+  stopper.join();
+  EXPECT_FALSE(m);
+}
+
+TEST(TranspositionTable, KeepsItsSizeAndTheDeeperResult) {
+  TranspositionTable table(4);
+  EXPECT_EQ(table.capacity(), 16u);
+  for (std::uint64_t k = 1; k <= 1000; ++k) {
+    TableEntry e;
+    e.key = k * 0x9e3779b97f4a7c15ULL;
+    e.depth = static_cast<std::int16_t>(k % 7);
+    e.bound = Bound::Exact;
+    table.Store(e);
+  }
+  EXPECT_EQ(table.capacity(), 16u);
+
+  TableEntry deep;
+  deep.key = 16 * 5 + 3;
+  deep.depth = 5;
+  deep.value = 42;
+  deep.bound = Bound::Exact;
+  table.Store(deep);
+  TableEntry shallow = deep;
+  shallow.depth = 2;
+  shallow.value = 7;
+  table.Store(shallow);
+  ASSERT_NE(table.Find(deep.key), nullptr);
+  EXPECT_EQ(table.Find(deep.key)->value, 42);
+  // Another position in the same slot replaces it; the old key is no longer found.
+  TableEntry other = shallow;
+  other.key = deep.key + 16;
+  table.Store(other);
+  EXPECT_EQ(table.Find(deep.key), nullptr);
+  EXPECT_EQ(table.Find(other.key)->value, 7);
+}
+
+TEST(Master, PlaysAtTheSearchingStrengthAndCountsFullForEveryone) {
+  EXPECT_EQ(StrengthOf(kMaster), kSearching);
+  for (int mover = kBeginner; mover <= kMaster; ++mover) EXPECT_DOUBLE_EQ(WeightRule(mover, kMaster), 2) << mover;
+}
+
+}  // namespace
+}  // namespace ulmir
