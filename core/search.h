@@ -22,8 +22,8 @@ inline constexpr std::size_t kSearchMemory = 64;
 
 struct SearchLimits {
   std::int64_t nodes = kMasterNodes;  // positions visited before the search settles on a move
-  int max_depth = 64;  // 1..64
-  int table_bits = 18;  // the transposition table holds 2^table_bits entries, whatever the board
+  int max_depth = 64;                 // 1..64
+  int table_bits = 18;                // the transposition table holds 2^table_bits entries, whatever the board
   // Set from another thread to stop the search; then no move is returned.
   const std::atomic<bool>* cancel = nullptr;
   // Keys of positions the mover's earlier moves led to in this game (SearchStats::key_after):
