@@ -30,16 +30,10 @@ void BM_HistoryOf48Game(benchmark::State& state) {
       state.SkipWithError("the board did not start");
       break;
     }
-    const GameState& s = game.state();
-    while (!s.game_over) {
-      const std::optional<Move> m = HintMove(s, game.random());
-      if (!m) break;
-      game.PressBoard(Middle(m->sx), Middle(m->sy));
-      game.PressBoard(Middle(m->tx), Middle(m->ty));
-    }
+    PlayHintedToTheEnd(game);
     bytes = game.history().Bytes();
     positions = game.history().size();
-    moves = s.moves_made;
+    moves = game.state().moves_made;
   }
   state.counters["history_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
   state.counters["positions"] = static_cast<double>(positions);

@@ -52,13 +52,7 @@ void BM_KeepGameAfterEveryMoveOf48Game(benchmark::State& state) {
       state.SkipWithError("the board did not start");
       break;
     }
-    const GameState& s = game.state();
-    while (!s.game_over) {
-      const std::optional<Move> m = HintMove(s, game.random());
-      if (!m) break;
-      game.PressBoard(Middle(m->sx), Middle(m->sy));
-      game.PressBoard(Middle(m->tx), Middle(m->ty));
-    }
+    PlayHintedToTheEnd(game);
   }
   state.counters["longest_snapshot_ms"] = longest_snapshot_ms;
   state.counters["longest_write_ms"] = longest_ms;

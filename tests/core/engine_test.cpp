@@ -13,6 +13,7 @@ namespace {
 
 using testing::FakeView;
 using testing::MakeState;
+using testing::Mid;
 
 std::vector<std::string> Repeat(const std::string& e, int n) { return std::vector<std::string>(n, e); }
 
@@ -21,9 +22,6 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
   for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
   return out;
 }
-
-// Pixel position of the middle of cell (x, y) with 50-pixel cells.
-double Mid(int c) { return (c + 0.2) * 50 + 25; }
 
 const std::vector<std::string> kOpen = {"1000000", "0000000", "0000000", "0000000", "0000002"};
 

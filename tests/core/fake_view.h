@@ -15,6 +15,9 @@
 
 namespace ulmir::testing {
 
+// The pixel a press at the middle of column or row `c` lands on, with the fake view's 50-pixel cells.
+inline double Mid(int c) { return (c + kBoardMargin) * 50 + 25; }
+
 class FakeView : public GameView {
  public:
   explicit FakeView(Game& game) : game_(game) { game_.Attach(*this); }

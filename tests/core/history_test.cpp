@@ -16,10 +16,8 @@ namespace ulmir {
 namespace {
 
 using testing::FakeView;
+using testing::Mid;
 using testing::TempFolder;
-
-// Pixel position of the middle of cell c with the fake view's 50-pixel cells.
-double Mid(int c) { return (c + 0.2) * 50 + 25; }
 
 // A game started from a board file of `rows`, as the setup window starts one.
 class CommandsTest : public ::testing::Test {

@@ -23,12 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FakeView;
+using testing::Mid;
 using testing::ReadWholeFile;
 using testing::TempFolder;
 using testing::WriteWholeFile;
-
-// Pixel position of the middle of cell c with the fake view's 50-pixel cells.
-double Mid(int c) { return (c + 0.2) * 50 + 25; }
 
 // Plays "Kříž" with two humans, who move as the hint shows, against two "PC Génius"; `settled` runs
 // whenever the game stands between moves, as the program keeps its file then.

@@ -8,12 +8,11 @@
 #include <filesystem>
 
 #include "app/program.h"
-#include "core/computer.h"
 #include "core/saved_game_file.h"
+#include "tests/game/human_moves.h"
 #include "tests/music/fake_device.h"
 #include "tests/ui/setup_program_dir.h"
 #include "ui/game/game_window.h"
-#include "ui/platform/board_surface.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
 #include "ui/setup/setup_window.h"
@@ -23,15 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Click;
-
-void PlayHumanMove(GameWindow& w) {
-  const std::optional<Move> m = HintMove(w.game().state(), w.game().random());
-  ASSERT_TRUE(m);
-  for (const auto& [x, y] : {std::pair{m->sx, m->sy}, std::pair{m->tx, m->ty}}) {
-    const QPointF at = w.CellRect(x, y).center();
-    w.board()->on_press(at.x(), at.y());
-  }
-}
+using testing::PlayHumanMove;
 
 class ProgramSavesTest : public testing::ProgramFolderTest {
  protected:
