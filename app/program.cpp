@@ -33,6 +33,7 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   // The engine goes idle on its way out of the closed game's last move or turn change; the waiting
   // start runs from the event loop after that, never inside it.
   game_.random().SeedFromClock();
+  game_.set_thinks_for_the_pause(true);
   game_.on_idle = [this] {
     if (pending_) QTimer::singleShot(0, this, &Program::StartPending);
   };

@@ -20,11 +20,11 @@ class PressableView : public NullView {
 // The pixel a press at the middle of column or row `c` lands on, with a PressableView.
 inline double Middle(int c) { return (c + kBoardMargin) * 50 + 25; }
 
-// Every human on turn plays the move the hint shows, pressing the board, until the game ends.
+// Every human on turn plays the move a "PC Génius" would, pressing the board, until the game ends.
 inline void PlayHintedToTheEnd(Game& game) {
   const GameState& s = game.state();
   while (!s.game_over) {
-    const std::optional<Move> m = HintMove(s, game.random());
+    const std::optional<Move> m = GeniusMove(s, game.random());
     if (!m) return;
     game.PressBoard(Middle(m->sx), Middle(m->sy));
     game.PressBoard(Middle(m->tx), Middle(m->ty));

@@ -66,6 +66,14 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength, Random&
 }
 
 std::optional<Move> HintMove(const GameState& s, Random random) {
+  SearchLimits limits;
+  limits.nodes = kHintNodes;
+  // A quarter of the player's table: the hint looks at a sixth of the positions.
+  limits.table_bits = 16;
+  return SearchMove(s, random, limits);
+}
+
+std::optional<Move> GeniusMove(const GameState& s, Random random) {
   std::array<double, kSeats> weights{};
   for (int o = 0; o < kSeats; ++o) weights[o] = WeightRule(kGenius, s.players[o].kind);
   return ChooseComputerMove(s, StrengthOf(kGenius), weights, random);
@@ -105,29 +113,25 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength, const s
   return best;
 }
 
-void PlayComputerTurn(Game& g, int strength) {
+bool PlayComputerTurn(Game& g, int strength) {
   const GameState& s = g.state();
   GameView& v = g.view();
   const std::uint32_t generation = g.generation();
   v.ProcessEvents();
-  if (g.generation() != generation) return;
-  SearchLimits limits;
-  limits.nodes = g.search_nodes();
-  limits.earlier = &g.searched_from();
-  SearchStats stats;
-  const std::optional<Move> move =
-      strength == kSearching ? SearchMove(s, g.random(), limits, &stats) : ChooseComputerMove(s, strength, g.random());
-  if (move && strength == kSearching) g.SearchedFrom(stats.key_after);
-  if (!move) return;
+  if (g.generation() != generation) return true;
+  if (strength == kSearching) return PlaySearchingTurn(g);
+  const std::optional<Move> move = ChooseComputerMove(s, strength, g.random());
+  if (!move) return true;
   SelectPiece(g, move->sx, move->sy);
   const int pauses = ComputerPauseSteps(s.speed);
   for (int i = 0; i < pauses; ++i) {
-    if (s.game_over) return;
+    if (s.game_over) return true;
     v.Wait(ComputerPauseStepWait(s.speed));
     v.ProcessEvents();
-    if (g.generation() != generation) return;
+    if (g.generation() != generation) return true;
   }
   MakeMove(g, move->tx, move->ty);
+  return true;
 }
 
 }  // namespace ulmir

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "core/game_state.h"
@@ -24,8 +25,13 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength, Random&
 // The same with the mover's weights given: what taking one piece of each seat is worth.
 std::optional<Move> ChooseComputerMove(const GameState& s, int strength, const std::array<double, kSeats>& weights,
                                        Random& random);
-// The move a "PC Génius" would make for the player on turn, drawn from a copy of `random`.
+// The hint: the move a "PC Mistr" looking at kHintNodes positions would make for the player on
+// turn, drawn from a copy of `random`.
 std::optional<Move> HintMove(const GameState& s, Random random);
+inline constexpr std::int64_t kHintNodes = 50000;
+// The move a "PC Génius" would make for the player on turn, drawn from a copy of `random`: a quick
+// and sensible move for players that tests and tools play.
+std::optional<Move> GeniusMove(const GameState& s, Random random);
 
 // The strength a computer kind plays at: 2 and 3 -> 1, 4 -> 2, 5 -> 3, 6 -> kSearching; 0 for a
 // human or nobody.

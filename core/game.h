@@ -88,6 +88,11 @@ class Game {
   // How many positions a "PC Mistr" looks at before it moves.
   std::int64_t search_nodes() const { return search_nodes_; }
   void set_search_nodes(std::int64_t nodes) { search_nodes_ = nodes; }
+  // In the window a "PC Mistr" thinks for as long as the computer's pause lasts (at least
+  // search_nodes() positions); off, as for tools and tests, it looks at search_nodes() positions at
+  // every speed, so its moves are reproducible.
+  bool thinks_for_the_pause() const { return thinks_for_the_pause_; }
+  void set_thinks_for_the_pause(bool on) { thinks_for_the_pause_ = on; }
   // The positions a "PC Mistr" moved to in this game, the latest kSearchMemory of them, by key;
   // its search steers away from them, so two players cannot go round in circles for ever.
   const std::vector<std::uint64_t>& searched_from() const { return searched_from_; }
@@ -134,6 +139,7 @@ class Game {
   EngineGuard engine_;
   Random random_;
   std::int64_t search_nodes_ = kMasterNodes;
+  bool thinks_for_the_pause_ = false;
   std::vector<std::uint64_t> searched_from_;
   History history_;
   bool history_on_ = false;  // some seat began as a human

@@ -34,7 +34,10 @@ void PlayOn(Game& g);
 // blocked cells lit up, the game over.
 void ShowWinner(Game& g);
 
-void PlayComputerTurn(Game& g, int strength);
+// A computer's move. False when the engine is to stop before it (a "PC Mistr" stopped thinking
+// for a close, a new game, an undo or a pause); the player on turn then plays on later.
+bool PlayComputerTurn(Game& g, int strength);
+bool PlaySearchingTurn(Game& g);
 
 // Counts a running move or turn change for as long as it lives.
 class BusyScope {

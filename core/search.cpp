@@ -75,9 +75,14 @@ std::vector<BoardMove>& Searcher::MovesAt(int ply) { return moves_[static_cast<s
 bool Searcher::Stopped() {
   if (stop_) return true;
   ++nodes_;
-  if (limits_.cancel && (nodes_ & 1023) == 0 && limits_.cancel->load(std::memory_order_relaxed)) {
-    cancelled_ = true;
-    stop_ = true;
+  // The clocks are read now and then: reading them costs more than a node.
+  if ((nodes_ & 1023) == 0) {
+    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) {
+      cancelled_ = true;
+      stop_ = true;
+    } else if (limits_.deadline && nodes_ >= limits_.min_nodes && std::chrono::steady_clock::now() >= *limits_.deadline) {
+      stop_ = true;
+    }
   }
   if (nodes_ >= limits_.nodes) stop_ = true;
   return stop_;

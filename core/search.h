@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,10 @@ struct SearchLimits {
   int table_bits = 18;                // the transposition table holds 2^table_bits entries, whatever the board
   // Set from another thread to stop the search; then no move is returned.
   const std::atomic<bool>* cancel = nullptr;
+  // Thinking for a while instead of for a number of positions: the search settles at the deadline,
+  // but not before it has looked at min_nodes positions (and `nodes` still caps it).
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  std::int64_t min_nodes = 0;
   // Keys of positions the mover's earlier moves led to in this game (SearchStats::key_after):
   // coming back to one costs kRepeatPenalty for every time it was seen, and kRepeatsAllowed times
   // more than a loss, so the game moves on.

@@ -127,7 +127,7 @@ void RunTurns(Game& g, bool pass_first) {
     if (g.generation() != generation) return;
     // Undo, redo and pause act between moves: the computer on turn waits for them.
     if (g.StopsBetweenMoves()) return;
-    PlayComputerTurn(g, strength);
+    if (!PlayComputerTurn(g, strength)) return;
   }
 }
 

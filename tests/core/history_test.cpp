@@ -39,9 +39,9 @@ class CommandsTest : public ::testing::Test {
     ASSERT_EQ(game_.Start(setup), "");
   }
 
-  // The human on turn plays the move a hint would show, by pressing the board as a player does.
+  // The human on turn plays the move a "PC Génius" would make, by pressing the board as a player does.
   void PlayHumanMove() {
-    const std::optional<Move> m = HintMove(state(), game_.random());
+    const std::optional<Move> m = GeniusMove(state(), game_.random());
     ASSERT_TRUE(m);
     game_.PressBoard(Mid(m->sx), Mid(m->sy));
     game_.PressBoard(Mid(m->tx), Mid(m->ty));
@@ -237,7 +237,7 @@ TEST_F(CommandsTest, CommandsAreOffInAGameWithoutAHuman) {
   EXPECT_EQ(Now(), end);
 }
 
-TEST_F(CommandsTest, TheHintShowsTheGeniusMoveAndLeavesTheRandomStateAlone) {
+TEST_F(CommandsTest, TheHintShowsTheMastersMoveAndLeavesTheRandomStateAlone) {
   Start(kOpenBoard, {kHuman, kGenius});
   PlayHumanMove();
   const Position before = Now();
@@ -263,7 +263,7 @@ TEST_F(CommandsTest, TheHintShowsTheGeniusMoveAndLeavesTheRandomStateAlone) {
 
 TEST_F(CommandsTest, PauseHoldsAComputerOnTurnAndTheBoardUntilResumed) {
   Start(kOpenBoard, {kHuman, kGenius});
-  const std::optional<Move> m = HintMove(state(), game_.random());
+  const std::optional<Move> m = GeniusMove(state(), game_.random());
   game_.PressBoard(Mid(m->sx), Mid(m->sy));
   // Paused during the human's own move: the move finishes, the computer waits.
   view_.on_pump = [&] {

@@ -28,7 +28,7 @@ using testing::ReadWholeFile;
 using testing::TempFolder;
 using testing::WriteWholeFile;
 
-// Plays "Kříž" with two humans, who move as the hint shows, against two "PC Génius"; `settled` runs
+// Plays "Kříž" with two humans, who move as a "PC Génius" would, against two "PC Génius"; `settled` runs
 // whenever the game stands between moves, as the program keeps its file then.
 void PlayAGame(const std::function<void(Game&)>& settled) {
   Game game;
@@ -46,7 +46,7 @@ void PlayAGame(const std::function<void(Game&)>& settled) {
   game.random().Seed(5);
   ASSERT_EQ(game.Start(setup), "");
   while (!game.state().game_over) {
-    const std::optional<Move> m = HintMove(game.state(), game.random());
+    const std::optional<Move> m = GeniusMove(game.state(), game.random());
     ASSERT_TRUE(m);
     game.PressBoard(Mid(m->sx), Mid(m->sy));
     game.PressBoard(Mid(m->tx), Mid(m->ty));

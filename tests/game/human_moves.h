@@ -1,5 +1,5 @@
-// A human's move made as the player makes it: two presses on the board, here for the move the hint
-// would show.
+// A human's move made as the player makes it: two presses on the board, here for the move a "PC Génius"
+// would make.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,10 +14,10 @@
 
 namespace ulmir::testing {
 
-// The human on turn plays the hint's move with two presses on the board.
+// The human on turn plays a "PC Génius" move with two presses on the board.
 inline void PlayHumanMove(GameWindow& w) {
   const GameState& s = w.game().state();
-  const std::optional<Move> m = HintMove(s, w.game().random());
+  const std::optional<Move> m = GeniusMove(s, w.game().random());
   ASSERT_TRUE(m);
   for (const auto& [x, y] : {std::pair{m->sx, m->sy}, std::pair{m->tx, m->ty}}) {
     const QPointF at = w.CellRect(x, y).center();

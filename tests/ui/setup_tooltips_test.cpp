@@ -28,7 +28,8 @@ class SetupTooltips : public testing::ProgramFolderTest {
 
 const QString kKindNames[] = {QStringLiteral("Nikdo"),          QStringLiteral("Člověk"),
                               QStringLiteral("PC Začátečník"),  QStringLiteral("PC Pokročilý"),
-                              QStringLiteral("PC Profesionál"), QStringLiteral("PC Génius")};
+                              QStringLiteral("PC Profesionál"), QStringLiteral("PC Génius"),
+                              QStringLiteral("PC Mistr")};
 
 TEST_F(SetupTooltips, EveryKindIsNamedInTheListAndOnTheClosedBoxWhileChosen) {
   for (SymbolCombo* box : w_.kind_boxes()) {

@@ -123,6 +123,7 @@ void PaintSymbol(QPainter& p, Symbol symbol, const QRectF& box, const QColor& in
     case Symbol::Disc2:
     case Symbol::Disc3:
     case Symbol::Disc4:
+    case Symbol::Disc5:
       PaintDisc(p, static_cast<int>(symbol) - static_cast<int>(Symbol::Disc1) + 1, ink, ground);
       break;
     case Symbol::ArrowLeft:

@@ -1,5 +1,5 @@
 // The small symbols of the setup window, drawn as vector icons: a bell, a smiling face, the
-// digits 1 to 4 on discs, hollow arrows, a ballot cross and a check mark.
+// digits 1 to 5 on discs, hollow arrows, a ballot cross and a check mark.
 #pragma once
 
 #include <QColor>
@@ -17,6 +17,7 @@ enum class Symbol {
   Disc2,
   Disc3,
   Disc4,
+  Disc5,
   ArrowLeft,
   ArrowRight,
   ArrowUpLeft,

@@ -121,8 +121,9 @@ std::vector<RulePage> MakePages() {
 
   pages.push_back(
       {QStringLiteral("Hráči"),
-       {QStringLiteral("Každé místo u hry obsadí nikdo, člověk, nebo počítač jedné ze čtyř sil. Počítač hledí "
-                       "jen na tah, který právě táhne; mezi stejně dobrými tahy rozhodne náhoda.")},
+       {QStringLiteral("Každé místo u hry obsadí nikdo, člověk, nebo počítač jedné z pěti sil. První čtyři "
+                       "hledí jen na tah, který právě táhne; mezi stejně dobrými tahy rozhodne náhoda. Mistr "
+                       "promýšlí i odpovědi soupeřů.")},
        {},
        {{Symbol::Cross, QStringLiteral("Nikdo"), QStringLiteral("Místo zůstane prázdné a jeho figurky z desky zmizí.")},
         {Symbol::Smile, QStringLiteral("Člověk"), QStringLiteral("Táhne myší.")},
@@ -133,7 +134,9 @@ std::vector<RulePage> MakePages() {
          QStringLiteral("Přebírá jako Pokročilý, ale drží se u svých a skokem nerad nechává díru mezi "
                         "figurkami.")},
         {Symbol::Disc4, QStringLiteral("PC Génius"),
-         QStringLiteral("Přebírá a nenechává za sebou díry. Ostatní počítače se jeho figurkám vyhýbají. Jeho "
+         QStringLiteral("Přebírá a nenechává za sebou díry. Slabší počítače se jeho figurkám vyhýbají.")},
+        {Symbol::Disc5, QStringLiteral("PC Mistr"),
+         QStringLiteral("Propočítá několik tahů dopředu, svých i soupeřových, po dobu přestávky počítače. Jeho "
                         "tah ukáže nápověda (H).")}}});
 
   pages.push_back(
@@ -147,7 +150,7 @@ std::vector<RulePage> MakePages() {
          QStringLiteral("zpět: vezme tvůj poslední tah i tahy počítačů po něm")},
         {std::nullopt, QStringLiteral("Ctrl+Y, Ctrl+Shift+Z"), QStringLiteral("znovu, dokud nezahraješ nový tah")},
         {std::nullopt, QStringLiteral("H"),
-         QStringLiteral("nápověda: vybere figurku, kterou by táhl PC Génius, a blikne cílem")},
+         QStringLiteral("nápověda: vybere figurku, kterou by táhl PC Mistr, a blikne cílem")},
         {std::nullopt, QStringLiteral("P, mezerník"), QStringLiteral("pauza: počítač počká a deska nebere kliknutí")},
         {std::nullopt, QStringLiteral("+ / −"), QStringLiteral("rychlejší / pomalejší animace a přestávky počítače")},
         {std::nullopt, QStringLiteral("F1"), QStringLiteral("pravidla; hra mezitím běží dál, zastaví ji P")},

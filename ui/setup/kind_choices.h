@@ -19,6 +19,7 @@ inline constexpr KindChoice kKindChoices[] = {
     {Symbol::Disc2, "PC Pokročilý"},
     {Symbol::Disc3, "PC Profesionál"},
     {Symbol::Disc4, "PC Génius"},
+    {Symbol::Disc5, "PC Mistr"},
 };
 // clang-format on
 
