@@ -1,9 +1,12 @@
 // The searching player: positions per second, the time to a fixed depth on a small and the
-// largest board, and the default budget's cost on the largest.
+// largest board, the default budget's cost on the largest, and how soon a thinking player stops.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
+#include "core/background_search.h"
 #include "core/random.h"
 #include "core/search.h"
 
@@ -62,6 +65,22 @@ void BM_DefaultBudget48(benchmark::State& state) {
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DefaultBudget48)->Arg(4)->Arg(32)->Unit(benchmark::kMillisecond);
+
+// A search on the largest board, Arg % full, with a budget of minutes, stopped after 20 ms as a
+// close or an undo stops it: the time is the stop's, from the request until the thread is gone.
+void BM_StopThinking48(benchmark::State& state) {
+  const auto s = MiddleGame(48, static_cast<int>(state.range(0)));
+  SearchLimits limits;
+  limits.nodes = 1LL << 40;
+  for (auto _ : state) {
+    auto search = std::make_unique<BackgroundSearch>(*s, Random(1), limits, std::vector<std::uint64_t>{});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto start = std::chrono::steady_clock::now();
+    search.reset();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_StopThinking48)->Arg(4)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ulmir

@@ -75,14 +75,14 @@ std::vector<BoardMove>& Searcher::MovesAt(int ply) { return moves_[static_cast<s
 bool Searcher::Stopped() {
   if (stop_) return true;
   ++nodes_;
-  // The clocks are read now and then: reading them costs more than a node.
-  if ((nodes_ & 1023) == 0) {
-    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) {
-      cancelled_ = true;
-      stop_ = true;
-    } else if (limits_.deadline && nodes_ >= limits_.min_nodes && std::chrono::steady_clock::now() >= *limits_.deadline) {
-      stop_ = true;
-    }
+  // A node on a large board lists thousands of moves, so a stop is looked for at every one; the
+  // clock, dearer to read, every 64.
+  if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) {
+    cancelled_ = true;
+    stop_ = true;
+  } else if (limits_.deadline && (nodes_ & 63) == 0 && nodes_ >= limits_.min_nodes &&
+             std::chrono::steady_clock::now() >= *limits_.deadline) {
+    stop_ = true;
   }
   if (nodes_ >= limits_.nodes) stop_ = true;
   return stop_;

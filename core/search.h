@@ -16,7 +16,8 @@
 
 namespace ulmir {
 
-// The budget the window's pause of half a second buys on an ordinary machine.
+// The budget at the window's fastest speed and the least it looks at otherwise; about what the
+// pause of half a second buys on an ordinary machine (more on a small board, less on the largest).
 inline constexpr std::int64_t kMasterNodes = 300000;
 // How many earlier positions a game keeps for the search to steer away from.
 inline constexpr std::size_t kSearchMemory = 64;

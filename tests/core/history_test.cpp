@@ -281,6 +281,56 @@ TEST_F(CommandsTest, PauseHoldsAComputerOnTurnAndTheBoardUntilResumed) {
   EXPECT_EQ(state().current_player, 0);
 }
 
+// A "PC Mistr" on turn thinks on its own thread while the view's events run; a close, an undo or a
+// pause stops it there, and no move is made. Its budget here would last minutes: the test ending at
+// all shows it stopped.
+TEST_F(CommandsTest, AThinkingMasterStopsForACloseAnUndoOrAPauseAndMakesNoMove) {
+  enum class Act { Close, Undo, Pause };
+  for (const Act act : {Act::Close, Act::Undo, Act::Pause}) {
+    SCOPED_TRACE(static_cast<int>(act));
+    Start(kOpenBoard, {kHuman, kMaster});
+    game_.set_search_nodes(1'000'000'000);
+    const Position before = Now();
+    int pumps_while_thinking = 0;
+    view_.on_pump = [&] {
+      if (state().current_player != 1 || state().game_over || ++pumps_while_thinking != 3) return;
+      if (act == Act::Close) game_.Close();
+      if (act == Act::Undo) game_.Undo();
+      if (act == Act::Pause) game_.TogglePause();
+    };
+    PlayHumanMove();
+    view_.on_pump = nullptr;
+    EXPECT_EQ(pumps_while_thinking, 3);
+    EXPECT_EQ(state().moves_made, 1);
+    EXPECT_FALSE(game_.busy());
+    if (act == Act::Undo) {
+      game_.RunWaitingCommands();
+      EXPECT_EQ(Now(), before);
+    }
+    if (act == Act::Pause) {
+      // The stopped search drew nothing: played on, it is the move it would have been.
+      EXPECT_EQ(*Now().random, *before.random);
+      game_.set_search_nodes(5000);
+      game_.TogglePause();
+      EXPECT_EQ(state().moves_made, 2);
+    }
+  }
+}
+
+// At the fastest speed the window's "PC Mistr" looks at its number of positions, as everywhere
+// else, so its games are the same.
+TEST_F(CommandsTest, AtTheFastestSpeedTheWindowsMasterPlaysAsTheToolsDo) {
+  std::vector<Position> ends;
+  for (const bool window : {false, true}) {
+    game_.set_thinks_for_the_pause(window);
+    game_.set_search_nodes(5000);
+    Start(kOpenBoard, {kMaster, kMaster});
+    EXPECT_TRUE(state().game_over);
+    ends.push_back(Now());
+  }
+  EXPECT_EQ(ends[0], ends[1]);
+}
+
 // A game saved, written out, read back and resumed in another game goes on exactly as the first.
 TEST_F(CommandsTest, ASavedGameResumesWhereItWasWithItsHistory) {
   Start(kOpenBoard, {kHuman, kGenius});

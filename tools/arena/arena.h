@@ -20,6 +20,7 @@ struct ArenaOptions {
   std::uint32_t seed = 0;
   bool rotate = false;                // seat i plays kinds[(i + game) % slots] in game `game`
   bool random_kinds = false;          // every game draws a new line-up of computer kinds
+  int random_top_kind = kGenius;      // from kBeginner up to this one
   bool check = false;                 // checks the game's invariants after every move and every count
   std::int64_t nodes = kMasterNodes;  // what a "PC Mistr" (kind 6) looks at per move
 };

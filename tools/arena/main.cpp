@@ -13,9 +13,11 @@ namespace {
 
 const char kUsage[] =
     "usage: ulmir-arena BOARD.ulm [--type ulmir|dessavar] [--kinds 5,5,3,2] [--games N] [--seed S]\n"
-    "                   [--rotate] [--random-kinds] [--check] [--trace FILE] [--nodes N]\n"
+    "                   [--rotate] [--random-kinds] [--random-kinds-to K] [--check] [--trace FILE]\n"
+    "                   [--nodes N]\n"
     "kinds: 2 PC Začátečník, 3 PC Pokročilý, 4 PC Profesionál, 5 PC Génius, 6 PC Mistr, which looks\n"
-    "at --nodes positions per move (default: what half a second buys)\n";
+    "at --nodes positions per move (default 300000: about what half a second buys)\n"
+    "--random-kinds draws every seat's kind from 2..5 for each game, --random-kinds-to K from 2..K\n";
 
 int Fail(const std::string& message) {
   std::cerr << "ulmir-arena: " << message << '\n';
@@ -48,6 +50,10 @@ int main(int argc, char** argv) {
       o.rotate = true;
     } else if (a == "--random-kinds") {
       o.random_kinds = true;
+    } else if (a == "--random-kinds-to" && has_value) {
+      if (!ParseInt(argv[++i], 2, 6, n)) return Fail("--random-kinds-to takes a kind 2..6");
+      o.random_kinds = true;
+      o.random_top_kind = static_cast<int>(n);
     } else if (a == "--check") {
       o.check = true;
     } else if (a == "--type" && has_value) {
