@@ -11,8 +11,17 @@ Game::Game(std::unique_ptr<GameState> state) : state_(std::move(state)) {}
 Game::~Game() = default;
 
 void Game::SearchedFrom(std::uint64_t key) {
-  if (searched_from_.size() >= kSearchMemory) searched_from_.erase(searched_from_.begin());
-  searched_from_.push_back(key);
+  // A new list each time: the recorded positions keep sharing the one they were taken with.
+  auto next = std::make_shared<std::vector<std::uint64_t>>(*searched_from_);
+  if (next->size() >= kSearchMemory) next->erase(next->begin());
+  next->push_back(key);
+  searched_from_ = std::move(next);
+}
+
+Position Game::Here() const {
+  Position p = TakePosition(*state_, random_);
+  p.searched_from = searched_from_;
+  return p;
 }
 
 void Game::PressSpeedKey(SpeedKey key) { state_->speed = SpeedAfterKey(state_->speed, key); }

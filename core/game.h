@@ -95,7 +95,7 @@ class Game {
   void set_thinks_for_the_pause(bool on) { thinks_for_the_pause_ = on; }
   // The positions a "PC Mistr" moved to in this game, the latest kSearchMemory of them, by key;
   // its search steers away from them, so two players cannot go round in circles for ever.
-  const std::vector<std::uint64_t>& searched_from() const { return searched_from_; }
+  const std::vector<std::uint64_t>& searched_from() const { return *searched_from_; }
   void SearchedFrom(std::uint64_t key);
   const History& history() const { return history_; }
 
@@ -132,6 +132,11 @@ class Game {
   // Puts the game at `p` and repaints what differs on the board and the panel.
   void GoTo(const Position& p);
   void PlayOnIfComputerOnTurn();
+  // The game as it stands, with the searching players' memory, for the history.
+  Position Here() const;
+  static std::shared_ptr<const std::vector<std::uint64_t>> NoSearchMemory() {
+    return std::make_shared<const std::vector<std::uint64_t>>();
+  }
 
   std::unique_ptr<GameState> state_;
   NullView null_view_;
@@ -140,7 +145,7 @@ class Game {
   Random random_;
   std::int64_t search_nodes_ = kMasterNodes;
   bool thinks_for_the_pause_ = false;
-  std::vector<std::uint64_t> searched_from_;
+  std::shared_ptr<const std::vector<std::uint64_t>> searched_from_ = NoSearchMemory();
   History history_;
   bool history_on_ = false;  // some seat began as a human
   bool closed_ = false;      // the game window was closed: the game is over without a result

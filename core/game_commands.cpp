@@ -22,7 +22,7 @@ void Game::Undo() {
     return;
   }
   if (!history_.CanUndo()) return;
-  GoTo(history_.Undo(TakePosition(*state_, random_)));
+  GoTo(history_.Undo(Here()));
   PlayOnIfComputerOnTurn();
 }
 
@@ -43,7 +43,7 @@ void Game::RunWaitingCommands() {
   while (!waiting_.empty() && !closed_) {
     const Command command = waiting_.front();
     waiting_.pop_front();
-    if (command == Command::Undo && history_.CanUndo()) GoTo(history_.Undo(TakePosition(*state_, random_)));
+    if (command == Command::Undo && history_.CanUndo()) GoTo(history_.Undo(Here()));
     if (command == Command::Redo && history_.CanRedo()) GoTo(history_.Redo());
   }
   waiting_.clear();
@@ -62,7 +62,7 @@ void Game::TogglePause() {
 void Game::RecordPosition() {
   // A game that has ended is not paused any more: there is nothing left to hold.
   if (state_->game_over) paused_ = false;
-  if (history_on_) history_.Record(TakePosition(*state_, random_));
+  if (history_on_) history_.Record(Here());
   view_->CommandsChanged();
   Settled();
 }
@@ -108,6 +108,7 @@ void Game::GoTo(const Position& p) {
   const std::vector<std::uint8_t> shown = TakePosition(s, random_).cells;
 
   PutPosition(p, s, random_);
+  searched_from_ = p.searched_from ? p.searched_from : NoSearchMemory();
   s.game_over = false;
   std::size_t i = 0;
   for (int y = 0; y < s.board_height; ++y) {

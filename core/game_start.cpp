@@ -81,7 +81,7 @@ std::string Game::Start(const SetupChoices& setup) {
 std::uint32_t Game::Begin(const SetupChoices& setup, const std::string& title) {
   ++engine_.generation;
   history_.Clear();
-  searched_from_.clear();
+  searched_from_ = NoSearchMemory();
   waiting_.clear();
   closed_ = false;
   paused_ = false;

@@ -27,10 +27,21 @@ Position TakePosition(const GameState& s, const Random& random) {
   return p;
 }
 
+namespace {
+
+bool SameMemory(const std::shared_ptr<const std::vector<std::uint64_t>>& a,
+                const std::shared_ptr<const std::vector<std::uint64_t>>& b) {
+  if (a == b) return true;
+  if (!a || !b) return (a ? a : b)->empty();
+  return *a == *b;
+}
+
+}  // namespace
+
 bool Position::operator==(const Position& o) const {
   return cells == o.cells && kinds == o.kinds && scores == o.scores && out_after_move == o.out_after_move &&
          current_player == o.current_player && moves_made == o.moves_made && finished == o.finished &&
-         waits_for_human == o.waits_for_human && *random == *o.random;
+         waits_for_human == o.waits_for_human && *random == *o.random && SameMemory(searched_from, o.searched_from);
 }
 
 void PutPosition(const Position& p, GameState& s, Random& random) {

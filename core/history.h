@@ -26,6 +26,10 @@ struct Position {
   bool waits_for_human = false;  // a human is on turn: where an undo lands
   // Shared by the positions it does not change between: humans draw nothing from it.
   std::shared_ptr<const Random> random;
+  // Where the game's "PC Mistr" players have moved to (Game::searched_from), shared the same way;
+  // an undo puts it back, so a computer plays on from an earlier position as it did the first time.
+  // Null is none.
+  std::shared_ptr<const std::vector<std::uint64_t>> searched_from;
 
   bool operator==(const Position& o) const;
 };

@@ -317,6 +317,32 @@ TEST_F(CommandsTest, AThinkingMasterStopsForACloseAnUndoOrAPauseAndMakesNoMove) 
   }
 }
 
+// An undo pressed while "PC Mistr" thinks keeps the game as it was for a redo, the computer on turn;
+// redone, the computer plays on from there, and again the same after another undo and redo: what
+// it remembers of its earlier moves goes back with the position.
+TEST_F(CommandsTest, ARedoneMasterPlaysTheSameMoveEveryTime) {
+  Start(kOpenBoard, {kHuman, kMaster});
+  game_.set_search_nodes(1'000'000'000);
+  int pumps_while_thinking = 0;
+  view_.on_pump = [&] {
+    if (state().current_player == 1 && ++pumps_while_thinking == 3) game_.Undo();
+  };
+  PlayHumanMove();
+  view_.on_pump = nullptr;
+  game_.set_search_nodes(5000);
+  game_.RunWaitingCommands();
+  ASSERT_EQ(state().moves_made, 0);
+  std::vector<Position> replies;
+  for (int i = 0; i < 3; ++i) {
+    game_.Redo();  // to the computer on turn, which plays on
+    ASSERT_EQ(state().moves_made, 2);
+    replies.push_back(Now());
+    game_.Undo();
+  }
+  EXPECT_EQ(replies[1], replies[0]);
+  EXPECT_EQ(replies[2], replies[0]);
+}
+
 // At the fastest speed the window's "PC Mistr" looks at its number of positions, as everywhere
 // else, so its games are the same.
 TEST_F(CommandsTest, AtTheFastestSpeedTheWindowsMasterPlaysAsTheToolsDo) {

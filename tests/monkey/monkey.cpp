@@ -82,6 +82,9 @@ class Monkey {
     // "Rozehraná hra se tím ztratí…": either answer, at random.
     setup_.ask = [this](const QString&) { return std::uniform_int_distribution<int>(0, 1)(rng_) == 1; };
     program_.tell_over_game = [](const QString&) {};
+    // "PC Mistr" thinks on its thread for the pause as in the program, but looks at few positions
+    // at the fastest speed: the monkey is after the window's paths, not good moves.
+    program_.game().set_search_nodes(5000);
   }
   ~Monkey() {
     setup_.end_program = [] {};
@@ -475,7 +478,7 @@ class Monkey {
     const double r = Uniform();
     if (r < 0.35) return kHuman;
     if (r < 0.5) return kNobody;
-    return kBeginner + Below(4);
+    return kBeginner + Below(5);
   }
 
   QString RandomName() {

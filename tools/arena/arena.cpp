@@ -120,8 +120,9 @@ ArenaResult PlayMatch(const ArenaOptions& options, std::ostream* trace, std::str
     std::array<int, kSeats> entry_of_seat{};
     for (int i = 0; i < result.slots; ++i) {
       entry_of_seat[i] = options.rotate ? (i + g) % result.slots : i;
-      setup.kinds[i] = options.random_kinds ? kBeginner + FloorToInt(game.random().Next() * (options.random_top_kind - kBeginner + 1))
-                                            : kinds[static_cast<std::size_t>(entry_of_seat[i])];
+      setup.kinds[i] = options.random_kinds
+                           ? kBeginner + FloorToInt(game.random().Next() * (options.random_top_kind - kBeginner + 1))
+                           : kinds[static_cast<std::size_t>(entry_of_seat[i])];
     }
     if (trace) {
       *trace << "game " << g + 1 << " type " << (options.type == GameType::Ulmir ? "ulmir" : "dessavar") << " kinds";
