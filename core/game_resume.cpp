@@ -14,7 +14,7 @@ SavedGame Game::Save() const {
   g.height = s.board_height;
   g.player_count = s.player_count;
   g.speed = s.speed;
-  g.now = TakePosition(s, random_);
+  g.now = Here();
   // The position the history stands at shares the generator with the game when nothing drew since.
   if (history_.at_recorded() && *history_.positions()[history_.current()].random == random_) {
     g.now.random = history_.positions()[history_.current()].random;
@@ -55,6 +55,7 @@ std::string Game::Resume(const SavedGame& saved) {
   s.has_selection = false;
   ShowSeats();
   history_.Load(saved.history, saved.history_current, saved.history_at_recorded);
+  searched_from_ = saved.now.searched_from ? saved.now.searched_from : NoSearchMemory();
   v.ShowGameWindow();
   if (finished) ShowWinner(*this);
   v.RefreshBoard();

@@ -1,11 +1,13 @@
 #include "core/saved_game.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <memory>
 #include <sstream>
 
 #include "core/pacing.h"
+#include "core/search.h"
 #include "core/text_1250.h"
 #include "core/utf8.h"
 
@@ -65,6 +67,12 @@ class Lines {
   }
 
   bool AtEnd() const { return at_ >= text_.size(); }
+  // Whether the next line has `key`: for a line a file may leave out.
+  bool NextIs(std::string_view key) const {
+    const std::string_view rest = text_.substr(std::min(at_, text_.size()));
+    return rest.substr(0, key.size()) == key && (rest.size() == key.size() || rest[key.size()] == ' ' ||
+                                                 rest[key.size()] == '\n' || rest[key.size()] == '\r');
+  }
 
   std::string error;
 
@@ -93,6 +101,19 @@ bool ReadNumber(const std::string& text, long low, long high, long& value) {
   std::string rest;
   if (!ReadNumbers(in, 1, low, high, v) || (in >> rest)) return false;
   value = v[0];
+  return true;
+}
+
+// The keys of the positions "PC Mistr" players moved to, at most kSearchMemory of them.
+bool ReadMemory(const std::string& text, std::vector<std::uint64_t>& keys) {
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    std::uint64_t key = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), key);
+    if (ec != std::errc() || end != word.data() + word.size() || keys.size() == kSearchMemory) return false;
+    keys.push_back(key);
+  }
   return true;
 }
 
@@ -164,6 +185,11 @@ std::string FormatSavedGame(const SavedGame& g) {
   out << "randoms " << randoms.size() << '\n';
   for (const Random* r : randoms) out << "random " << r->State() << '\n';
   out << "now " << FormatPosition(g.now, now_random) << '\n';
+  if (g.now.searched_from && !g.now.searched_from->empty()) {
+    out << "memory";
+    for (std::uint64_t key : *g.now.searched_from) out << ' ' << key;
+    out << '\n';
+  }
   out << "history " << g.history.size() << ' ' << g.history_current << ' ' << g.history_at_recorded << '\n';
   for (std::size_t i = 0; i < g.history.size(); ++i) {
     out << "position " << FormatPosition(g.history[i], history_random[i]) << '\n';
@@ -230,6 +256,12 @@ Result<SavedGame> ParseSavedGame(std::string_view text) {
   const std::size_t cells = static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height);
   if (lines.Next("now", v) && !ReadPosition(v, cells, g.player_count, randoms, g.now)) {
     lines.Fail("stav hry je poškozený");
+  }
+  // Files of games without "PC Mistr" have no such line.
+  if (lines.error.empty() && lines.NextIs("memory") && lines.Next("memory", v)) {
+    std::vector<std::uint64_t> keys;
+    if (!ReadMemory(v, keys)) lines.Fail("paměť hráče PC Mistr je poškozená");
+    g.now.searched_from = std::make_shared<const std::vector<std::uint64_t>>(std::move(keys));
   }
   if (lines.Next("history", v)) {
     std::istringstream in(v);

@@ -383,6 +383,18 @@ TEST_F(CommandsTest, ASavedGameResumesWhereItWasWithItsHistory) {
   EXPECT_FALSE(resumed.CanUndo());
 }
 
+TEST_F(CommandsTest, AResumedMasterRemembersWhereItMoved) {
+  Start(kOpenBoard, {kHuman, kMaster});
+  game_.set_search_nodes(2000);
+  for (int i = 0; i < 3; ++i) PlayHumanMove();
+  ASSERT_EQ(game_.searched_from().size(), 3u);
+  const Result<SavedGame> read = ParseSavedGame(FormatSavedGame(game_.Save()));
+  ASSERT_TRUE(read) << read.error();
+  Game resumed;
+  ASSERT_EQ(resumed.Resume(*read), "");
+  EXPECT_EQ(resumed.searched_from(), game_.searched_from());
+}
+
 TEST_F(CommandsTest, AGameSavedWithAComputerOnTurnPlaysOnWhenResumed) {
   Start(kOpenBoard, {kHuman, kGenius});
   view_.on_pump = [&] {

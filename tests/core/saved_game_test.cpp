@@ -43,6 +43,8 @@ SavedGame Sample() {
   g.history[1].scores = {2, 1, 0, 0};
   g.now = g.history[1];
   g.now.cells = {1, 1, 2, 8, 5, 2};  // a cell seat 2 left behind when knocked out: kBlocked + code 3
+  g.now.searched_from =
+      std::make_shared<const std::vector<std::uint64_t>>(std::vector<std::uint64_t>{0, 42, 18446744073709551615u});
   g.history_current = 1;
   g.history_at_recorded = false;
   return g;
@@ -78,6 +80,14 @@ TEST(SavedGame, WhatIsWrittenReadsBackTheSame) {
   std::string crlf;
   for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   ASSERT_TRUE(ParseSavedGame(crlf));
+  // A game without "PC Mistr" players has no memory line.
+  SavedGame plain = g;
+  plain.now.searched_from = nullptr;
+  const std::string plain_text = FormatSavedGame(plain);
+  EXPECT_EQ(plain_text.find("memory"), std::string::npos);
+  const Result<SavedGame> plain_read = ParseSavedGame(plain_text);
+  ASSERT_TRUE(plain_read) << plain_read.error();
+  ExpectSame(*plain_read, plain);
 }
 
 // Replaces the first line that starts with `key` by `line` ("" removes it).
@@ -108,6 +118,8 @@ TEST(SavedGame, DamageIsRefusedWithWhereAndWhy) {
       {WithLine(good, "history", "history 2 2 0"), "historie"},
       {WithLine(good, "position", ""), "chybí řádek 'position'"},
       {WithLine(good, "title", ""), "čekal jsem 'title'"},
+      {WithLine(good, "memory", "memory 1 x"), "paměť"},
+      {WithLine(good, "memory", "memory 18446744073709551616"), "paměť"},
       {good + "navic 1\n", "za koncem"},
   };
   for (const Case& c : cases) {
