@@ -68,8 +68,7 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength, Random&
 std::optional<Move> HintMove(const GameState& s, Random random) {
   SearchLimits limits;
   limits.nodes = kHintNodes;
-  // A quarter of the player's table: the hint looks at a sixth of the positions.
-  limits.table_bits = 16;
+  limits.table_bits = kHintTableBits;
   return SearchMove(s, random, limits);
 }
 

@@ -29,6 +29,7 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength, const s
 // turn, drawn from a copy of `random`.
 std::optional<Move> HintMove(const GameState& s, Random random);
 inline constexpr std::int64_t kHintNodes = 50000;
+inline constexpr int kHintTableBits = 16;  // a quarter of the player's table, for a sixth of its positions
 // The move a "PC Génius" would make for the player on turn, drawn from a copy of `random`: a quick
 // and sensible move for players that tests and tools play.
 std::optional<Move> GeniusMove(const GameState& s, Random random);

@@ -1,4 +1,7 @@
 // The hint: the strongest computer level's move for the human on turn, shown and not made.
+#include <chrono>
+
+#include "core/background_search.h"
 #include "core/computer.h"
 #include "core/game.h"
 #include "core/procedures.h"
@@ -8,10 +11,23 @@ namespace ulmir {
 void Game::ShowHint() {
   const GameState& s = *state_;
   if (closed_ || paused_ || busy() || s.game_over || s.players[s.current_player].kind != kHuman) return;
-  const std::optional<Move> move = HintMove(s, random_);
-  if (!move) return;
   const std::uint32_t generation = engine_.generation;
   BusyScope busy(*this);
+  // HintMove's search, on the worker: on a large board it takes a noticeable moment, and the
+  // window goes on meanwhile.
+  std::optional<Move> move;
+  {
+    SearchLimits limits;
+    limits.nodes = kHintNodes;
+    limits.table_bits = kHintTableBits;
+    BackgroundSearch search(s, random_, limits, {});
+    while (!search.WaitFor(std::chrono::milliseconds(10))) {
+      view_->ProcessEvents();
+      if (engine_.generation != generation || closed_) return;
+    }
+    move = search.move();
+  }
+  if (!move) return;
   SelectPiece(*this, move->sx, move->sy);
   const int marker = MarkerNumber(move->tx - move->sx, move->ty - move->sy);
   for (int blink = 0; blink < 2 * kHintBlinks; ++blink) {
