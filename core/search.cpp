@@ -1,6 +1,7 @@
 #include "core/search.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -37,6 +38,9 @@ class Searcher {
       std::sort(earlier_.begin(), earlier_.end());
     }
     for (int p = 0; p < kSeats; ++p) opponents_ += p != root_ && p < s.player_count && s.players[p].kind != kNobody;
+    best_reply_ = limits.rivals == Rivals::BestReply;
+    if (const char* e = std::getenv("ULMIR_RIVALS")) best_reply_ = e[0] == 'b';
+    if (const char* e = std::getenv("ULMIR_EVAL")) eval_mode_ = std::atoi(e);
   }
 
   std::optional<Move> Run(Random& random, SearchStats* stats);
@@ -44,13 +48,16 @@ class Searcher {
  private:
   std::int32_t Search(int depth, std::int32_t alpha, std::int32_t beta, int ply);
   std::int32_t Evaluate(int extra_for_seat, int seat) const;
-  std::int32_t Terminal(int ply) const;
+  std::int32_t Terminal(int ply, int filler) const;
+  // Every move of every other seat still in the game, for a best-reply search.
+  void Replies(std::vector<BoardMove>& out);
+  int Strongest() const;
   bool Stopped();
   std::vector<BoardMove>& MovesAt(int ply);
   // The order in which a node tries its moves: captures and steps first, then what cut off before.
   std::int64_t OrderKey(const BoardMove& m) const;
   std::size_t HistoryIndex(const BoardMove& m) const {
-    return static_cast<std::size_t>((board_.seat() * (board_.height() + 4) + m.ty) * (board_.width() + 4) + m.tx);
+    return static_cast<std::size_t>((m.seat * (board_.height() + 4) + m.ty) * (board_.width() + 4) + m.tx);
   }
 
   SearchBoard board_;
@@ -58,6 +65,9 @@ class Searcher {
   TranspositionTable table_;
   int root_;
   int opponents_ = 0;
+  bool best_reply_ = false;
+  int eval_mode_ = 0;
+  std::vector<BoardMove> seat_moves_;
   std::vector<std::int64_t> history_;
   std::vector<std::uint64_t> earlier_;  // sorted
   int max_depth_;
@@ -88,24 +98,25 @@ bool Searcher::Stopped() {
 std::int32_t Searcher::Evaluate(int extra_for_seat, int seat) const {
   std::int32_t others = 0;
   std::int32_t own = 0;
+  std::int32_t most = 0;
   for (int p = 0; p < kSeats; ++p) {
     const int n = board_.pieces(p) + (p == seat ? extra_for_seat : 0);
     if (p == root_) {
       own = n;
     } else {
       others += n;
+      most = std::max(most, n);
     }
   }
   const int k = std::max(1, opponents_);
+  if (eval_mode_ == 1) return 100 * (own - most);
+  if (eval_mode_ == 2) return 50 * (own - most) + 50 * (own * k - others) / k;
   return 100 * (own * k - others) / k;
 }
 
-// At most one seat can still move: it fills the empty cells, and the highest count wins.
-std::int32_t Searcher::Terminal(int ply) const {
-  int last = -1;
-  for (int p = 0; p < kSeats; ++p) {
-    if (board_.InGame(p)) last = p;
-  }
+// The game is decided: `filler` (or nobody, -1) takes the empty cells, and the highest count wins.
+std::int32_t Searcher::Terminal(int ply, int filler) const {
+  const int last = filler;
   const int extra = board_.empty_cells();
   auto score = [&](int p) { return board_.pieces(p) + (p == last ? extra : 0); };
   bool won = true;
@@ -116,6 +127,28 @@ std::int32_t Searcher::Terminal(int ply) const {
   }
   const std::int32_t base = Evaluate(extra, last);
   return won ? kWin - ply + base / 1000 : -kWin + ply + base / 1000;
+}
+
+void Searcher::Replies(std::vector<BoardMove>& out) {
+  out.clear();
+  MoveUndo turn;
+  board_.SaveTurn(turn);
+  for (int p = 0; p < kSeats; ++p) {
+    if (p == root_ || !board_.InGame(p)) continue;
+    board_.SetSeat(p);
+    board_.Moves(seat_moves_);
+    out.insert(out.end(), seat_moves_.begin(), seat_moves_.end());
+  }
+  board_.UndoKnockOut(turn);
+}
+
+// The seat in the game with the most pieces, the lowest on a tie; -1 when nobody is left.
+int Searcher::Strongest() const {
+  int best = -1;
+  for (int p = 0; p < kSeats; ++p) {
+    if (board_.InGame(p) && (best < 0 || board_.pieces(p) > board_.pieces(best))) best = p;
+  }
+  return best;
 }
 
 std::int64_t Searcher::OrderKey(const BoardMove& m) const {
@@ -135,12 +168,32 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
   // Leaves are scored without listing moves: listing looks at every cell.
   if (depth <= 0 || ply >= static_cast<int>(moves_.size())) return Evaluate(0, -1);
   const bool maximising = board_.seat() == root_;
+  const bool replies = best_reply_ && !maximising;
   std::vector<BoardMove>& moves = MovesAt(ply);
-  board_.Moves(moves);
+  if (replies) {
+    Replies(moves);
+  } else {
+    board_.Moves(moves);
+  }
   if (moves.empty()) {
     MoveUndo undo;
-    board_.KnockOut(undo);
-    const std::int32_t v = board_.SeatsInGame() <= 1 ? Terminal(ply) : Search(depth, alpha, beta, ply + 1);
+    std::int32_t v = 0;
+    if (best_reply_) {
+      // Best-reply has no order round the table to go on with: whoever is stuck is out, and
+      // the strongest of those left takes what remains.
+      board_.SaveTurn(undo);
+      if (replies) {
+        for (int p = 0; p < kSeats; ++p) {
+          if (p != root_) board_.MarkOut(p);
+        }
+      } else {
+        board_.MarkOut(root_);
+      }
+      v = Terminal(ply, Strongest());
+    } else {
+      board_.KnockOut(undo);
+      v = board_.SeatsInGame() <= 1 ? Terminal(ply, Strongest()) : Search(depth, alpha, beta, ply + 1);
+    }
     board_.UndoKnockOut(undo);
     return v;
   }
@@ -189,6 +242,8 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
     const BoardMove m = moves[n];
     MoveUndo undo;
     board_.Make(m, undo);
+    // Between two moves of the mover only the one reply.
+    if (replies) board_.SetSeat(root_);
     const std::int32_t v = Search(depth - 1, alpha, beta, ply + 1);
     board_.Unmake(undo);
     if (stop_) return 0;

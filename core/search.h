@@ -20,10 +20,16 @@ inline constexpr std::int64_t kMasterNodes = 300000;
 // How many earlier positions a game keeps for the search to steer away from.
 inline constexpr std::size_t kSearchMemory = 64;
 
+// How the other seats are thought to play: every one of them against the mover in turn
+// ("paranoid"), or between two moves of the mover only the one reply of any of them that hurts
+// it most ("best reply", which sees further ahead with three or four players).
+enum class Rivals : std::uint8_t { Paranoid, BestReply };
+
 struct SearchLimits {
   std::int64_t nodes = kMasterNodes;  // positions visited before the search settles on a move
   int max_depth = 64;                 // 1..64
-  int table_bits = 18;                // the transposition table holds 2^table_bits entries, whatever the board
+  int table_bits = 18;
+  Rivals rivals = Rivals::BestReply;                // the transposition table holds 2^table_bits entries, whatever the board
   // Set from another thread to stop the search; then no move is returned.
   const std::atomic<bool>* cancel = nullptr;
   // Keys of positions the mover's earlier moves led to in this game (SearchStats::key_after):

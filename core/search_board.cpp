@@ -75,7 +75,8 @@ void SearchBoard::Moves(std::vector<BoardMove>& out) const {
             listed_[t] = stamp_;
           }
           out.push_back(BoardMove{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                  static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy), reach == 1});
+                                  static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy), reach == 1,
+                                  static_cast<std::uint8_t>(seat_)});
         }
       }
     }
@@ -84,7 +85,7 @@ void SearchBoard::Moves(std::vector<BoardMove>& out) const {
 
 int SearchBoard::Takes(const BoardMove& m) const {
   const ReachTable& t = s_.reach(m.tx, m.ty);
-  const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
+  const std::uint8_t own = static_cast<std::uint8_t>(m.seat + 1);
   int n = 0;
   for (int ax = -1; ax <= 1; ++ax) {
     for (int ay = -1; ay <= 1; ++ay) {
@@ -130,6 +131,7 @@ void SearchBoard::Make(const BoardMove& m, MoveUndo& undo) {
   undo.seat = seat_;
   undo.out = out_;
   undo.taken = 0;
+  if (m.seat != seat_) SetSeat(m.seat);
   const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
   const int target = Index(m.tx, m.ty);
   SetCell(target, own);
@@ -151,7 +153,7 @@ void SearchBoard::Make(const BoardMove& m, MoveUndo& undo) {
 }
 
 void SearchBoard::Unmake(const MoveUndo& undo) {
-  const std::uint8_t own = static_cast<std::uint8_t>(undo.seat + 1);
+  const std::uint8_t own = static_cast<std::uint8_t>(undo.move.seat + 1);
   for (int k = 0; k < undo.taken; ++k) cells_[undo.taken_cells[k]] = undo.taken_codes[k];
   if (undo.move.jump) cells_[Index(undo.move.sx, undo.move.sy)] = own;
   cells_[Index(undo.move.tx, undo.move.ty)] = kEmpty;
@@ -175,6 +177,23 @@ void SearchBoard::UndoKnockOut(const MoveUndo& undo) {
   key_ = undo.key;
   seat_ = undo.seat;
   out_ = undo.out;
+}
+
+void SearchBoard::SaveTurn(MoveUndo& undo) const {
+  undo.key = key_;
+  undo.seat = seat_;
+  undo.out = out_;
+}
+
+void SearchBoard::SetSeat(int seat) {
+  key_ ^= SeatKey(seat_) ^ SeatKey(seat);
+  seat_ = seat;
+}
+
+void SearchBoard::MarkOut(int seat) {
+  if ((out_ >> seat) & 1u) return;
+  out_ |= 1u << seat;
+  key_ ^= OutKey(seat);
 }
 
 }  // namespace ulmir

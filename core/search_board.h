@@ -14,6 +14,7 @@ namespace ulmir {
 struct BoardMove {
   std::uint8_t sx = 0, sy = 0, tx = 0, ty = 0;
   bool jump = false;
+  std::uint8_t seat = 0;  // who moves: a best-reply search lists several seats' moves together
   bool operator==(const BoardMove& o) const = default;
 };
 
@@ -51,12 +52,17 @@ class SearchBoard {
   void Moves(std::vector<BoardMove>& out) const;
   // Pieces of other seats the move would take.
   int Takes(const BoardMove& m) const;
-
+  // Makes the move of m.seat, whoever is on turn, and passes the turn on from m.seat.
   void Make(const BoardMove& m, MoveUndo& undo);
   void Unmake(const MoveUndo& undo);
   // The seat on turn has no move: it is out of this line of play and the turn passes on.
   void KnockOut(MoveUndo& undo);
   void UndoKnockOut(const MoveUndo& undo);
+  // For a search that does not follow the order round the table: puts `seat` on turn, or takes
+  // it out of this line; UndoKnockOut with an undo filled by SaveTurn puts both back.
+  void SaveTurn(MoveUndo& undo) const;
+  void SetSeat(int seat);
+  void MarkOut(int seat);
 
  private:
   static constexpr int kRing = 2;
