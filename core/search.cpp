@@ -1,6 +1,7 @@
 #include "core/search.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -29,7 +30,7 @@ class Searcher {
         // A line is at most max_depth moves and one knock-out per seat long; the lists are made
         // up front so a reference to one stays valid while deeper plies use theirs.
         max_depth_(std::clamp(limits.max_depth, 1, kMaxDepth)),
-        moves_(static_cast<std::size_t>(max_depth_ + kSeats + 2)),
+        moves_(static_cast<std::size_t>((max_depth_ + 2) * kSeats)),
         keys_(moves_.size()),
         order_(moves_.size()),
         sorted_(moves_.size()) {
@@ -38,7 +39,14 @@ class Searcher {
       std::sort(earlier_.begin(), earlier_.end());
     }
     for (int p = 0; p < kSeats; ++p) opponents_ += p != root_ && p < s.player_count && s.players[p].kind != kNobody;
-    best_reply_ = limits.rivals == Rivals::BestReply;
+    for (int p = 0; p < kSeats; ++p) {
+      const int strength = p == root_ || p >= s.player_count ? 0 : StrengthOf(s.players[p].kind);
+      if (strength >= 1 && strength <= 3) model_[p] = strength;
+      weights_[p] = s.weights[p];
+    }
+    if (const char* e = std::getenv("ULMIR_MODEL"); e && e[0] == '0') model_ = {};
+    const bool modelled = std::any_of(model_.begin(), model_.end(), [](int m) { return m > 0; });
+    best_reply_ = limits.rivals == Rivals::BestReply && !modelled;
     if (const char* e = std::getenv("ULMIR_RIVALS")) best_reply_ = e[0] == 'b';
     if (const char* e = std::getenv("ULMIR_EVAL")) eval_mode_ = std::atoi(e);
   }
@@ -67,6 +75,9 @@ class Searcher {
   int opponents_ = 0;
   bool best_reply_ = false;
   int eval_mode_ = 0;
+  // The strength of each seat that plays as one of the one-move-ahead kinds, 0 for the others.
+  std::array<int, kSeats> model_{};
+  std::array<std::array<double, kSeats>, kSeats> weights_{};
   std::vector<BoardMove> seat_moves_;
   std::vector<std::int64_t> history_;
   std::vector<std::uint64_t> earlier_;  // sorted
@@ -164,6 +175,23 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
     // A third time round the same circle is worse than losing: the game has to end somehow.
     if (seen >= kRepeatsAllowed) return -kWin - 1;
     if (seen > 0) return Evaluate(0, -1) - kRepeatPenalty * seen;
+  }
+  // A seat known to look one move ahead makes its move without using up depth, so every line
+  // ends with the mover's or a searched seat's turn.
+  if (const int strength = model_[static_cast<std::size_t>(board_.seat())]; strength > 0) {
+    BoardMove m;
+    MoveUndo undo;
+    std::int32_t v = 0;
+    if (board_.Predicted(weights_[static_cast<std::size_t>(board_.seat())], strength, m)) {
+      board_.Make(m, undo);
+      v = Search(depth, alpha, beta, ply + 1);
+      board_.Unmake(undo);
+    } else {
+      board_.KnockOut(undo);
+      v = board_.SeatsInGame() <= 1 ? Terminal(ply, Strongest()) : Search(depth, alpha, beta, ply + 1);
+      board_.UndoKnockOut(undo);
+    }
+    return v;
   }
   // Leaves are scored without listing moves: listing looks at every cell.
   if (depth <= 0 || ply >= static_cast<int>(moves_.size())) return Evaluate(0, -1);

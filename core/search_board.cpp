@@ -83,6 +83,69 @@ void SearchBoard::Moves(std::vector<BoardMove>& out) const {
   }
 }
 
+// As the older kinds weigh leaving a cell by a jump: own step neighbours and nearby enemies exposed.
+double SearchBoard::LeavePenalty(int x, int y, std::uint8_t own) const {
+  const ReachTable& r = s_.reach(x, y);
+  double penalty = 0;
+  for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      const std::uint8_t u = cells_[Index(x + dx, y + dy)];
+      if (!IsPiece(u)) continue;
+      const int reach = r[ReachIndex(dx, dy)];
+      if (reach == 2) penalty -= u == own ? 0.5 : 0.25;
+      if (reach == 1 && u != own) penalty -= 0.5;
+    }
+  }
+  return penalty;
+}
+
+bool SearchBoard::Predicted(const std::array<double, kSeats>& weights, int strength, BoardMove& out) const {
+  const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
+  double best = -10000;
+  bool found = false;
+  for (int x = 0; x < width_; ++x) {
+    for (int y = 0; y < height_; ++y) {
+      if (cells_[Index(x, y)] != own) continue;
+      const ReachTable& r = s_.reach(x, y);
+      bool left = false;
+      double leave = 0;
+      for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+          const int reach = r[ReachIndex(dx, dy)];
+          if (reach == 0 || cells_[Index(x + dx, y + dy)] != kEmpty) continue;
+          double score = reach - 1;
+          if (reach == 1 && strength >= 2) {
+            if (!left) leave = LeavePenalty(x, y, own);
+            left = true;
+            score += leave;
+          }
+          const ReachTable& t = s_.reach(x + dx, y + dy);
+          for (int ax = -1; ax <= 1; ++ax) {
+            for (int ay = -1; ay <= 1; ++ay) {
+              if (t[ReachIndex(ax, ay)] != 2) continue;
+              const std::uint8_t v = cells_[Index(x + dx + ax, y + dy + ay)];
+              if (!IsPiece(v)) continue;
+              if (v == own) {
+                if (strength == 2) score += 0.125;
+              } else {
+                score += weights[v - 1];
+              }
+            }
+          }
+          if (score > best) {
+            best = score;
+            found = true;
+            out = BoardMove{static_cast<std::uint8_t>(x),      static_cast<std::uint8_t>(y),
+                            static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy),
+                            reach == 1,                        static_cast<std::uint8_t>(seat_)};
+          }
+        }
+      }
+    }
+  }
+  return found;
+}
+
 int SearchBoard::Takes(const BoardMove& m) const {
   const ReachTable& t = s_.reach(m.tx, m.ty);
   const std::uint8_t own = static_cast<std::uint8_t>(m.seat + 1);

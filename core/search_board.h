@@ -50,6 +50,10 @@ class SearchBoard {
   // The moves of the seat on turn; a step to a cell reached by several pieces leads to the same
   // position, so it is listed once (from the first such piece in column order).
   void Moves(std::vector<BoardMove>& out) const;
+  // The move the one-move-ahead computer kinds choose for the seat on turn, scored as they score
+  // it with `weights` (what each seat's pieces are worth to it) at `strength` 1..3; where they
+  // would break a tie by a draw, the first in column order. False when the seat has no move.
+  bool Predicted(const std::array<double, kSeats>& weights, int strength, BoardMove& out) const;
   // Pieces of other seats the move would take.
   int Takes(const BoardMove& m) const;
   // Makes the move of m.seat, whoever is on turn, and passes the turn on from m.seat.
@@ -68,6 +72,7 @@ class SearchBoard {
   static constexpr int kRing = 2;
   int Index(int x, int y) const { return (y + kRing) * stride_ + x + kRing; }
   void SetCell(int index, std::uint8_t code);
+  double LeavePenalty(int x, int y, std::uint8_t own) const;
   void PassTurn();
 
   const GameState& s_;
