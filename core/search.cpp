@@ -45,6 +45,7 @@ class Searcher {
       weights_[p] = s.weights[p];
     }
     if (const char* e = std::getenv("ULMIR_MODEL"); e && e[0] == '0') model_ = {};
+    if (const char* e = std::getenv("ULMIR_TIES")) ties_ = static_cast<std::size_t>(std::atoi(e));
     const bool modelled = std::any_of(model_.begin(), model_.end(), [](int m) { return m > 0; });
     best_reply_ = limits.rivals == Rivals::BestReply && !modelled;
     if (const char* e = std::getenv("ULMIR_RIVALS")) best_reply_ = e[0] == 'b';
@@ -77,6 +78,7 @@ class Searcher {
   int eval_mode_ = 0;
   // The strength of each seat that plays as one of the one-move-ahead kinds, 0 for the others.
   std::array<int, kSeats> model_{};
+  std::size_t ties_ = 4;
   std::array<std::array<double, kSeats>, kSeats> weights_{};
   std::vector<BoardMove> seat_moves_;
   std::vector<std::int64_t> history_;
@@ -179,13 +181,21 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
   // A seat known to look one move ahead makes its move without using up depth, so every line
   // ends with the mover's or a searched seat's turn.
   if (const int strength = model_[static_cast<std::size_t>(board_.seat())]; strength > 0) {
-    BoardMove m;
+    std::vector<BoardMove>& moves = MovesAt(ply);
+    board_.Predicted(weights_[static_cast<std::size_t>(board_.seat())], strength, moves);
     MoveUndo undo;
-    std::int32_t v = 0;
-    if (board_.Predicted(weights_[static_cast<std::size_t>(board_.seat())], strength, m)) {
-      board_.Make(m, undo);
-      v = Search(depth, alpha, beta, ply + 1);
-      board_.Unmake(undo);
+    std::int32_t v = kInfinity;
+    if (!moves.empty()) {
+      // Which of equal moves the seat draws is not known: the worst of the first few for the mover.
+      const std::size_t n = std::min(moves.size(), ties_);
+      for (std::size_t i = 0; i < n && alpha < beta; ++i) {
+        board_.Make(moves[i], undo);
+        const std::int32_t t = Search(depth, alpha, beta, ply + 1);
+        board_.Unmake(undo);
+        if (stop_) return 0;
+        v = std::min(v, t);
+        beta = std::min(beta, t);
+      }
     } else {
       board_.KnockOut(undo);
       v = board_.SeatsInGame() <= 1 ? Terminal(ply, Strongest()) : Search(depth, alpha, beta, ply + 1);

@@ -99,10 +99,13 @@ double SearchBoard::LeavePenalty(int x, int y, std::uint8_t own) const {
   return penalty;
 }
 
-bool SearchBoard::Predicted(const std::array<double, kSeats>& weights, int strength, BoardMove& out) const {
+void SearchBoard::Predicted(const std::array<double, kSeats>& weights, int strength,
+                            std::vector<BoardMove>& out) const {
+  // Scores are sums of a few fixed weights: two that differ, differ by far more than this.
+  constexpr double kSame = 1e-6;
   const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
   double best = -10000;
-  bool found = false;
+  out.clear();
   for (int x = 0; x < width_; ++x) {
     for (int y = 0; y < height_; ++y) {
       if (cells_[Index(x, y)] != own) continue;
@@ -132,18 +135,18 @@ bool SearchBoard::Predicted(const std::array<double, kSeats>& weights, int stren
               }
             }
           }
-          if (score > best) {
+          if (score < best - kSame) continue;
+          if (score > best + kSame) {
             best = score;
-            found = true;
-            out = BoardMove{static_cast<std::uint8_t>(x),      static_cast<std::uint8_t>(y),
-                            static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy),
-                            reach == 1,                        static_cast<std::uint8_t>(seat_)};
+            out.clear();
           }
+          out.push_back(BoardMove{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                  static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy), reach == 1,
+                                  static_cast<std::uint8_t>(seat_)});
         }
       }
     }
   }
-  return found;
 }
 
 int SearchBoard::Takes(const BoardMove& m) const {

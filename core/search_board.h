@@ -51,9 +51,9 @@ class SearchBoard {
   // position, so it is listed once (from the first such piece in column order).
   void Moves(std::vector<BoardMove>& out) const;
   // The move the one-move-ahead computer kinds choose for the seat on turn, scored as they score
-  // it with `weights` (what each seat's pieces are worth to it) at `strength` 1..3; where they
-  // would break a tie by a draw, the first in column order. False when the seat has no move.
-  bool Predicted(const std::array<double, kSeats>& weights, int strength, BoardMove& out) const;
+  // it with `weights` (what each seat's pieces are worth to it) at `strength` 1..3: every move of
+  // the best score, between which they draw, in column order. Empty when the seat has no move.
+  void Predicted(const std::array<double, kSeats>& weights, int strength, std::vector<BoardMove>& out) const;
   // Pieces of other seats the move would take.
   int Takes(const BoardMove& m) const;
   // Makes the move of m.seat, whoever is on turn, and passes the turn on from m.seat.
