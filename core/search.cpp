@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -27,8 +26,9 @@ class Searcher {
         table_(limits.table_bits),
         root_(s.current_player),
         history_(static_cast<std::size_t>(kSeats * (s.board_width + 4) * (s.board_height + 4)), 0),
-        // A line is at most max_depth moves and one knock-out per seat long; the lists are made
-        // up front so a reference to one stays valid while deeper plies use theirs.
+        // A line is at most max_depth moves of searched seats, each followed by at most one move
+        // of every modelled seat, and one knock-out per seat long; the lists are made up front so
+        // a reference to one stays valid while deeper plies use theirs.
         max_depth_(std::clamp(limits.max_depth, 1, kMaxDepth)),
         moves_(static_cast<std::size_t>((max_depth_ + 2) * kSeats)),
         keys_(moves_.size()),
@@ -44,12 +44,8 @@ class Searcher {
       if (strength >= 1 && strength <= 3) model_[p] = strength;
       weights_[p] = s.weights[p];
     }
-    if (const char* e = std::getenv("ULMIR_MODEL"); e && e[0] == '0') model_ = {};
-    if (const char* e = std::getenv("ULMIR_TIES")) ties_ = static_cast<std::size_t>(std::atoi(e));
     const bool modelled = std::any_of(model_.begin(), model_.end(), [](int m) { return m > 0; });
     best_reply_ = limits.rivals == Rivals::BestReply && !modelled;
-    if (const char* e = std::getenv("ULMIR_RIVALS")) best_reply_ = e[0] == 'b';
-    if (const char* e = std::getenv("ULMIR_EVAL")) eval_mode_ = std::atoi(e);
   }
 
   std::optional<Move> Run(Random& random, SearchStats* stats);
@@ -75,10 +71,10 @@ class Searcher {
   int root_;
   int opponents_ = 0;
   bool best_reply_ = false;
-  int eval_mode_ = 0;
   // The strength of each seat that plays as one of the one-move-ahead kinds, 0 for the others.
   std::array<int, kSeats> model_{};
-  std::size_t ties_ = 4;
+  // Of equal moves a modelled seat might draw, how many are searched.
+  static constexpr std::size_t kTies = 4;
   std::array<std::array<double, kSeats>, kSeats> weights_{};
   std::vector<BoardMove> seat_moves_;
   std::vector<std::int64_t> history_;
@@ -111,19 +107,15 @@ bool Searcher::Stopped() {
 std::int32_t Searcher::Evaluate(int extra_for_seat, int seat) const {
   std::int32_t others = 0;
   std::int32_t own = 0;
-  std::int32_t most = 0;
   for (int p = 0; p < kSeats; ++p) {
     const int n = board_.pieces(p) + (p == seat ? extra_for_seat : 0);
     if (p == root_) {
       own = n;
     } else {
       others += n;
-      most = std::max(most, n);
     }
   }
   const int k = std::max(1, opponents_);
-  if (eval_mode_ == 1) return 100 * (own - most);
-  if (eval_mode_ == 2) return 50 * (own - most) + 50 * (own * k - others) / k;
   return 100 * (own * k - others) / k;
 }
 
@@ -178,16 +170,19 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
     if (seen >= kRepeatsAllowed) return -kWin - 1;
     if (seen > 0) return Evaluate(0, -1) - kRepeatPenalty * seen;
   }
+  if (ply >= static_cast<int>(moves_.size())) return Evaluate(0, -1);
   // A seat known to look one move ahead makes its move without using up depth, so every line
   // ends with the mover's or a searched seat's turn.
   if (const int strength = model_[static_cast<std::size_t>(board_.seat())]; strength > 0) {
+    // The mover is out and its count is fixed: the strongest of the others takes what is left.
+    if (!board_.InGame(root_)) return Terminal(ply, Strongest());
     std::vector<BoardMove>& moves = MovesAt(ply);
     board_.Predicted(weights_[static_cast<std::size_t>(board_.seat())], strength, moves);
     MoveUndo undo;
     std::int32_t v = kInfinity;
     if (!moves.empty()) {
       // Which of equal moves the seat draws is not known: the worst of the first few for the mover.
-      const std::size_t n = std::min(moves.size(), ties_);
+      const std::size_t n = std::min(moves.size(), kTies);
       for (std::size_t i = 0; i < n && alpha < beta; ++i) {
         board_.Make(moves[i], undo);
         const std::int32_t t = Search(depth, alpha, beta, ply + 1);
@@ -204,7 +199,7 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
     return v;
   }
   // Leaves are scored without listing moves: listing looks at every cell.
-  if (depth <= 0 || ply >= static_cast<int>(moves_.size())) return Evaluate(0, -1);
+  if (depth <= 0) return Evaluate(0, -1);
   const bool maximising = board_.seat() == root_;
   const bool replies = best_reply_ && !maximising;
   std::vector<BoardMove>& moves = MovesAt(ply);
