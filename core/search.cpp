@@ -17,6 +17,8 @@ constexpr std::int32_t kInfinity = 2 * kWin;
 constexpr std::int32_t kDecided = kWin - 1000;
 constexpr int kMaxDepth = 64;
 constexpr std::size_t kPicked = 3;
+// A one-move-ahead seat's move worked out costs a position of the budget for so many of its pieces.
+constexpr int kPiecesPerNode = 5;
 
 class Searcher {
  public:
@@ -177,6 +179,9 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
     // The mover is out and its count is fixed: the strongest of the others takes what is left.
     if (!board_.InGame(root_)) return Terminal(ply, Strongest());
     std::vector<BoardMove>& moves = MovesAt(ply);
+    // Working the move out looks round every piece of the seat, far more than scoring a
+    // position: the budget pays for it, so a large board takes no longer than before.
+    nodes_ += board_.pieces(board_.seat()) / kPiecesPerNode;
     board_.Predicted(weights_[static_cast<std::size_t>(board_.seat())], strength, moves);
     MoveUndo undo;
     std::int32_t v = kInfinity;

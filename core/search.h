@@ -30,7 +30,9 @@ inline constexpr std::size_t kSearchMemory = 64;
 enum class Rivals : std::uint8_t { Paranoid, BestReply };
 
 struct SearchLimits {
-  std::int64_t nodes = kMasterNodes;  // positions visited before the search settles on a move
+  // Positions visited before the search settles on a move; working out a one-move-ahead seat's
+  // move counts as a position for every five of its pieces.
+  std::int64_t nodes = kMasterNodes;
   int max_depth = 64;                 // 1..64
   int table_bits = 18;                // the transposition table holds 2^table_bits entries, whatever the board
   Rivals rivals = Rivals::BestReply;  // with three or four seats
