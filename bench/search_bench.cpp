@@ -8,13 +8,15 @@
 
 #include "core/background_search.h"
 #include "core/random.h"
+#include "core/rules.h"
 #include "core/search.h"
 
 namespace ulmir {
 namespace {
 
-// A two-player game on a side x side board with `percent` % of the cells taken, some holes.
-std::unique_ptr<GameState> MiddleGame(int side, int percent = 32) {
+// A two-player game on a side x side board with `percent` % of the cells taken, some holes; the
+// second seat another searching player or one whose moves the search works out (`rival`).
+std::unique_ptr<GameState> MiddleGame(int side, int percent = 32, int rival = kMaster) {
   auto s = std::make_unique<GameState>();
   InitialiseState(*s);
   BuildCellTables(*s, GameType::Ulmir);
@@ -29,7 +31,9 @@ std::unique_ptr<GameState> MiddleGame(int side, int percent = 32) {
     }
   }
   PlaceBlockedRing(*s);
-  s->players[0].kind = s->players[1].kind = kMaster;
+  s->players[0].kind = kMaster;
+  s->players[1].kind = rival;
+  FillWeight(*s);
   return s;
 }
 
@@ -65,6 +69,21 @@ void BM_DefaultBudget48(benchmark::State& state) {
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DefaultBudget48)->Arg(4)->Arg(32)->Unit(benchmark::kMillisecond);
+
+// The default budget against a "PC Génius", whose moves are worked out instead of searched: Arg
+// the board's side, 32 % full.
+void BM_DefaultBudgetAgainstGenius(benchmark::State& state) {
+  const auto s = MiddleGame(static_cast<int>(state.range(0)), 32, kGenius);
+  std::int64_t nodes = 0;
+  for (auto _ : state) {
+    Random random(1);
+    SearchStats stats;
+    benchmark::DoNotOptimize(SearchMove(*s, random, SearchLimits{}, &stats));
+    nodes += stats.nodes;
+  }
+  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DefaultBudgetAgainstGenius)->Arg(17)->Arg(48)->Unit(benchmark::kMillisecond);
 
 // A search on the largest board, Arg % full, with a budget of minutes, stopped after 20 ms as a
 // close or an undo stops it: the time is the stop's, from the request until the thread is gone.

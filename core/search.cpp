@@ -1,6 +1,7 @@
 #include "core/search.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <vector>
 
@@ -16,6 +17,8 @@ constexpr std::int32_t kInfinity = 2 * kWin;
 constexpr std::int32_t kDecided = kWin - 1000;
 constexpr int kMaxDepth = 64;
 constexpr std::size_t kPicked = 3;
+// A one-move-ahead seat's move worked out costs a position of the budget for so many of its pieces.
+constexpr int kPiecesPerNode = 5;
 
 class Searcher {
  public:
@@ -25,10 +28,11 @@ class Searcher {
         table_(limits.table_bits),
         root_(s.current_player),
         history_(static_cast<std::size_t>(kSeats * (s.board_width + 4) * (s.board_height + 4)), 0),
-        // A line is at most max_depth moves and one knock-out per seat long; the lists are made
-        // up front so a reference to one stays valid while deeper plies use theirs.
+        // A line is at most max_depth moves of searched seats, each followed by at most one move
+        // of every modelled seat, and one knock-out per seat long; the lists are made up front so
+        // a reference to one stays valid while deeper plies use theirs.
         max_depth_(std::clamp(limits.max_depth, 1, kMaxDepth)),
-        moves_(static_cast<std::size_t>(max_depth_ + kSeats + 2)),
+        moves_(static_cast<std::size_t>((max_depth_ + 2) * kSeats)),
         keys_(moves_.size()),
         order_(moves_.size()),
         sorted_(moves_.size()) {
@@ -37,6 +41,13 @@ class Searcher {
       std::sort(earlier_.begin(), earlier_.end());
     }
     for (int p = 0; p < kSeats; ++p) opponents_ += p != root_ && p < s.player_count && s.players[p].kind != kNobody;
+    for (int p = 0; p < kSeats; ++p) {
+      const int strength = p == root_ || p >= s.player_count ? 0 : StrengthOf(s.players[p].kind);
+      if (strength >= 1 && strength <= 3) model_[p] = strength;
+      weights_[p] = s.weights[p];
+    }
+    const bool modelled = std::any_of(model_.begin(), model_.end(), [](int m) { return m > 0; });
+    best_reply_ = limits.rivals == Rivals::BestReply && !modelled;
   }
 
   std::optional<Move> Run(Random& random, SearchStats* stats);
@@ -44,13 +55,16 @@ class Searcher {
  private:
   std::int32_t Search(int depth, std::int32_t alpha, std::int32_t beta, int ply);
   std::int32_t Evaluate(int extra_for_seat, int seat) const;
-  std::int32_t Terminal(int ply) const;
+  std::int32_t Terminal(int ply, int filler) const;
+  // Every move of every other seat still in the game, for a best-reply search.
+  void Replies(std::vector<BoardMove>& out);
+  int Strongest() const;
   bool Stopped();
   std::vector<BoardMove>& MovesAt(int ply);
   // The order in which a node tries its moves: captures and steps first, then what cut off before.
   std::int64_t OrderKey(const BoardMove& m) const;
   std::size_t HistoryIndex(const BoardMove& m) const {
-    return static_cast<std::size_t>((board_.seat() * (board_.height() + 4) + m.ty) * (board_.width() + 4) + m.tx);
+    return static_cast<std::size_t>((m.seat * (board_.height() + 4) + m.ty) * (board_.width() + 4) + m.tx);
   }
 
   SearchBoard board_;
@@ -58,6 +72,13 @@ class Searcher {
   TranspositionTable table_;
   int root_;
   int opponents_ = 0;
+  bool best_reply_ = false;
+  // The strength of each seat that plays as one of the one-move-ahead kinds, 0 for the others.
+  std::array<int, kSeats> model_{};
+  // Of equal moves a modelled seat might draw, how many are searched.
+  static constexpr std::size_t kTies = 4;
+  std::array<std::array<double, kSeats>, kSeats> weights_{};
+  std::vector<BoardMove> seat_moves_;
   std::vector<std::int64_t> history_;
   std::vector<std::uint64_t> earlier_;  // sorted
   int max_depth_;
@@ -105,12 +126,9 @@ std::int32_t Searcher::Evaluate(int extra_for_seat, int seat) const {
   return 100 * (own * k - others) / k;
 }
 
-// At most one seat can still move: it fills the empty cells, and the highest count wins.
-std::int32_t Searcher::Terminal(int ply) const {
-  int last = -1;
-  for (int p = 0; p < kSeats; ++p) {
-    if (board_.InGame(p)) last = p;
-  }
+// The game is decided: `filler` (or nobody, -1) takes the empty cells, and the highest count wins.
+std::int32_t Searcher::Terminal(int ply, int filler) const {
+  const int last = filler;
   const int extra = board_.empty_cells();
   auto score = [&](int p) { return board_.pieces(p) + (p == last ? extra : 0); };
   bool won = true;
@@ -121,6 +139,28 @@ std::int32_t Searcher::Terminal(int ply) const {
   }
   const std::int32_t base = Evaluate(extra, last);
   return won ? kWin - ply + base / 1000 : -kWin + ply + base / 1000;
+}
+
+void Searcher::Replies(std::vector<BoardMove>& out) {
+  out.clear();
+  MoveUndo turn;
+  board_.SaveTurn(turn);
+  for (int p = 0; p < kSeats; ++p) {
+    if (p == root_ || !board_.InGame(p)) continue;
+    board_.SetSeat(p);
+    board_.Moves(seat_moves_);
+    out.insert(out.end(), seat_moves_.begin(), seat_moves_.end());
+  }
+  board_.UndoKnockOut(turn);
+}
+
+// The seat in the game with the most pieces, the lowest on a tie; -1 when nobody is left.
+int Searcher::Strongest() const {
+  int best = -1;
+  for (int p = 0; p < kSeats; ++p) {
+    if (board_.InGame(p) && (best < 0 || board_.pieces(p) > board_.pieces(best))) best = p;
+  }
+  return best;
 }
 
 std::int64_t Searcher::OrderKey(const BoardMove& m) const {
@@ -137,15 +177,66 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
     if (seen >= kRepeatsAllowed) return -kWin - 1;
     if (seen > 0) return Evaluate(0, -1) - kRepeatPenalty * seen;
   }
+  if (ply >= static_cast<int>(moves_.size())) return Evaluate(0, -1);
+  // A seat known to look one move ahead makes its move without using up depth, so every line
+  // ends with the mover's or a searched seat's turn.
+  if (const int strength = model_[static_cast<std::size_t>(board_.seat())]; strength > 0) {
+    // The mover is out and its count is fixed: the strongest of the others takes what is left.
+    if (!board_.InGame(root_)) return Terminal(ply, Strongest());
+    std::vector<BoardMove>& moves = MovesAt(ply);
+    // Working the move out looks round every piece of the seat, far more than scoring a
+    // position: the budget pays for it, so a large board takes no longer than before.
+    nodes_ += board_.pieces(board_.seat()) / kPiecesPerNode;
+    board_.Predicted(weights_[static_cast<std::size_t>(board_.seat())], strength, moves);
+    MoveUndo undo;
+    std::int32_t v = kInfinity;
+    if (!moves.empty()) {
+      // Which of equal moves the seat draws is not known: the worst of the first few for the mover.
+      const std::size_t n = std::min(moves.size(), kTies);
+      for (std::size_t i = 0; i < n && alpha < beta; ++i) {
+        board_.Make(moves[i], undo);
+        const std::int32_t t = Search(depth, alpha, beta, ply + 1);
+        board_.Unmake(undo);
+        if (stop_) return 0;
+        v = std::min(v, t);
+        beta = std::min(beta, t);
+      }
+    } else {
+      board_.KnockOut(undo);
+      v = board_.SeatsInGame() <= 1 ? Terminal(ply, Strongest()) : Search(depth, alpha, beta, ply + 1);
+      board_.UndoKnockOut(undo);
+    }
+    return v;
+  }
   // Leaves are scored without listing moves: listing looks at every cell.
-  if (depth <= 0 || ply >= static_cast<int>(moves_.size())) return Evaluate(0, -1);
+  if (depth <= 0) return Evaluate(0, -1);
   const bool maximising = board_.seat() == root_;
+  const bool replies = best_reply_ && !maximising;
   std::vector<BoardMove>& moves = MovesAt(ply);
-  board_.Moves(moves);
+  if (replies) {
+    Replies(moves);
+  } else {
+    board_.Moves(moves);
+  }
   if (moves.empty()) {
     MoveUndo undo;
-    board_.KnockOut(undo);
-    const std::int32_t v = board_.SeatsInGame() <= 1 ? Terminal(ply) : Search(depth, alpha, beta, ply + 1);
+    std::int32_t v = 0;
+    if (best_reply_) {
+      // Best-reply has no order round the table to go on with: whoever is stuck is out, and
+      // the strongest of those left takes what remains.
+      board_.SaveTurn(undo);
+      if (replies) {
+        for (int p = 0; p < kSeats; ++p) {
+          if (p != root_) board_.MarkOut(p);
+        }
+      } else {
+        board_.MarkOut(root_);
+      }
+      v = Terminal(ply, Strongest());
+    } else {
+      board_.KnockOut(undo);
+      v = board_.SeatsInGame() <= 1 ? Terminal(ply, Strongest()) : Search(depth, alpha, beta, ply + 1);
+    }
     board_.UndoKnockOut(undo);
     return v;
   }
@@ -194,6 +285,8 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
     const BoardMove m = moves[n];
     MoveUndo undo;
     board_.Make(m, undo);
+    // Between two moves of the mover only the one reply.
+    if (replies) board_.SetSeat(root_);
     const std::int32_t v = Search(depth - 1, alpha, beta, ply + 1);
     board_.Unmake(undo);
     if (stop_) return 0;

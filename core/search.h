@@ -1,6 +1,10 @@
 // "PC Mistr": a move chosen by looking ahead. Two players: alpha-beta with iterative deepening, a
-// transposition table and ordered moves. Three or four: the same search, with every other seat
-// playing against the mover ("paranoid"). Positions are scored by pieces.
+// transposition table and ordered moves. Three or four: the same search, where between two moves
+// of the mover only the one reply of any other seat that hurts it most is searched ("best reply";
+// every seat in turn against the mover, "paranoid", is the other choice). A seat of the
+// one-move-ahead kinds (2-5) is not searched: it makes the move those kinds choose, which the
+// search works out as they do, so the search sees several of its own moves ahead against them.
+// Positions are scored by pieces.
 #pragma once
 
 #include <atomic>
@@ -22,10 +26,18 @@ inline constexpr std::int64_t kMasterNodes = 300000;
 // How many earlier positions a game keeps for the search to steer away from.
 inline constexpr std::size_t kSearchMemory = 64;
 
+// How the other seats are thought to play: every one of them against the mover in turn
+// ("paranoid"), or between two moves of the mover only the one reply of any of them that hurts
+// it most ("best reply", which sees further ahead with three or four players).
+enum class Rivals : std::uint8_t { Paranoid, BestReply };
+
 struct SearchLimits {
-  std::int64_t nodes = kMasterNodes;  // positions visited before the search settles on a move
+  // Positions visited before the search settles on a move; working out a one-move-ahead seat's
+  // move counts as a position for every five of its pieces.
+  std::int64_t nodes = kMasterNodes;
   int max_depth = 64;                 // 1..64
   int table_bits = 18;                // the transposition table holds 2^table_bits entries, whatever the board
+  Rivals rivals = Rivals::BestReply;  // with three or four seats
   // Set from another thread to stop the search; then no move is returned.
   const std::atomic<bool>* cancel = nullptr;
   // Thinking for a while instead of for a number of positions: the search settles at the deadline,
@@ -50,7 +62,9 @@ struct SearchStats {
 
 // The move for slot current_player of `s`, or nothing when it has none or the search was
 // cancelled. Depends only on the position, `random` and the limits: one number is drawn from
-// `random` per move of the player on turn, and moves of equal value go to the lowest draw.
+// `random` per move of the player on turn, and moves of equal value go to the lowest draw. Nothing
+// else is drawn: where a one-move-ahead seat would draw between equal moves, the first four of
+// them in column order are searched and the worst for the mover counts.
 std::optional<Move> SearchMove(const GameState& s, Random& random, const SearchLimits& limits,
                                SearchStats* stats = nullptr);
 

@@ -75,7 +75,74 @@ void SearchBoard::Moves(std::vector<BoardMove>& out) const {
             listed_[t] = stamp_;
           }
           out.push_back(BoardMove{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                  static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy), reach == 1});
+                                  static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy), reach == 1,
+                                  static_cast<std::uint8_t>(seat_)});
+        }
+      }
+    }
+  }
+}
+
+// As the older kinds weigh leaving a cell by a jump: own step neighbours and nearby enemies exposed.
+double SearchBoard::LeavePenalty(int x, int y, std::uint8_t own) const {
+  const ReachTable& r = s_.reach(x, y);
+  double penalty = 0;
+  for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      const std::uint8_t u = cells_[Index(x + dx, y + dy)];
+      if (!IsPiece(u)) continue;
+      const int reach = r[ReachIndex(dx, dy)];
+      if (reach == 2) penalty -= u == own ? 0.5 : 0.25;
+      if (reach == 1 && u != own) penalty -= 0.5;
+    }
+  }
+  return penalty;
+}
+
+void SearchBoard::Predicted(const std::array<double, kSeats>& weights, int strength,
+                            std::vector<BoardMove>& out) const {
+  // Scores are sums of a few fixed weights: two that differ, differ by far more than this.
+  constexpr double kSame = 1e-6;
+  const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
+  double best = -10000;
+  out.clear();
+  for (int x = 0; x < width_; ++x) {
+    for (int y = 0; y < height_; ++y) {
+      if (cells_[Index(x, y)] != own) continue;
+      const ReachTable& r = s_.reach(x, y);
+      bool left = false;
+      double leave = 0;
+      for (int dx = -2; dx <= 2; ++dx) {
+        for (int dy = -2; dy <= 2; ++dy) {
+          const int reach = r[ReachIndex(dx, dy)];
+          if (reach == 0 || cells_[Index(x + dx, y + dy)] != kEmpty) continue;
+          double score = reach - 1;
+          if (reach == 1 && strength >= 2) {
+            if (!left) leave = LeavePenalty(x, y, own);
+            left = true;
+            score += leave;
+          }
+          const ReachTable& t = s_.reach(x + dx, y + dy);
+          for (int ax = -1; ax <= 1; ++ax) {
+            for (int ay = -1; ay <= 1; ++ay) {
+              if (t[ReachIndex(ax, ay)] != 2) continue;
+              const std::uint8_t v = cells_[Index(x + dx + ax, y + dy + ay)];
+              if (!IsPiece(v)) continue;
+              if (v == own) {
+                if (strength == 2) score += 0.125;
+              } else {
+                score += weights[v - 1];
+              }
+            }
+          }
+          if (score < best - kSame) continue;
+          if (score > best + kSame) {
+            best = score;
+            out.clear();
+          }
+          out.push_back(BoardMove{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                  static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy), reach == 1,
+                                  static_cast<std::uint8_t>(seat_)});
         }
       }
     }
@@ -84,7 +151,7 @@ void SearchBoard::Moves(std::vector<BoardMove>& out) const {
 
 int SearchBoard::Takes(const BoardMove& m) const {
   const ReachTable& t = s_.reach(m.tx, m.ty);
-  const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
+  const std::uint8_t own = static_cast<std::uint8_t>(m.seat + 1);
   int n = 0;
   for (int ax = -1; ax <= 1; ++ax) {
     for (int ay = -1; ay <= 1; ++ay) {
@@ -130,6 +197,7 @@ void SearchBoard::Make(const BoardMove& m, MoveUndo& undo) {
   undo.seat = seat_;
   undo.out = out_;
   undo.taken = 0;
+  if (m.seat != seat_) SetSeat(m.seat);
   const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
   const int target = Index(m.tx, m.ty);
   SetCell(target, own);
@@ -151,7 +219,7 @@ void SearchBoard::Make(const BoardMove& m, MoveUndo& undo) {
 }
 
 void SearchBoard::Unmake(const MoveUndo& undo) {
-  const std::uint8_t own = static_cast<std::uint8_t>(undo.seat + 1);
+  const std::uint8_t own = static_cast<std::uint8_t>(undo.move.seat + 1);
   for (int k = 0; k < undo.taken; ++k) cells_[undo.taken_cells[k]] = undo.taken_codes[k];
   if (undo.move.jump) cells_[Index(undo.move.sx, undo.move.sy)] = own;
   cells_[Index(undo.move.tx, undo.move.ty)] = kEmpty;
@@ -175,6 +243,23 @@ void SearchBoard::UndoKnockOut(const MoveUndo& undo) {
   key_ = undo.key;
   seat_ = undo.seat;
   out_ = undo.out;
+}
+
+void SearchBoard::SaveTurn(MoveUndo& undo) const {
+  undo.key = key_;
+  undo.seat = seat_;
+  undo.out = out_;
+}
+
+void SearchBoard::SetSeat(int seat) {
+  key_ ^= SeatKey(seat_) ^ SeatKey(seat);
+  seat_ = seat;
+}
+
+void SearchBoard::MarkOut(int seat) {
+  if ((out_ >> seat) & 1u) return;
+  out_ |= 1u << seat;
+  key_ ^= OutKey(seat);
 }
 
 }  // namespace ulmir

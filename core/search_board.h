@@ -14,6 +14,7 @@ namespace ulmir {
 struct BoardMove {
   std::uint8_t sx = 0, sy = 0, tx = 0, ty = 0;
   bool jump = false;
+  std::uint8_t seat = 0;  // who moves: a best-reply search lists several seats' moves together
   bool operator==(const BoardMove& o) const = default;
 };
 
@@ -49,19 +50,29 @@ class SearchBoard {
   // The moves of the seat on turn; a step to a cell reached by several pieces leads to the same
   // position, so it is listed once (from the first such piece in column order).
   void Moves(std::vector<BoardMove>& out) const;
+  // The move the one-move-ahead computer kinds choose for the seat on turn, scored as they score
+  // it with `weights` (what each seat's pieces are worth to it) at `strength` 1..3: every move of
+  // the best score, between which they draw, in column order. Empty when the seat has no move.
+  void Predicted(const std::array<double, kSeats>& weights, int strength, std::vector<BoardMove>& out) const;
   // Pieces of other seats the move would take.
   int Takes(const BoardMove& m) const;
-
+  // Makes the move of m.seat, whoever is on turn, and passes the turn on from m.seat.
   void Make(const BoardMove& m, MoveUndo& undo);
   void Unmake(const MoveUndo& undo);
   // The seat on turn has no move: it is out of this line of play and the turn passes on.
   void KnockOut(MoveUndo& undo);
   void UndoKnockOut(const MoveUndo& undo);
+  // For a search that does not follow the order round the table: puts `seat` on turn, or takes
+  // it out of this line; UndoKnockOut with an undo filled by SaveTurn puts both back.
+  void SaveTurn(MoveUndo& undo) const;
+  void SetSeat(int seat);
+  void MarkOut(int seat);
 
  private:
   static constexpr int kRing = 2;
   int Index(int x, int y) const { return (y + kRing) * stride_ + x + kRing; }
   void SetCell(int index, std::uint8_t code);
+  double LeavePenalty(int x, int y, std::uint8_t own) const;
   void PassTurn();
 
   const GameState& s_;

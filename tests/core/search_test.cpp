@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "core/computer.h"
 #include "core/rules.h"
+#include "core/search_board.h"
 #include "core/transposition_table.h"
 #include "tests/support/game_setup.h"
 
@@ -105,14 +107,89 @@ TEST(Search, SameBudgetAndSeedSameMove) {
 }
 
 TEST(Search, ThreeSeatsPlayAgainstTheMover) {
-  // Slot 2 on turn jumps next to slot 0's only piece and takes it; the step would leave it to be
-  // taken by slot 0 first.
-  auto s = MakeState(GameType::Dessavar, {"3001020"}, {kMaster, kMaster, kMaster, 0}, 3);
-  s->current_player = 2;
-  Random random(1);
-  const std::optional<Move> m = SearchMove(*s, random, Limits(50000));
-  ASSERT_TRUE(m);
-  EXPECT_EQ((std::array{m->sx, m->tx}), (std::array{0, 2}));
+  for (Rivals rivals : {Rivals::Paranoid, Rivals::BestReply}) {
+    // Slot 2 on turn jumps next to slot 0's only piece and takes it; the step would leave it to be
+    // taken by slot 0 first.
+    auto s = MakeState(GameType::Dessavar, {"3001020"}, {kMaster, kMaster, kMaster, 0}, 3);
+    s->current_player = 2;
+    Random random(1);
+    SearchLimits l = Limits(50000);
+    l.rivals = rivals;
+    const std::optional<Move> m = SearchMove(*s, random, l);
+    ASSERT_TRUE(m);
+    EXPECT_EQ((std::array{m->sx, m->tx}), (std::array{0, 2}));
+  }
+}
+
+// Random positions of four seats on a small board.
+std::unique_ptr<GameState> Scattered(GameType type, std::uint32_t seed, std::array<int, kSeats> kinds) {
+  std::vector<std::string> rows(7, std::string(8, '0'));
+  Random random(seed);
+  for (std::string& row : rows) {
+    for (char& c : row) {
+      const double r = random.Next();
+      c = r < 0.05   ? static_cast<char>('0' + kBlocked)
+          : r < 0.45 ? static_cast<char>('1' + static_cast<int>(r * 40) % 4)
+                     : '0';
+    }
+  }
+  auto s = MakeState(type, rows, kinds, 4);
+  FillWeight(*s);
+  return s;
+}
+
+TEST(SearchBoard, PredictsTheMovesOfTheOneMoveAheadKinds) {
+  // Whatever the older kinds draw, their move is one of those the search expects of them.
+  const std::array<int, kSeats> kinds = {kBeginner, kAdvanced, kProfessional, kGenius};
+  for (GameType type : {GameType::Ulmir, GameType::Dessavar}) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+      auto s =
+          Scattered(type, seed, seed % 2 ? kinds : std::array<int, kSeats>{kGenius, kMaster, kGenius, kProfessional});
+      for (int seat = 0; seat < kSeats; ++seat) {
+        const int strength = StrengthOf(s->players[seat].kind);
+        if (strength > 3) continue;
+        s->current_player = static_cast<std::uint8_t>(seat);
+        SearchBoard board(*s);
+        std::vector<BoardMove> predicted;
+        board.Predicted(s->weights[seat], strength, predicted);
+        for (std::uint32_t draw = 0; draw < 3; ++draw) {
+          Random random(seed * 10 + draw);
+          const std::optional<Move> m = ChooseComputerMove(*s, strength, random);
+          ASSERT_EQ(m.has_value(), !predicted.empty()) << seed << ' ' << seat;
+          if (!m) continue;
+          const BoardMove chosen{static_cast<std::uint8_t>(m->sx),
+                                 static_cast<std::uint8_t>(m->sy),
+                                 static_cast<std::uint8_t>(m->tx),
+                                 static_cast<std::uint8_t>(m->ty),
+                                 s->ReachOf(m->sx, m->sy, m->tx - m->sx, m->ty - m->sy) == 1,
+                                 static_cast<std::uint8_t>(seat)};
+          EXPECT_NE(std::find(predicted.begin(), predicted.end(), chosen), predicted.end())
+              << "seed " << seed << " seat " << seat;
+        }
+      }
+    }
+  }
+}
+
+TEST(Search, AgainstTheOneMoveAheadKindsLooksFurtherAndStaysReproducible) {
+  auto modelled = Scattered(GameType::Ulmir, 3, {kMaster, kGenius, kGenius, kGenius});
+  auto searched = Scattered(GameType::Ulmir, 3, {kMaster, kMaster, kMaster, kMaster});
+  SearchStats by_model;
+  SearchStats by_search;
+  Random a(4);
+  Random b(4);
+  Random c(4);
+  ASSERT_TRUE(SearchMove(*modelled, a, Limits(20000), &by_model));
+  ASSERT_TRUE(SearchMove(*searched, b, Limits(20000), &by_search));
+  // Depth counts the mover's moves and the searched replies, one between two of the mover's against
+  // searching seats, none against the older kinds: the same budget sees more of the mover's moves.
+  EXPECT_GT(by_model.depth, (by_search.depth + 1) / 2);
+  EXPECT_GE(by_model.depth, 2);
+  SearchStats again;
+  ASSERT_TRUE(SearchMove(*modelled, c, Limits(20000), &again));
+  EXPECT_EQ(again.nodes, by_model.nodes);
+  EXPECT_EQ(again.value, by_model.value);
+  EXPECT_EQ(a, c);
 }
 
 std::unique_ptr<GameState> BigBoard() {
