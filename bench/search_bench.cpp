@@ -56,32 +56,28 @@ void BM_SearchToDepth4(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchToDepth4)->Args({7, 32})->Args({48, 1})->Args({48, 4})->Unit(benchmark::kMillisecond);
 
-// The default budget on the largest board, Arg % full: the window's worst wait for a move.
-void BM_DefaultBudget48(benchmark::State& state) {
-  const auto s = MiddleGame(48, static_cast<int>(state.range(0)));
+// Searches `s` with the default budget again and again; counts the positions per second.
+void SearchWithTheDefaultBudget(benchmark::State& state, const GameState& s) {
   std::int64_t nodes = 0;
   for (auto _ : state) {
     Random random(1);
     SearchStats stats;
-    benchmark::DoNotOptimize(SearchMove(*s, random, SearchLimits{}, &stats));
+    benchmark::DoNotOptimize(SearchMove(s, random, SearchLimits{}, &stats));
     nodes += stats.nodes;
   }
   state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
+// The default budget on the largest board, Arg % full: the window's worst wait for a move.
+void BM_DefaultBudget48(benchmark::State& state) {
+  SearchWithTheDefaultBudget(state, *MiddleGame(48, static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_DefaultBudget48)->Arg(4)->Arg(32)->Unit(benchmark::kMillisecond);
 
 // The default budget against a "PC Génius", whose moves are worked out instead of searched: Arg
 // the board's side, 32 % full.
 void BM_DefaultBudgetAgainstGenius(benchmark::State& state) {
-  const auto s = MiddleGame(static_cast<int>(state.range(0)), 32, kGenius);
-  std::int64_t nodes = 0;
-  for (auto _ : state) {
-    Random random(1);
-    SearchStats stats;
-    benchmark::DoNotOptimize(SearchMove(*s, random, SearchLimits{}, &stats));
-    nodes += stats.nodes;
-  }
-  state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+  SearchWithTheDefaultBudget(state, *MiddleGame(static_cast<int>(state.range(0)), 32, kGenius));
 }
 BENCHMARK(BM_DefaultBudgetAgainstGenius)->Arg(17)->Arg(48)->Unit(benchmark::kMillisecond);
 

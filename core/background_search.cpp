@@ -20,4 +20,12 @@ bool BackgroundSearch::WaitFor(std::chrono::milliseconds wait) {
   return done_.wait_for(wait) == std::future_status::ready;
 }
 
+bool BackgroundSearch::FinishWhileEventsRun(GameView& view, const std::function<bool()>& wanted) {
+  while (!WaitFor(kPoll)) {
+    view.ProcessEvents();
+    if (!wanted()) return false;
+  }
+  return true;
+}
+
 }  // namespace ulmir

@@ -7,12 +7,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <optional>
 #include <vector>
 
 #include "core/computer.h"
 #include "core/game_state.h"
+#include "core/game_view.h"
 #include "core/random.h"
 #include "core/search.h"
 
@@ -28,6 +30,10 @@ class BackgroundSearch {
 
   // Waits up to `wait` for the search to finish; true once it has.
   bool WaitFor(std::chrono::milliseconds wait);
+  // Waits for the search to finish, letting the view's events through every kPoll; false, and the
+  // search abandoned, as soon as `wanted` says it is not any more.
+  bool FinishWhileEventsRun(GameView& view, const std::function<bool()>& wanted);
+  static constexpr std::chrono::milliseconds kPoll{10};
   // After WaitFor has returned true: the move (nothing when the player has none), the generator as
   // the search left it (the game takes it over with the move), and what the search saw.
   const std::optional<Move>& move() const { return move_; }

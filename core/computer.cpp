@@ -65,12 +65,7 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength, Random&
   return ChooseComputerMove(s, strength, s.weights[s.current_player], random);
 }
 
-std::optional<Move> HintMove(const GameState& s, Random random) {
-  SearchLimits limits;
-  limits.nodes = kHintNodes;
-  limits.table_bits = kHintTableBits;
-  return SearchMove(s, random, limits);
-}
+std::optional<Move> HintMove(const GameState& s, Random random) { return SearchMove(s, random, HintLimits()); }
 
 std::optional<Move> GeniusMove(const GameState& s, Random random) {
   std::array<double, kSeats> weights{};

@@ -25,11 +25,9 @@ std::optional<Move> ChooseComputerMove(const GameState& s, int strength, Random&
 // The same with the mover's weights given: what taking one piece of each seat is worth.
 std::optional<Move> ChooseComputerMove(const GameState& s, int strength, const std::array<double, kSeats>& weights,
                                        Random& random);
-// The hint: the move a "PC Mistr" looking at kHintNodes positions would make for the player on
-// turn, drawn from a copy of `random`.
+// The hint: the move a "PC Mistr" searching within HintLimits() would make for the player on turn,
+// drawn from a copy of `random`.
 std::optional<Move> HintMove(const GameState& s, Random random);
-inline constexpr std::int64_t kHintNodes = 50000;
-inline constexpr int kHintTableBits = 16;  // a quarter of the player's table, for a sixth of its positions
 // The move a "PC Génius" would make for the player on turn, drawn from a copy of `random`: a quick
 // and sensible move for players that tests and tools play.
 std::optional<Move> GeniusMove(const GameState& s, Random random);

@@ -134,8 +134,9 @@ class Game {
   void PlayOnIfComputerOnTurn();
   // The game as it stands, with the searching players' memory, for the history.
   Position Here() const;
-  static std::shared_ptr<const std::vector<std::uint64_t>> NoSearchMemory() {
-    return std::make_shared<const std::vector<std::uint64_t>>();
+  static const std::shared_ptr<const std::vector<std::uint64_t>>& NoSearchMemory() {
+    static const auto none = std::make_shared<const std::vector<std::uint64_t>>();
+    return none;
   }
 
   std::unique_ptr<GameState> state_;

@@ -1,6 +1,4 @@
 // The hint: the strongest computer level's move for the human on turn, shown and not made.
-#include <chrono>
-
 #include "core/background_search.h"
 #include "core/computer.h"
 #include "core/game.h"
@@ -17,14 +15,8 @@ void Game::ShowHint() {
   // window goes on meanwhile.
   std::optional<Move> move;
   {
-    SearchLimits limits;
-    limits.nodes = kHintNodes;
-    limits.table_bits = kHintTableBits;
-    BackgroundSearch search(s, random_, limits, {});
-    while (!search.WaitFor(std::chrono::milliseconds(10))) {
-      view_->ProcessEvents();
-      if (engine_.generation != generation || closed_) return;
-    }
+    BackgroundSearch search(s, random_, HintLimits(), {});
+    if (!search.FinishWhileEventsRun(*view_, [&] { return engine_.generation == generation && !closed_; })) return;
     move = search.move();
   }
   if (!move) return;

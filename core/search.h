@@ -50,6 +50,14 @@ struct SearchLimits {
   const std::vector<std::uint64_t>* earlier = nullptr;
 };
 
+// The hint's search: a sixth of the player's positions, in a quarter of its table.
+inline SearchLimits HintLimits() {
+  SearchLimits limits;
+  limits.nodes = 50000;
+  limits.table_bits = 16;
+  return limits;
+}
+
 inline constexpr std::int32_t kRepeatPenalty = 150;
 inline constexpr std::int32_t kRepeatsAllowed = 3;
 

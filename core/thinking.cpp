@@ -11,8 +11,6 @@
 namespace ulmir {
 namespace {
 
-// How long the window may go without its events while the computer thinks.
-constexpr std::chrono::milliseconds kThinkingPoll{10};
 // A bound the clock makes moot: the longest pause ends long before.
 constexpr std::int64_t kThinkingNodesCap = 1'000'000'000;
 
@@ -37,11 +35,11 @@ bool PlaySearchingTurn(Game& g) {
   std::optional<Move> move;
   {
     BackgroundSearch search(s, g.random(), limits, g.searched_from());
-    while (!search.WaitFor(kThinkingPoll)) {
-      v.ProcessEvents();
-      // Closed or restarted (the state may be another game's now), undone or paused: the search
-      // stops on the way out and the move is not made.
-      if (g.generation() != generation || g.StopsBetweenMoves() || s.game_over) return false;
+    // Closed or restarted (the state may be another game's now), undone or paused: the search
+    // stops on the way out and the move is not made.
+    if (!search.FinishWhileEventsRun(
+            v, [&] { return g.generation() == generation && !g.StopsBetweenMoves() && !s.game_over; })) {
+      return false;
     }
     move = search.move();
     if (!move) return true;
