@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/predicted_moves.h"
 #include "core/search_board.h"
 #include "core/transposition_table.h"
 
@@ -20,6 +21,17 @@ constexpr std::size_t kPicked = 3;
 // A one-move-ahead seat's move worked out costs a position of the budget for so many of its pieces.
 constexpr int kPiecesPerNode = 5;
 
+// The strength of each seat other than the mover's that plays as one of the one-move-ahead kinds,
+// 0 for the others.
+std::array<int, kSeats> ModelledStrengths(const GameState& s) {
+  std::array<int, kSeats> model{};
+  for (int p = 0; p < kSeats && p < s.player_count; ++p) {
+    const int strength = p == s.current_player ? 0 : StrengthOf(s.players[p].kind);
+    if (strength >= 1 && strength <= 3) model[p] = strength;
+  }
+  return model;
+}
+
 class Searcher {
  public:
   Searcher(const GameState& s, const SearchLimits& limits)
@@ -27,6 +39,9 @@ class Searcher {
         limits_(limits),
         table_(limits.table_bits),
         root_(s.current_player),
+        model_(ModelledStrengths(s)),
+        weights_(s.weights),
+        predicted_(board_, model_, weights_),
         history_(static_cast<std::size_t>(kSeats * (s.board_width + 4) * (s.board_height + 4)), 0),
         // A line is at most max_depth moves of searched seats, each followed by at most one move
         // of every modelled seat, and one knock-out per seat long; the lists are made up front so
@@ -41,11 +56,6 @@ class Searcher {
       std::sort(earlier_.begin(), earlier_.end());
     }
     for (int p = 0; p < kSeats; ++p) opponents_ += p != root_ && p < s.player_count && s.players[p].kind != kNobody;
-    for (int p = 0; p < kSeats; ++p) {
-      const int strength = p == root_ || p >= s.player_count ? 0 : StrengthOf(s.players[p].kind);
-      if (strength >= 1 && strength <= 3) model_[p] = strength;
-      weights_[p] = s.weights[p];
-    }
     const bool modelled = std::any_of(model_.begin(), model_.end(), [](int m) { return m > 0; });
     best_reply_ = limits.rivals == Rivals::BestReply && !modelled;
   }
@@ -73,11 +83,11 @@ class Searcher {
   int root_;
   int opponents_ = 0;
   bool best_reply_ = false;
-  // The strength of each seat that plays as one of the one-move-ahead kinds, 0 for the others.
-  std::array<int, kSeats> model_{};
+  std::array<int, kSeats> model_;
+  std::array<std::array<double, kSeats>, kSeats> weights_;
+  PredictedMoves predicted_;
   // Of equal moves a modelled seat might draw, how many are searched.
   static constexpr std::size_t kTies = 4;
-  std::array<std::array<double, kSeats>, kSeats> weights_{};
   std::vector<BoardMove> seat_moves_;
   std::vector<std::int64_t> history_;
   std::vector<std::uint64_t> earlier_;  // sorted
@@ -184,10 +194,9 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
     // The mover is out and its count is fixed: the strongest of the others takes what is left.
     if (!board_.InGame(root_)) return Terminal(ply, Strongest());
     std::vector<BoardMove>& moves = MovesAt(ply);
-    // Working the move out looks round every piece of the seat, far more than scoring a
-    // position: the budget pays for it, so a large board takes no longer than before.
-    nodes_ += board_.pieces(board_.seat()) / kPiecesPerNode;
-    board_.Predicted(weights_[static_cast<std::size_t>(board_.seat())], strength, moves);
+    // Working the move out looks round the seat's pieces near the moves made in this line, far
+    // more than scoring a position: the budget pays for it, so a busy line takes no longer.
+    nodes_ += predicted_.Find(board_, moves, kTies) / kPiecesPerNode;
     MoveUndo undo;
     std::int32_t v = kInfinity;
     if (!moves.empty()) {

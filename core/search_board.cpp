@@ -1,5 +1,7 @@
 #include "core/search_board.h"
 
+#include <algorithm>
+
 namespace ulmir {
 namespace {
 
@@ -15,6 +17,21 @@ std::uint64_t SeatKey(int seat) { return Mix(0x5ea7000000ULL + static_cast<std::
 std::uint64_t OutKey(int seat) { return Mix(0x0a7000000ULL + static_cast<std::uint64_t>(seat)); }
 
 bool IsPiece(std::uint8_t c) { return c != kEmpty && c != kBlocked; }
+
+}  // namespace
+
+void BestScored(const std::vector<ScoredMove>& scored, std::vector<BoardMove>& out) {
+  // Scores are sums of a few fixed weights: two that differ, differ by far more than this.
+  constexpr double kSame = 1e-6;
+  double best = -10000;
+  for (const ScoredMove& m : scored) best = std::max(best, m.score);
+  out.clear();
+  for (const ScoredMove& m : scored) {
+    if (m.score >= best - kSame) out.push_back(m.move);
+  }
+}
+
+namespace {
 
 }  // namespace
 
@@ -99,54 +116,53 @@ double SearchBoard::LeavePenalty(int x, int y, std::uint8_t own) const {
   return penalty;
 }
 
-void SearchBoard::Predicted(const std::array<double, kSeats>& weights, int strength,
-                            std::vector<BoardMove>& out) const {
-  // Scores are sums of a few fixed weights: two that differ, differ by far more than this.
-  constexpr double kSame = 1e-6;
-  const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
-  double best = -10000;
-  out.clear();
-  for (int x = 0; x < width_; ++x) {
-    for (int y = 0; y < height_; ++y) {
-      if (cells_[Index(x, y)] != own) continue;
-      const ReachTable& r = s_.reach(x, y);
-      bool left = false;
-      double leave = 0;
-      for (int dx = -2; dx <= 2; ++dx) {
-        for (int dy = -2; dy <= 2; ++dy) {
-          const int reach = r[ReachIndex(dx, dy)];
-          if (reach == 0 || cells_[Index(x + dx, y + dy)] != kEmpty) continue;
-          double score = reach - 1;
-          if (reach == 1 && strength >= 2) {
-            if (!left) leave = LeavePenalty(x, y, own);
-            left = true;
-            score += leave;
+void SearchBoard::ScoreMovesFrom(int x, int y, const std::array<double, kSeats>& weights, int strength,
+                                 std::vector<ScoredMove>& out) const {
+  const std::uint8_t own = cells_[Index(x, y)];
+  const ReachTable& r = s_.reach(x, y);
+  bool left = false;
+  double leave = 0;
+  for (int dx = -2; dx <= 2; ++dx) {
+    for (int dy = -2; dy <= 2; ++dy) {
+      const int reach = r[ReachIndex(dx, dy)];
+      if (reach == 0 || cells_[Index(x + dx, y + dy)] != kEmpty) continue;
+      double score = reach - 1;
+      if (reach == 1 && strength >= 2) {
+        if (!left) leave = LeavePenalty(x, y, own);
+        left = true;
+        score += leave;
+      }
+      const ReachTable& t = s_.reach(x + dx, y + dy);
+      for (int ax = -1; ax <= 1; ++ax) {
+        for (int ay = -1; ay <= 1; ++ay) {
+          if (t[ReachIndex(ax, ay)] != 2) continue;
+          const std::uint8_t v = cells_[Index(x + dx + ax, y + dy + ay)];
+          if (!IsPiece(v)) continue;
+          if (v == own) {
+            if (strength == 2) score += 0.125;
+          } else {
+            score += weights[v - 1];
           }
-          const ReachTable& t = s_.reach(x + dx, y + dy);
-          for (int ax = -1; ax <= 1; ++ax) {
-            for (int ay = -1; ay <= 1; ++ay) {
-              if (t[ReachIndex(ax, ay)] != 2) continue;
-              const std::uint8_t v = cells_[Index(x + dx + ax, y + dy + ay)];
-              if (!IsPiece(v)) continue;
-              if (v == own) {
-                if (strength == 2) score += 0.125;
-              } else {
-                score += weights[v - 1];
-              }
-            }
-          }
-          if (score < best - kSame) continue;
-          if (score > best + kSame) {
-            best = score;
-            out.clear();
-          }
-          out.push_back(BoardMove{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                                  static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy), reach == 1,
-                                  static_cast<std::uint8_t>(seat_)});
         }
       }
+      out.push_back({BoardMove{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                               static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy), reach == 1,
+                               static_cast<std::uint8_t>(own - 1)},
+                     score});
     }
   }
+}
+
+void SearchBoard::Predicted(const std::array<double, kSeats>& weights, int strength,
+                            std::vector<BoardMove>& out) const {
+  const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
+  std::vector<ScoredMove> scored;
+  for (int x = 0; x < width_; ++x) {
+    for (int y = 0; y < height_; ++y) {
+      if (cells_[Index(x, y)] == own) ScoreMovesFrom(x, y, weights, strength, scored);
+    }
+  }
+  BestScored(scored, out);
 }
 
 int SearchBoard::Takes(const BoardMove& m) const {
@@ -163,7 +179,9 @@ int SearchBoard::Takes(const BoardMove& m) const {
   return n;
 }
 
-void SearchBoard::SetCell(int index, std::uint8_t code) {
+void SearchBoard::SetCell(int x, int y, std::uint8_t code) {
+  changed_.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
+  const int index = Index(x, y);
   const std::uint8_t old = cells_[index];
   if (IsPiece(old)) {
     --pieces_[old - 1];
@@ -197,11 +215,11 @@ void SearchBoard::Make(const BoardMove& m, MoveUndo& undo) {
   undo.seat = seat_;
   undo.out = out_;
   undo.taken = 0;
+  undo.changed = changed_.size();
   if (m.seat != seat_) SetSeat(m.seat);
   const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
-  const int target = Index(m.tx, m.ty);
-  SetCell(target, own);
-  if (m.jump) SetCell(Index(m.sx, m.sy), kEmpty);
+  SetCell(m.tx, m.ty, own);
+  if (m.jump) SetCell(m.sx, m.sy, kEmpty);
   const ReachTable& t = s_.reach(m.tx, m.ty);
   for (int ax = -1; ax <= 1; ++ax) {
     for (int ay = -1; ay <= 1; ++ay) {
@@ -212,7 +230,7 @@ void SearchBoard::Make(const BoardMove& m, MoveUndo& undo) {
       undo.taken_cells[undo.taken] = i;
       undo.taken_codes[undo.taken] = v;
       ++undo.taken;
-      SetCell(i, own);
+      SetCell(m.tx + ax, m.ty + ay, own);
     }
   }
   PassTurn();
@@ -228,6 +246,7 @@ void SearchBoard::Unmake(const MoveUndo& undo) {
   key_ = undo.key;
   seat_ = undo.seat;
   out_ = undo.out;
+  changed_.resize(undo.changed);
 }
 
 void SearchBoard::KnockOut(MoveUndo& undo) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,15 @@ struct BoardMove {
   bool operator==(const BoardMove& o) const = default;
 };
 
+struct ScoredMove {
+  BoardMove move;
+  double score = 0;
+};
+
+struct BoardCell {
+  std::uint8_t x = 0, y = 0;
+};
+
 // What Make changed, for Unmake.
 struct MoveUndo {
   BoardMove move;
@@ -28,7 +38,11 @@ struct MoveUndo {
   std::array<int, kSeats> pieces{};
   int seat = 0;
   unsigned out = 0;
+  std::size_t changed = 0;
 };
+
+// The moves of the best score of `scored`, in the order given.
+void BestScored(const std::vector<ScoredMove>& scored, std::vector<BoardMove>& out);
 
 class SearchBoard {
  public:
@@ -54,6 +68,13 @@ class SearchBoard {
   // it with `weights` (what each seat's pieces are worth to it) at `strength` 1..3: every move of
   // the best score, between which they draw, in column order. Empty when the seat has no move.
   void Predicted(const std::array<double, kSeats>& weights, int strength, std::vector<BoardMove>& out) const;
+  // Appends every move of the piece on (x, y) with the score those kinds give it; the score reads
+  // no cell further than three from the piece.
+  void ScoreMovesFrom(int x, int y, const std::array<double, kSeats>& weights, int strength,
+                      std::vector<ScoredMove>& out) const;
+  // The cells Make changed since the board was copied, oldest first; a cell changed twice is
+  // listed twice.
+  const std::vector<BoardCell>& changed() const { return changed_; }
   // Pieces of other seats the move would take.
   int Takes(const BoardMove& m) const;
   // Makes the move of m.seat, whoever is on turn, and passes the turn on from m.seat.
@@ -71,7 +92,7 @@ class SearchBoard {
  private:
   static constexpr int kRing = 2;
   int Index(int x, int y) const { return (y + kRing) * stride_ + x + kRing; }
-  void SetCell(int index, std::uint8_t code);
+  void SetCell(int x, int y, std::uint8_t code);
   double LeavePenalty(int x, int y, std::uint8_t own) const;
   void PassTurn();
 
@@ -87,6 +108,7 @@ class SearchBoard {
   unsigned playing_ = 0;
   unsigned out_ = 0;
   std::uint64_t key_ = 0;
+  std::vector<BoardCell> changed_;
   // Marks targets already listed by Moves; a stamp per call avoids clearing it.
   mutable std::vector<std::uint32_t> listed_;
   mutable std::uint32_t stamp_ = 0;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/computer.h"
+#include "core/predicted_moves.h"
 #include "core/rules.h"
 #include "core/search_board.h"
 #include "core/transposition_table.h"
@@ -121,9 +122,10 @@ TEST(Search, ThreeSeatsPlayAgainstTheMover) {
   }
 }
 
-// Random positions of four seats on a small board.
-std::unique_ptr<GameState> Scattered(GameType type, std::uint32_t seed, std::array<int, kSeats> kinds) {
-  std::vector<std::string> rows(7, std::string(8, '0'));
+// Random positions of four seats, on a small board unless told.
+std::unique_ptr<GameState> Scattered(GameType type, std::uint32_t seed, std::array<int, kSeats> kinds, int width = 8,
+                                     int height = 7) {
+  std::vector<std::string> rows(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), '0'));
   Random random(seed);
   for (std::string& row : rows) {
     for (char& c : row) {
@@ -166,6 +168,47 @@ TEST(SearchBoard, PredictsTheMovesOfTheOneMoveAheadKinds) {
           EXPECT_NE(std::find(predicted.begin(), predicted.end(), chosen), predicted.end())
               << "seed " << seed << " seat " << seat;
         }
+      }
+    }
+  }
+}
+
+TEST(PredictedMoves, AgreeWithAWholeBoardLookAlongEveryLine) {
+  // Lines of random moves on a board large enough that most of it stays as it was; at every
+  // position on the way out and back the moves worked out near the changes are the whole board's.
+  const std::array<int, kSeats> kinds = {kGenius, kProfessional, kAdvanced, kBeginner};
+  for (GameType type : {GameType::Ulmir, GameType::Dessavar}) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+      auto s = Scattered(type, seed, kinds, 20, 16);
+      std::array<int, kSeats> strength{};
+      for (int p = 0; p < kSeats; ++p) strength[p] = StrengthOf(kinds[p]);
+      SearchBoard board(*s);
+      PredictedMoves predicted(board, strength, s->weights);
+      Random random(seed);
+      std::vector<MoveUndo> line;
+      std::vector<BoardMove> moves;
+      std::vector<BoardMove> near;
+      std::vector<BoardMove> whole;
+      auto agree = [&] {
+        predicted.Find(board, near);
+        board.Predicted(s->weights[board.seat()], strength[board.seat()], whole);
+        EXPECT_EQ(near, whole) << "seed " << seed << " after " << line.size() << " moves";
+        // The search asks for the first few only.
+        predicted.Find(board, near, 2);
+        whole.resize(std::min<std::size_t>(whole.size(), 2));
+        EXPECT_EQ(near, whole) << "seed " << seed << " after " << line.size() << " moves";
+      };
+      for (int i = 0; i < 10; ++i) {
+        board.Moves(moves);
+        if (moves.empty()) break;
+        line.emplace_back();
+        board.Make(moves[static_cast<std::size_t>(random.Next() * static_cast<double>(moves.size()))], line.back());
+        agree();
+      }
+      while (!line.empty()) {
+        board.Unmake(line.back());
+        line.pop_back();
+        agree();
       }
     }
   }
