@@ -18,6 +18,12 @@ constexpr std::int32_t kInfinity = 2 * kWin;
 constexpr std::int32_t kDecided = kWin - 1000;
 constexpr int kMaxDepth = 64;
 constexpr std::size_t kPicked = 3;
+// Against seats whose moves are worked out, the mover tries only its most promising moves below the
+// root: its own moves follow each other with no opponent's choice between them, so alpha-beta cuts
+// nothing there, and on a large board a full second move would cost the whole budget. Measured
+// against three "PC Génius" (40 games a board): from 65 % to 85 % on "Ostrovy", from 8 % to 58 % on
+// the 48 x 48 board, no change beyond chance on the smaller ones.
+constexpr std::size_t kMoverWidth = 16;
 // A one-move-ahead seat's move worked out costs a position of the budget for so many of its pieces.
 constexpr int kPiecesPerNode = 5;
 
@@ -58,6 +64,7 @@ class Searcher {
     for (int p = 0; p < kSeats; ++p) opponents_ += p != root_ && p < s.player_count && s.players[p].kind != kNobody;
     const bool modelled = std::any_of(model_.begin(), model_.end(), [](int m) { return m > 0; });
     best_reply_ = limits.rivals == Rivals::BestReply && !modelled;
+    if (modelled) mover_width_ = kMoverWidth;
   }
 
   std::optional<Move> Run(Random& random, SearchStats* stats);
@@ -83,6 +90,8 @@ class Searcher {
   int root_;
   int opponents_ = 0;
   bool best_reply_ = false;
+  // How many moves the mover tries below the root.
+  std::size_t mover_width_ = std::numeric_limits<std::size_t>::max();
   std::array<int, kSeats> model_;
   std::array<std::array<double, kSeats>, kSeats> weights_;
   PredictedMoves predicted_;
@@ -270,7 +279,8 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
 
   std::int32_t best = maximising ? -kInfinity : kInfinity;
   BoardMove best_move = moves[0];
-  for (std::size_t n = 0; n < moves.size(); ++n) {
+  const std::size_t tried = maximising ? std::min(moves.size(), mover_width_) : moves.size();
+  for (std::size_t n = 0; n < tried; ++n) {
     // The most promising move not tried yet: picked one at a time for the first few, since one of
     // them usually cuts off, and the rest sorted at once (a large board has thousands).
     if (n < kPicked) {
@@ -284,8 +294,8 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
       std::vector<std::size_t>& order = order_[static_cast<std::size_t>(ply)];
       order.resize(moves.size() - n);
       for (std::size_t i = 0; i < order.size(); ++i) order[i] = n + i;
-      std::sort(order.begin(), order.end(),
-                [&](std::size_t a, std::size_t b) { return keys[a] != keys[b] ? keys[a] > keys[b] : a < b; });
+      std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(tried - n), order.end(),
+                        [&](std::size_t a, std::size_t b) { return keys[a] != keys[b] ? keys[a] > keys[b] : a < b; });
       std::vector<BoardMove>& sorted = sorted_[static_cast<std::size_t>(ply)];
       sorted.clear();
       for (std::size_t i : order) sorted.push_back(moves[i]);

@@ -31,9 +31,7 @@ void BestScored(const std::vector<ScoredMove>& scored, std::vector<BoardMove>& o
   }
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 SearchBoard::SearchBoard(const GameState& s)
     : s_(s),
@@ -145,10 +143,10 @@ void SearchBoard::ScoreMovesFrom(int x, int y, const std::array<double, kSeats>&
           }
         }
       }
-      out.push_back({BoardMove{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                               static_cast<std::uint8_t>(x + dx), static_cast<std::uint8_t>(y + dy), reach == 1,
-                               static_cast<std::uint8_t>(own - 1)},
-                     score});
+      out.push_back(
+          {BoardMove{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x + dx),
+                     static_cast<std::uint8_t>(y + dy), reach == 1, static_cast<std::uint8_t>(own - 1)},
+           score});
     }
   }
 }
