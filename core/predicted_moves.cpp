@@ -91,7 +91,7 @@ int PredictedMoves::Find(const SearchBoard& board, std::vector<BoardMove>& out, 
   std::sort(out.begin(), out.end(),
             [](const BoardMove& a, const BoardMove& b) { return ColumnOrder(a) < ColumnOrder(b); });
   if (out.size() > limit) out.resize(limit);
-  // Passing over a move costs about what looking at one cell of a piece's window does.
+  // Passing over 64 listed moves costs about what scoring one piece's moves does.
   return work + static_cast<int>(passed / 64);
 }
 
