@@ -18,8 +18,7 @@ std::uint64_t OutKey(int seat) { return Mix(0x0a7000000ULL + static_cast<std::ui
 
 bool IsPiece(std::uint8_t c) { return c != kEmpty && c != kBlocked; }
 
-}  // namespace
-
+// The moves of the best score of `scored`, in the order given.
 void BestScored(const std::vector<ScoredMove>& scored, std::vector<BoardMove>& out) {
   // Scores are sums of a few fixed weights: two that differ, differ by far more than this.
   constexpr double kSame = 1e-6;
@@ -31,7 +30,7 @@ void BestScored(const std::vector<ScoredMove>& scored, std::vector<BoardMove>& o
   }
 }
 
-namespace {}  // namespace
+}  // namespace
 
 SearchBoard::SearchBoard(const GameState& s)
     : s_(s),

@@ -41,9 +41,6 @@ struct MoveUndo {
   std::size_t changed = 0;
 };
 
-// The moves of the best score of `scored`, in the order given.
-void BestScored(const std::vector<ScoredMove>& scored, std::vector<BoardMove>& out);
-
 class SearchBoard {
  public:
   // Copies the board of `s` with slot current_player on turn. Seats below player_count whose kind
@@ -67,6 +64,7 @@ class SearchBoard {
   // The move the one-move-ahead computer kinds choose for the seat on turn, scored as they score
   // it with `weights` (what each seat's pieces are worth to it) at `strength` 1..3: every move of
   // the best score, between which they draw, in column order. Empty when the seat has no move.
+  // Looks at the whole board: the search asks PredictedMoves, which looks near the changes only.
   void Predicted(const std::array<double, kSeats>& weights, int strength, std::vector<BoardMove>& out) const;
   // Appends every move of the piece on (x, y) with the score those kinds give it; the score reads
   // no cell further than three from the piece.
