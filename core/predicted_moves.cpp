@@ -29,11 +29,7 @@ PredictedMoves::PredictedMoves(const SearchBoard& board, const std::array<int, k
   for (int seat = 0; seat < kSeats; ++seat) {
     if (strength_[seat] == 0 || !board.InGame(seat)) continue;
     std::vector<ScoredMove>& moves = first_[seat];
-    for (int x = 0; x < width_; ++x) {
-      for (int y = 0; y < height_; ++y) {
-        if (board.At(x, y) == seat + 1) board.ScoreMovesFrom(x, y, weights_[seat], strength_[seat], moves);
-      }
-    }
+    board.ScoreAllMoves(seat, weights_[seat], strength_[seat], moves);
     for (ScoredMove& m : moves) m.score = OnGrid(m.score);
     std::stable_sort(moves.begin(), moves.end(),
                      [](const ScoredMove& a, const ScoredMove& b) { return a.score > b.score; });

@@ -46,8 +46,7 @@ class Searcher {
         table_(limits.table_bits),
         root_(s.current_player),
         model_(ModelledStrengths(s)),
-        weights_(s.weights),
-        predicted_(board_, model_, weights_),
+        predicted_(board_, model_, s.weights),
         history_(static_cast<std::size_t>(kSeats * (s.board_width + 4) * (s.board_height + 4)), 0),
         // A line is at most max_depth moves of searched seats, each followed by at most one move
         // of every modelled seat, and one knock-out per seat long; the lists are made up front so
@@ -93,7 +92,6 @@ class Searcher {
   // How many moves the mover tries below the root.
   std::size_t mover_width_ = std::numeric_limits<std::size_t>::max();
   std::array<int, kSeats> model_;
-  std::array<std::array<double, kSeats>, kSeats> weights_;
   PredictedMoves predicted_;
   // Of equal moves a modelled seat might draw, how many are searched.
   static constexpr std::size_t kTies = 4;

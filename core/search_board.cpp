@@ -150,15 +150,20 @@ void SearchBoard::ScoreMovesFrom(int x, int y, const std::array<double, kSeats>&
   }
 }
 
-void SearchBoard::Predicted(const std::array<double, kSeats>& weights, int strength,
-                            std::vector<BoardMove>& out) const {
-  const std::uint8_t own = static_cast<std::uint8_t>(seat_ + 1);
-  std::vector<ScoredMove> scored;
+void SearchBoard::ScoreAllMoves(int seat, const std::array<double, kSeats>& weights, int strength,
+                                std::vector<ScoredMove>& out) const {
+  const std::uint8_t own = static_cast<std::uint8_t>(seat + 1);
   for (int x = 0; x < width_; ++x) {
     for (int y = 0; y < height_; ++y) {
-      if (cells_[Index(x, y)] == own) ScoreMovesFrom(x, y, weights, strength, scored);
+      if (cells_[Index(x, y)] == own) ScoreMovesFrom(x, y, weights, strength, out);
     }
   }
+}
+
+void SearchBoard::Predicted(const std::array<double, kSeats>& weights, int strength,
+                            std::vector<BoardMove>& out) const {
+  std::vector<ScoredMove> scored;
+  ScoreAllMoves(seat_, weights, strength, scored);
   BestScored(scored, out);
 }
 

@@ -66,6 +66,9 @@ class SearchBoard {
   // the best score, between which they draw, in column order. Empty when the seat has no move.
   // Looks at the whole board: the search asks PredictedMoves, which looks near the changes only.
   void Predicted(const std::array<double, kSeats>& weights, int strength, std::vector<BoardMove>& out) const;
+  // Appends every move of every piece of `seat`, scored as those kinds score it, in column order.
+  void ScoreAllMoves(int seat, const std::array<double, kSeats>& weights, int strength,
+                     std::vector<ScoredMove>& out) const;
   // Appends every move of the piece on (x, y) with the score those kinds give it; the score reads
   // no cell further than three from the piece.
   void ScoreMovesFrom(int x, int y, const std::array<double, kSeats>& weights, int strength,
