@@ -93,8 +93,10 @@ class Searcher {
   std::size_t mover_width_ = std::numeric_limits<std::size_t>::max();
   std::array<int, kSeats> model_;
   PredictedMoves predicted_;
-  // Of equal moves a modelled seat might draw, how many are searched.
-  static constexpr std::size_t kTies = 4;
+  // Of equal moves a modelled seat might draw, how many are searched. It draws one at random, so
+  // taking the worst of many for the mover is too gloomy: on the 48 x 48 board against three
+  // "PC Génius" (40 games) the worst of 4 won 57.5 %, of 2 70 %.
+  static constexpr std::size_t kTies = 2;
   std::vector<BoardMove> seat_moves_;
   std::vector<std::int64_t> history_;
   std::vector<std::uint64_t> earlier_;  // sorted
@@ -126,10 +128,12 @@ bool Searcher::Stopped() {
   return stop_;
 }
 
-// Pieces of the player on top against the others: two players the difference, more players the
-// mover's pieces against the sum of the others, scaled so one piece weighs the same.
+// Pieces of the player on top against the others: two players the difference. With more players,
+// half the mover's lead over the others' average, so a piece taken from anyone counts, and half its
+// lead over the strongest, whom it has to outnumber to win.
 std::int32_t Searcher::Evaluate(int extra_for_seat, int seat) const {
   std::int32_t others = 0;
+  std::int32_t strongest = 0;
   std::int32_t own = 0;
   for (int p = 0; p < kSeats; ++p) {
     const int n = board_.pieces(p) + (p == seat ? extra_for_seat : 0);
@@ -137,10 +141,11 @@ std::int32_t Searcher::Evaluate(int extra_for_seat, int seat) const {
       own = n;
     } else {
       others += n;
+      strongest = std::max(strongest, n);
     }
   }
   const int k = std::max(1, opponents_);
-  return 100 * (own * k - others) / k;
+  return (100 * (own * k - others) / k + 100 * (own - strongest)) / 2;
 }
 
 // The game is decided: `filler` (or nobody, -1) takes the empty cells, and the highest count wins.
