@@ -47,8 +47,8 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install build --prefix $(PREFIX)
 
-# libFuzzer targets for the board and names files (clang, ASan, UBSan), FUZZ_SECONDS each, from
-# the seeds in fuzz/corpus.
+# libFuzzer targets for the files and the network messages (clang, ASan, UBSan), FUZZ_SECONDS
+# each, from the seeds in fuzz/corpus.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B build-fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DULMIR_FUZZ=ON

@@ -8,7 +8,7 @@ build=${1:?build folder}
 seconds=${2:?seconds per target}
 
 # target:seed folder
-targets=(board_fuzz:board board_list_fuzz:board names_fuzz:names records_fuzz:records saved_game_fuzz:saved_game)
+targets=(board_fuzz:board board_list_fuzz:board names_fuzz:names records_fuzz:records saved_game_fuzz:saved_game messages_fuzz:messages)
 
 mkdir -p "$build/artifacts"
 for entry in "${targets[@]}"; do
