@@ -82,6 +82,21 @@ class Game {
   void ShowHint();
   void RunWaitingCommands();
 
+  // Network play. On the host a seat of kind kRemoteHuman waits like a human's, but its moves come
+  // through PlayMove. A client's game follows the host's: no computer plays here and every move
+  // comes through PlayMove, but those its own human picks on the board go to send_move, and the
+  // board waits until the host sends the move back. Undo and redo are off in either.
+  void set_follows_host(bool on) { follows_host_ = on; }
+  bool follows_host() const { return follows_host_; }
+  std::function<void(int from_x, int from_y, int to_x, int to_y)> send_move;
+  // Whether PlayMove can go ahead now: no move runs, the game is not paused, closed or over. A
+  // network move that arrives meanwhile waits for on_idle.
+  bool TakesMoves() const;
+  // Plays the move of `seat`, which must be on turn, from (from_x, from_y) to (to_x, to_y) through
+  // the same steps as clicks do: selection, take-over, turn change. Returns an empty string, or why
+  // it was refused (English, for the log); then nothing has changed.
+  std::string PlayMove(int seat, int from_x, int from_y, int to_x, int to_y);
+
   // The game's random generator: the computer players' draws, part of every recorded position.
   Random& random() { return random_; }
   const Random& random() const { return random_; }
@@ -151,6 +166,8 @@ class Game {
   bool history_on_ = false;  // some seat began as a human
   bool closed_ = false;      // the game window was closed: the game is over without a result
   bool paused_ = false;
+  bool follows_host_ = false;
+  bool move_sent_ = false;       // a client's human picked a move; the host has not sent it back yet
   std::deque<Command> waiting_;  // undo and redo pressed while a move ran
   SetupChoices setup_;           // what the game was started from, kept for a saved game
   std::string title_;            // the board's title

@@ -85,7 +85,12 @@ std::uint32_t Game::Begin(const SetupChoices& setup, const std::string& title) {
   waiting_.clear();
   closed_ = false;
   paused_ = false;
-  history_on_ = std::find(setup.kinds.begin(), setup.kinds.end(), kHuman) != setup.kinds.end();
+  move_sent_ = false;
+  const auto has = [&](int kind) {
+    return std::find(setup.kinds.begin(), setup.kinds.end(), kind) != setup.kinds.end();
+  };
+  // A move taken back on one computer cannot be taken back on the others.
+  history_on_ = has(kHuman) && !has(kRemoteHuman) && !follows_host_;
   setup_ = setup;
   title_ = title;
   return engine_.generation;
@@ -117,7 +122,7 @@ void Game::LayOut(int width, int height, int player_count) {
 
 void Game::PressBoard(double x, double y) {
   // A press while a move or turn change runs would start a second move inside the first.
-  if (busy() || paused_) return;
+  if (busy() || paused_ || move_sent_) return;
   const GameState& s = *state_;
   if (s.players[s.current_player].kind != kHuman) return;
   const std::optional<Cell> cell = HitCell(s, x, y);
@@ -125,6 +130,12 @@ void Game::PressBoard(double x, double y) {
   if (s.board(cell->x, cell->y) == s.players[s.current_player].code) {
     SelectPiece(*this, cell->x, cell->y);
   } else if (s.targets(cell->x, cell->y) != 0 && s.has_selection) {
+    if (follows_host_) {
+      // The host judges the move and sends it to everyone; the selection stays until it comes back.
+      move_sent_ = true;
+      if (send_move) send_move(s.selected_x, s.selected_y, cell->x, cell->y);
+      return;
+    }
     BusyScope busy(*this);
     MakeMove(*this, cell->x, cell->y);
     PassTurn(*this);

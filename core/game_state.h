@@ -25,6 +25,9 @@ enum PlayerKind : std::int32_t {
   kProfessional = 4,  // "PC Profesionál"
   kGenius = 5,        // "PC Génius"
   kMaster = 6,        // "PC Mistr"
+  // "Hráč po síti": a human at another computer. The engine waits for its moves as for a human's,
+  // but they come over the network, not from this board.
+  kRemoteHuman = 7,
 };
 
 enum class GameType { Ulmir, Dessavar };

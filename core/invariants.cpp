@@ -16,7 +16,7 @@ std::string SeatFault(const GameState& s) {
   for (int p = 0; p < kSeats; ++p) {
     const Player& r = s.players[p];
     if (r.code != p + 1) return "seat " + std::to_string(p) + " has code " + std::to_string(r.code);
-    if (r.kind < kNobody || r.kind > kMaster)
+    if (r.kind < kNobody || r.kind > kRemoteHuman)
       return "seat " + std::to_string(p) + " has kind " + std::to_string(r.kind);
     if (r.score < 0) return "seat " + std::to_string(p) + " has score " + std::to_string(r.score);
   }
@@ -27,7 +27,7 @@ std::string SeatFault(const GameState& s) {
 // an undo, and nothing is half done.
 std::string RestFault(const GameState& s, bool computer_held) {
   const Player& on = s.players[s.current_player];
-  if (on.kind != kHuman && !computer_held)
+  if (on.kind != kHuman && on.kind != kRemoteHuman && !computer_held)
     return "the game waits with seat " + std::to_string(s.current_player) + " of kind " + std::to_string(on.kind) +
            " on turn";
   std::array<int, kBlocked + 1> counts{};
@@ -118,6 +118,8 @@ std::string GameStateFault(const GameState& s, const EngineGuard& engine, bool c
   return engine.depth == 0 ? RestFault(s, computer_held) : std::string();
 }
 
-std::string GameFault(const Game& g) { return GameStateFault(g.state(), g.engine(), g.StopsBetweenMoves()); }
+std::string GameFault(const Game& g) {
+  return GameStateFault(g.state(), g.engine(), g.StopsBetweenMoves() || g.follows_host());
+}
 
 }  // namespace ulmir

@@ -72,7 +72,7 @@ double WeightRule(int mover, int owner) {
     if (owner == kGenius) w = -1;
     if (owner == kProfessional) w = 0.1;
   }
-  if (owner == kHuman) w += 0.01;
+  if (owner == kHuman || owner == kRemoteHuman) w += 0.01;
   return w;
 }
 

@@ -125,6 +125,8 @@ void RunTurns(Game& g, bool pass_first) {
     }
     if (pass) g.Settled();
     if (g.generation() != generation) return;
+    // A client's computers play on the host: their moves come from there.
+    if (g.follows_host()) return;
     // Undo, redo and pause act between moves: the computer on turn waits for them.
     if (g.StopsBetweenMoves()) return;
     if (!PlayComputerTurn(g, strength)) return;
