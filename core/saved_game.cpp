@@ -123,8 +123,9 @@ bool ReadPosition(const std::string& text, std::size_t cells, int players,
   std::istringstream in(text);
   std::vector<long> n;
   if (!ReadNumbers(in, 1, 0, players - 1, n) || !ReadNumbers(in, 1, 0, kMaxMoves, n) || !ReadNumbers(in, 2, 0, 1, n) ||
-      !ReadNumbers(in, kSeats, kNobody, kRemoteHuman, n) || !ReadNumbers(in, kSeats, 0, kMaxBoardSide * kMaxBoardSide, n) ||
-      !ReadNumbers(in, kSeats, -1, kMaxMoves, n) || !ReadNumbers(in, 1, 0, static_cast<long>(randoms.size()) - 1, n)) {
+      !ReadNumbers(in, kSeats, kNobody, kRemoteHuman, n) ||
+      !ReadNumbers(in, kSeats, 0, kMaxBoardSide * kMaxBoardSide, n) || !ReadNumbers(in, kSeats, -1, kMaxMoves, n) ||
+      !ReadNumbers(in, 1, 0, static_cast<long>(randoms.size()) - 1, n)) {
     return false;
   }
   std::string board;
