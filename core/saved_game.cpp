@@ -123,9 +123,8 @@ bool ReadPosition(const std::string& text, std::size_t cells, int players,
   std::istringstream in(text);
   std::vector<long> n;
   if (!ReadNumbers(in, 1, 0, players - 1, n) || !ReadNumbers(in, 1, 0, kMaxMoves, n) || !ReadNumbers(in, 2, 0, 1, n) ||
-      !ReadNumbers(in, kSeats, kNobody, kRemoteHuman, n) ||
-      !ReadNumbers(in, kSeats, 0, kMaxBoardSide * kMaxBoardSide, n) || !ReadNumbers(in, kSeats, -1, kMaxMoves, n) ||
-      !ReadNumbers(in, 1, 0, static_cast<long>(randoms.size()) - 1, n)) {
+      !ReadNumbers(in, kSeats, kNobody, kMaster, n) || !ReadNumbers(in, kSeats, 0, kMaxBoardSide * kMaxBoardSide, n) ||
+      !ReadNumbers(in, kSeats, -1, kMaxMoves, n) || !ReadNumbers(in, 1, 0, static_cast<long>(randoms.size()) - 1, n)) {
     return false;
   }
   std::string board;
@@ -233,7 +232,7 @@ Result<SavedGame> ParseSavedGame(std::string_view text) {
     if (!lines.Next("seat" + std::to_string(i), v)) break;
     std::istringstream in(v);
     std::vector<long> kf;
-    if (!ReadNumbers(in, 1, kNobody, kRemoteHuman, kf) || !ReadNumbers(in, 1, 0, kFigures - 1, kf)) {
+    if (!ReadNumbers(in, 1, kNobody, kMaster, kf) || !ReadNumbers(in, 1, 0, kFigures - 1, kf)) {
       lines.Fail("hráč " + std::to_string(i + 1) + ": druh nebo figurka mimo rozsah");
       break;
     }

@@ -111,6 +111,8 @@ TEST(SavedGame, DamageIsRefusedWithWhereAndWhy) {
       {WithLine(good, "speed", "speed 50"), "rychlost"},
       {WithLine(good, "type", "type sachy"), "typ hry"},
       {WithLine(good, "seat1", "seat1 9 1 X"), "hráč 2"},
+      // A player at another computer: a game resumed here would wait for that seat for ever.
+      {WithLine(good, "seat1", "seat1 7 1 X"), "hráč 2"},
       {WithLine(good, "random ", "random 1 2 3"), "generátoru"},
       {WithLine(good, "now", "now 0 2 0 1 1 5 0 0 2 1 0 0 -1 -1 -1 -1 0 113752"), "stav hry"},  // a piece of seat 3
       {WithLine(good, "now", "now 0 2 0 1 1 5 0 0 2 1 0 0 -1 -1 -1 -1 9 112752"), "stav hry"},  // no generator 9
