@@ -23,7 +23,7 @@ std::string Game::PlayMove(int seat, int from_x, int from_y, int to_x, int to_y)
   }
   const int dx = to_x - from_x;
   const int dy = to_y - from_y;
-  if (std::abs(dx) > 2 || std::abs(dy) > 2 || s.reach(from_x, from_y)[ReachIndex(dx, dy)] == 0) {
+  if (std::abs(dx) > 2 || std::abs(dy) > 2 || s.ReachOf(from_x, from_y, dx, dy) == 0) {
     return cell(to_x, to_y) + " is out of reach of " + cell(from_x, from_y);
   }
   if (s.board(to_x, to_y) != kEmpty) return cell(to_x, to_y) + " is not empty";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "core/utf8.h"
 #include "net/frames.h"
 #include "net/message_checks.h"
 #include "net/network_log.h"
@@ -16,9 +17,10 @@ namespace ulmir::net {
 
 namespace {
 
-// The setup takes names and titles of any length; the wire carries the first characters.
+// The setup takes names and titles of any length; the wire carries the first characters, counted
+// as the decoder counts them.
 std::string Cut(const std::string& text, std::size_t most_chars) {
-  return QString::fromStdString(text).left(static_cast<qsizetype>(most_chars)).toStdString();
+  return text.substr(0, Utf8PrefixLength(text, most_chars));
 }
 
 const char* RefusalText(RefusalReason reason) {
