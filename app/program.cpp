@@ -17,6 +17,8 @@
 #include "music/music_device.h"
 #include "music/music_window.h"
 #include "ui/game/game_window.h"
+#include "ui/network/join_window.h"
+#include "ui/network/waiting_window.h"
 #include "ui/platform/data_folders.h"
 #include "ui/platform/message_box.h"
 #include "ui/rules/rules_window.h"
@@ -45,6 +47,10 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   setup_->resume_game = [this] { ResumeGame(); };
   setup_->toggle_music = [this] { music_->setVisible(!music_->isVisible()); };
   setup_->open_editor = [this] { OpenEditor(); };
+  setup_->host_game = [this](const SetupChoices& choices, const std::string& title) {
+    return HostGame(choices, title);
+  };
+  setup_->join_game = [this] { OpenJoinWindow(); };
   game_window_->on_loading = [this](bool shown) {
     if (shown) {
       loading_window_->ShowNow();
@@ -101,6 +107,8 @@ void Program::EndProgram() {
   game_window_->hide();
   music_->hide();
   if (rules_) rules_->hide();
+  if (waiting_) waiting_->close();
+  if (joining_) joining_->close();
   loading_window_->hide();
   setup_->hide();
   QTimer::singleShot(0, this, [this] {
