@@ -73,7 +73,11 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   game_window_->open_rules = [this] { OpenRules(); };
 }
 
-Program::~Program() = default;
+Program::~Program() {
+  // A network window still open goes with the program, its session with it.
+  delete waiting_;
+  delete joining_;
+}
 
 void Program::Start(const QString& program_dir) {
   program_dir_ = program_dir;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <filesystem>
 
@@ -137,6 +138,16 @@ TEST_F(ProgramNetworkTest, JoinOpensTheJoinWindowInTheSetupsPlace) {
   Click(join->cancel_command());
   EXPECT_TRUE(setup.isVisible());
   EXPECT_TRUE(WaitUntil([&] { return program.join_window() == nullptr; }));
+}
+
+TEST_F(ProgramNetworkTest, AWindowStillOpenGoesWithTheProgram) {
+  auto program = std::make_unique<Program>(std::make_unique<FakeDevice>(music_));
+  program->Start(Dir());
+  Click(program->setup().join_command());
+  const QPointer<JoinWindow> join = program->join_window();
+  ASSERT_FALSE(join.isNull());
+  program.reset();
+  EXPECT_TRUE(join.isNull());
 }
 
 }  // namespace
