@@ -17,6 +17,8 @@
 #include "music/music_device.h"
 #include "music/music_window.h"
 #include "ui/game/game_window.h"
+#include "ui/network/join_window.h"
+#include "ui/network/waiting_window.h"
 #include "ui/platform/data_folders.h"
 #include "ui/platform/message_box.h"
 #include "ui/rules/rules_window.h"
@@ -45,6 +47,10 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   setup_->resume_game = [this] { ResumeGame(); };
   setup_->toggle_music = [this] { music_->setVisible(!music_->isVisible()); };
   setup_->open_editor = [this] { OpenEditor(); };
+  setup_->host_game = [this](const SetupChoices& choices, const std::string& title) {
+    return HostGame(choices, title);
+  };
+  setup_->join_game = [this] { OpenJoinWindow(); };
   game_window_->on_loading = [this](bool shown) {
     if (shown) {
       loading_window_->ShowNow();
@@ -67,7 +73,11 @@ Program::Program(std::unique_ptr<MusicDevice> music)
   game_window_->open_rules = [this] { OpenRules(); };
 }
 
-Program::~Program() = default;
+Program::~Program() {
+  // A network window still open goes with the program, its session with it.
+  delete waiting_;
+  delete joining_;
+}
 
 void Program::Start(const QString& program_dir) {
   program_dir_ = program_dir;
@@ -101,6 +111,8 @@ void Program::EndProgram() {
   game_window_->hide();
   music_->hide();
   if (rules_) rules_->hide();
+  if (waiting_) waiting_->close();
+  if (joining_) joining_->close();
   loading_window_->hide();
   setup_->hide();
   QTimer::singleShot(0, this, [this] {

@@ -20,10 +20,12 @@ namespace ulmir {
 class BoardEditor;
 class GameRecordsKeeper;
 class GameWindow;
+class JoinWindow;
 class SetupWindow;
 class LoadingWindow;
 class MusicWindow;
 class RulesWindow;
+class WaitingWindow;
 
 class Program : public QObject {
   Q_OBJECT
@@ -60,6 +62,9 @@ class Program : public QObject {
   void FlushSavedGame();
   // "Editor desek" is building the editor behind the loading window.
   bool editor_opening() const { return editor_opening_; }
+  // The network game's windows while they are open, else null.
+  WaitingWindow* waiting_window() const;
+  JoinWindow* join_window() const;
 
  private:
   // The game window's own preparation, once, at the latest when the first game starts.
@@ -69,6 +74,11 @@ class Program : public QObject {
   void OpenEditor();
   // F1 and "Pravidla": the one rules window, over the game window while a game is shown.
   void OpenRules();
+  // The start symbol with seats for players at other computers: "Čekám na hráče" in the setup
+  // window's place. Returns an empty string, or why the game cannot be offered.
+  std::string HostGame(const SetupChoices& choices, const std::string& title);
+  // "Připojit se ke hře": the join window in the setup window's place.
+  void OpenJoinWindow();
   std::string StartGame(const SetupChoices& choices);
   // "Hrát znovu" on the result: the last game's choices once more, from the event loop.
   void PlayAgain();
@@ -95,6 +105,9 @@ class Program : public QObject {
   std::unique_ptr<MusicWindow> music_;
   std::unique_ptr<RulesWindow> rules_;
   QPointer<BoardEditor> editor_;
+  // Each deletes itself once closed.
+  QPointer<WaitingWindow> waiting_;
+  QPointer<JoinWindow> joining_;
   // Made at the first game's end, when the setup window knows where the records are.
   std::unique_ptr<GameRecordsKeeper> records_;
   QString program_dir_;

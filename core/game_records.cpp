@@ -61,7 +61,7 @@ std::optional<SeatRecord> ParseSeat(std::string_view field) {
   std::string_view rest = field;
   std::array<int, 4> n{};
   constexpr std::array<std::pair<int, int>, 4> kRanges{
-      {{kHuman, kMaster}, {0, kFigures - 1}, {0, kMaxScore}, {1, kSeats}}};
+      {{kHuman, kRemoteHuman}, {0, kFigures - 1}, {0, kMaxScore}, {1, kSeats}}};
   for (std::size_t i = 0; i < n.size(); ++i) {
     const std::size_t end = rest.find(' ');
     const auto value = Number(rest.substr(0, end), kRanges[i].first, kRanges[i].second);

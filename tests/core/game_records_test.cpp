@@ -40,6 +40,11 @@ TEST(GameRecordLine, ReadsBackWhatItWrote) {
   };
   const std::vector<Case> cases = {
       {"plain", "Kříž", {{1, 0, 20, 1, "Eva"}, {3, 1, 20, 1, "PC Pokročilý"}}, "Kříž", {"Eva", "PC Pokročilý"}},
+      {"a player at another computer",
+       "Kříž",
+       {{kRemoteHuman, 2, 25, 1, "Adam"}, {kHuman, 0, 20, 2, "Eva"}},
+       "Kříž",
+       {"Adam", "Eva"}},
       {"spaces, digits and dashes in names",
        "Velká aréna",
        {{1, 5, 2304, 1, "  12 3 -4 "}, {1, 4, 0, 2, "Jan Novák st."}, {2, 2, 0, 2, "x"}, {4, 3, 0, 2, "y"}},
@@ -91,7 +96,7 @@ TEST(GameRecordLine, DamagedLinesAreNotRead) {
       {"one seat", "2026-12-13T20:41:05\tulmir\tT\t1 0 5 1 Eva"},
       {"five seats", "2026-12-13T20:41:05\tulmir\tT\t1 0 5 1 A\t1 1 5 1 B\t1 2 5 1 C\t1 3 5 1 D\t1 4 5 1 E"},
       {"kind 0", "2026-12-13T20:41:05\tulmir\tT\t0 0 5 1 Eva\t2 1 3 2 B"},
-      {"kind 7", "2026-12-13T20:41:05\tulmir\tT\t7 0 5 1 Eva\t2 1 3 2 B"},
+      {"kind 8", "2026-12-13T20:41:05\tulmir\tT\t8 0 5 1 Eva\t2 1 3 2 B"},
       {"figure 6", "2026-12-13T20:41:05\tulmir\tT\t1 6 5 1 Eva\t2 1 3 2 B"},
       {"a score beyond any board", "2026-12-13T20:41:05\tulmir\tT\t1 0 2501 1 Eva\t2 1 3 2 B"},
       {"a negative score", "2026-12-13T20:41:05\tulmir\tT\t1 0 -5 1 Eva\t2 1 3 2 B"},

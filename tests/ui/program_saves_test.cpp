@@ -72,7 +72,8 @@ TEST_F(ProgramSavesTest, AGameClosedOrQuitGoesOnExactlyWhereItWasLeft) {
     auto program = StartProgram();
     SetupWindow& setup = program->setup();
     EXPECT_TRUE(setup.resume_command()->isHidden());
-    EXPECT_EQ(setup.rules_command()->y(), 378) << "\"Pravidla\" in the third place";
+    EXPECT_EQ(setup.join_command()->y(), 378) << "\"Připojit se ke hře\" in the third place";
+    EXPECT_EQ(setup.rules_command()->y(), 436);
     StartGameOnTheCross(*program);
     PlayHumanMove(program->game_window());
     PlayHumanMove(program->game_window());
@@ -84,7 +85,9 @@ TEST_F(ProgramSavesTest, AGameClosedOrQuitGoesOnExactlyWhereItWasLeft) {
     program->game().Close();
     ASSERT_TRUE(setup.isVisible());
     EXPECT_TRUE(setup.resume_command()->isVisible());
-    EXPECT_EQ(setup.rules_command()->y(), 436);
+    EXPECT_EQ(setup.resume_command()->y(), 374) << "five commands stand closer";
+    EXPECT_EQ(setup.join_command()->y(), 428);
+    EXPECT_EQ(setup.rules_command()->y(), 482);
     Click(setup.resume_command());
     ASSERT_TRUE(program->game_window().isVisible());
     EXPECT_EQ(FormatSavedGame(program->game().Save()), left);
@@ -153,7 +156,7 @@ TEST_F(ProgramSavesTest, ADamagedSavedGameIsSetAsideWithAMessageAndTheCommandGoe
   EXPECT_TRUE(messages_[0].contains(QStringLiteral("řádek 5"))) << messages_[0].toStdString();
   EXPECT_TRUE(messages_[0].contains(QStringLiteral("current.ulmh.bad"))) << messages_[0].toStdString();
   EXPECT_TRUE(setup.resume_command()->isHidden());
-  EXPECT_EQ(setup.rules_command()->y(), 378);
+  EXPECT_EQ(setup.rules_command()->y(), 436);
   EXPECT_TRUE(setup.isVisible());
   EXPECT_FALSE(program->game_window().isVisible());
   EXPECT_FALSE(fs::exists(SavePath()));

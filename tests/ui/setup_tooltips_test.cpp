@@ -29,7 +29,7 @@ class SetupTooltips : public testing::ProgramFolderTest {
 const QString kKindNames[] = {QStringLiteral("Nikdo"),          QStringLiteral("Člověk"),
                               QStringLiteral("PC Začátečník"),  QStringLiteral("PC Pokročilý"),
                               QStringLiteral("PC Profesionál"), QStringLiteral("PC Génius"),
-                              QStringLiteral("PC Mistr")};
+                              QStringLiteral("PC Mistr"),       QStringLiteral("Hráč po síti")};
 
 TEST_F(SetupTooltips, EveryKindIsNamedInTheListAndOnTheClosedBoxWhileChosen) {
   for (SymbolCombo* box : w_.kind_boxes()) {

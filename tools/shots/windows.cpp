@@ -1,12 +1,16 @@
 #include "tools/shots/windows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 #include <QTransform>
@@ -17,6 +21,12 @@
 #include "editor/board_editor.h"
 #include "music/music_device.h"
 #include "music/music_window.h"
+#include "net/client_session.h"
+#include "net/lan_announcer.h"
+#include "ui/network/found_games_list.h"
+#include "ui/network/join_window.h"
+#include "ui/network/seat_list.h"
+#include "ui/network/waiting_window.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/symbol_combo.h"
 #include "ui/platform/text_label.h"
@@ -110,6 +120,67 @@ QImage MessageShot(const std::function<void()>& open) {
   return img;
 }
 
+// Handles events until `done` holds, for the network windows' sessions; false after ten seconds.
+bool WaitFor(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 10'000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  if (!done()) std::fprintf(stderr, "ulmir-shots: the network windows did not get there\n");
+  return done();
+}
+
+// "Čekám na hráče" with one friend joined and one seat free, and the join window with one game
+// found on the local network, then seated there; every address is this computer's own, the one
+// the waiting window shows an example.
+bool ShootNetworkWindows(const QString& dir, const QString& prefix) {
+  bool ok = true;
+  SetupChoices choices;
+  choices.kinds = {kHuman, kRemoteHuman, kGenius, kRemoteHuman};
+  choices.figures = {0, 1, 2, 3};
+  choices.names = {"Eva", "Hráč", "Hráč", "Hráč"};
+  WaitingWindow waiting(choices, "Kříž");
+  waiting.own_addresses = [] { return QList<QHostAddress>{QHostAddress("192.168.1.23")}; };
+  waiting.announcer().SetTarget(QHostAddress::LocalHost, 9);
+  waiting.session()->SetJoinCode("482915");
+  if (const QString failure = waiting.Open(); !failure.isEmpty()) {
+    std::fprintf(stderr, "ulmir-shots: %s\n", qPrintable(failure));
+    return false;
+  }
+  waiting.show();
+  net::ClientSession alena;
+  alena.Connect("127.0.0.1", waiting.session()->port(), net::Join{"482915", "Alena", -1});
+  ok = WaitFor([&] { return waiting.seat_list()->lines().front().name == "Alena"; }) && ok;
+  ok = Save(dir, prefix + "net-waiting", Shot(waiting, true)) && ok;
+
+  PlayerNames names;
+  names.entries.push_back("1-Alena");
+  JoinWindow join(names, QStringLiteral("Alena"));
+  net::LanGameFinder probe;  // a free UDP port for the window's finder
+  probe.Start(0);
+  const quint16 lan_port = probe.port();
+  probe.Stop();
+  join.FindGames(lan_port);
+  net::LanAnnouncer announcer;
+  announcer.SetTarget(QHostAddress::LocalHost, lan_port);
+  announcer.SetAnnouncement(waiting.session()->Announcement("Eva"));
+  announcer.Start();
+  join.show();
+  ok = WaitFor([&] { return join.games_list()->count() == 1; }) && ok;
+  join.games_list()->setCurrentRow(0);
+  join.code_edit()->setText(QStringLiteral("482915"));
+  ok = Save(dir, prefix + "net-join", Shot(join, true)) && ok;
+  // Bohouš takes the last seat and waits for the start with the line-up.
+  join.name_box()->setEditText(QStringLiteral("Bohouš"));
+  join.Connect();
+  ok = WaitFor([&] { return join.stage() == JoinWindow::Stage::Waiting && join.seat_list()->lines().size() == 4; }) &&
+       ok;
+  ok = Save(dir, prefix + "net-joined", Shot(join, true)) && ok;
+  return ok;
+}
+
 }  // namespace
 
 bool ShootWindows(const QString& dir, const QString& prefix, const QString& program_dir) {
@@ -132,6 +203,9 @@ bool ShootWindows(const QString& dir, const QString& prefix, const QString& prog
   setup.kind_boxes()[1]->setCurrentIndex(5);
   setup.kind_boxes()[3]->setCurrentIndex(0);
   ok = Save(dir, prefix + "setup-figures", WithToolTip(setup, *setup.kind_boxes()[1])) && ok;
+  // A seat for a friend at another computer keeps its name box.
+  setup.kind_boxes()[1]->setCurrentIndex(kRemoteHuman);
+  ok = Save(dir, prefix + "net-setup", WithToolTip(setup, *setup.kind_boxes()[1])) && ok;
   ok = Save(dir, prefix + "setup-question", MessageShot([&setup] {
               AskYesNo(&setup, QStringLiteral("Rozehraná hra se tím ztratí. Začít novou hru?"));
             })) &&
@@ -170,7 +244,7 @@ bool ShootWindows(const QString& dir, const QString& prefix, const QString& prog
   music.show();
   ok = Save(dir, prefix + "music", Shot(music, false)) && ok;
   music.hide();
-  return ok;
+  return ShootNetworkWindows(dir, prefix) && ok;
 }
 
 }  // namespace ulmir

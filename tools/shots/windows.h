@@ -1,6 +1,7 @@
 // Screenshots of the windows other than the game's: the setup window and its panel pages (the
 // player rows' figures with a kind's tooltip), a question box, the figure chooser, the loading
-// window, the board editor, the music window and every page of the rules.
+// window, the board editor, the music window, every page of the rules, and the network game's
+// waiting and join windows.
 #pragma once
 
 #include <QString>

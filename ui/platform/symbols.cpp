@@ -51,6 +51,17 @@ void PaintArrow(QPainter& p, double angle, const QColor& ink) {
   p.drawPolygon(arrow);
 }
 
+// ⇄: an arrow to the right above one to the left, drawn with the smile's stroke so it reads at
+// the kind box's size.
+void PaintOppositeArrows(QPainter& p, const QColor& ink) {
+  p.setPen(Stroke(ink, 0.08));
+  p.setBrush(Qt::NoBrush);
+  p.drawLine(QPointF(0.14, 0.34), QPointF(0.84, 0.34));
+  p.drawPolyline(QPolygonF({{0.68, 0.18}, {0.86, 0.34}, {0.68, 0.50}}));
+  p.drawLine(QPointF(0.86, 0.66), QPointF(0.16, 0.66));
+  p.drawPolyline(QPolygonF({{0.32, 0.50}, {0.14, 0.66}, {0.32, 0.82}}));
+}
+
 void PaintDisc(QPainter& p, int digit, const QColor& ink, const QColor& ground) {
   p.setPen(Qt::NoPen);
   p.setBrush(ink);
@@ -144,6 +155,9 @@ void PaintSymbol(QPainter& p, Symbol symbol, const QRectF& box, const QColor& in
       p.setPen(Stroke(ink, 0.11));
       p.setBrush(Qt::NoBrush);
       p.drawPolyline(QPolygonF({{0.16, 0.54}, {0.40, 0.78}, {0.86, 0.20}}));
+      break;
+    case Symbol::OppositeArrows:
+      PaintOppositeArrows(p, ink);
       break;
   }
   p.restore();

@@ -1,5 +1,5 @@
 // The small symbols of the setup window, drawn as vector icons: a bell, a smiling face, the
-// digits 1 to 5 on discs, hollow arrows, a ballot cross and a check mark.
+// digits 1 to 5 on discs, hollow arrows, a ballot cross, a check mark and two opposite arrows.
 #pragma once
 
 #include <QColor>
@@ -23,6 +23,7 @@ enum class Symbol {
   ArrowUpLeft,
   Cross,
   Check,
+  OppositeArrows,  // ⇄: a player at another computer
 };
 
 // Paints `symbol` into the square `box` with `ink`; `ground` shows through the cut-outs (the

@@ -121,7 +121,8 @@ std::vector<RulePage> MakePages() {
 
   pages.push_back(
       {QStringLiteral("Hráči"),
-       {QStringLiteral("Každé místo u hry obsadí nikdo, člověk, nebo počítač jedné z pěti sil. První čtyři "
+       {QStringLiteral("Každé místo u hry obsadí nikdo, člověk, počítač jedné z pěti sil, nebo přítel u jiného "
+                       "počítače. První čtyři síly "
                        "hledí jen na tah, který právě táhne; mezi stejně dobrými tahy rozhodne náhoda. Mistr "
                        "promýšlí i odpovědi soupeřů.")},
        {},
@@ -137,7 +138,10 @@ std::vector<RulePage> MakePages() {
          QStringLiteral("Přebírá a nenechává za sebou díry. Slabší počítače se jeho figurkám vyhýbají.")},
         {Symbol::Disc5, QStringLiteral("PC Mistr"),
          QStringLiteral("Propočítá několik tahů dopředu, svých i soupeřových, po dobu přestávky počítače. Jeho "
-                        "tah ukáže nápověda (H).")}}});
+                        "tah ukáže nápověda (H).")},
+        {Symbol::OppositeArrows, QStringLiteral("Hráč po síti"),
+         QStringLiteral("Přítel u jiného počítače. Start otevře okno „Čekám na hráče“ s kódem, který přítel "
+                        "zadá v „Připojit se ke hře“.")}}});
 
   pages.push_back(
       {QStringLiteral("Klávesy"),

@@ -20,6 +20,7 @@ inline constexpr KindChoice kKindChoices[] = {
     {Symbol::Disc3, "PC Profesionál"},
     {Symbol::Disc4, "PC Génius"},
     {Symbol::Disc5, "PC Mistr"},
+    {Symbol::OppositeArrows, "Hráč po síti"},
 };
 // clang-format on
 

@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 
 #include "assets/pictures.h"
+#include "ui/platform/command_frames.h"
 #include "ui/platform/cp1250_validator.h"
 #include "ui/platform/dark_look.h"
 #include "ui/platform/fonts.h"
@@ -127,16 +127,20 @@ void SetupWindow::BuildMainPage() {
     if (open_editor) open_editor();
   });
 
-  // The commands below "Editor desek" stand 58 pixels apart, drawn like it.
+  // The commands below "Editor desek" stand 58 pixels apart (SetSavedGameShown), drawn like it.
   resume_command_ = Text(this, QRect(175, 378, 200, 22), QStringLiteral("Pokračovat ve hře"), 15.75);
-  rules_command_ = Text(this, QRect(207, 378, 136, 22), QStringLiteral("Pravidla"), 15.75);
-  for (TextLabel* command : {resume_command_, rules_command_}) {
+  join_command_ = Text(this, QRect(175, 378, 200, 22), QStringLiteral("Připojit se ke hře"), 15.75);
+  rules_command_ = Text(this, QRect(207, 436, 136, 22), QStringLiteral("Pravidla"), 15.75);
+  for (TextLabel* command : {resume_command_, join_command_, rules_command_}) {
     command->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     command->SetClickable(true);
     command->AddShadow(kShadowGrey, 2);
   }
   connect(resume_command_, &TextLabel::clicked, this, [this] {
     if (resume_game) resume_game();
+  });
+  connect(join_command_, &TextLabel::clicked, this, [this] {
+    if (join_game) join_game();
   });
   connect(rules_command_, &TextLabel::clicked, this, [this] {
     if (open_rules) open_rules();
@@ -251,21 +255,23 @@ void SetupWindow::paintEvent(QPaintEvent*) {
   p.setPen(kFrameGrey);
   p.setBrush(Qt::NoBrush);
   for (const QRect& r : {QRect(204, 256, 142, 38), QRect(202, 254, 146, 42)}) p.drawRect(r.adjusted(0, 0, -1, -1));
-  for (const TextLabel* command : {editor_command_, resume_command_, rules_command_}) {
-    if (command->isHidden()) continue;
-    const int text_width = command->fontMetrics().horizontalAdvance(command->text());
-    const int half = std::max(136, text_width + 16) / 2;
-    const QRect box(command->geometry().center().x() + 1 - half, command->y(), 2 * half, command->height());
-    for (const QRect& r : {box.adjusted(-3, -2, 3, 6), box.adjusted(-5, -4, 5, 8)})
-      p.drawRect(r.adjusted(0, 0, -1, -1));
+  for (const TextLabel* command : {editor_command_, resume_command_, join_command_, rules_command_}) {
+    PaintCommandFrames(p, *command, 136);
   }
 }
 
 void SetupWindow::SetSavedGameShown(bool shown) {
   saved_game_shown_ = shown;
   resume_command_->setVisible(shown);
-  // "Pravidla" moves up into the free place.
-  rules_command_->move(rules_command_->x(), shown ? 436 : 378);
+  // Without it the commands below move up into the free place; with it the three below "Editor
+  // desek" close up to 54 pixels apart, so the last one's frame stays clear of the plate's rim.
+  const int step = shown ? 54 : 58;
+  int y = 320 + step;
+  for (TextLabel* command : {resume_command_, join_command_, rules_command_}) {
+    if (command->isHidden()) continue;
+    command->move(command->x(), y);
+    y += step;
+  }
   update();
 }
 

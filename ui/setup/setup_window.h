@@ -1,7 +1,7 @@
-// The setup window: 550 x 550, frameless and eight-sided. Its main page offers "Nová hra" and
-// "Editor desek", the music bell, two links and the close button; "Nová hra" opens a panel with
-// two pages, the board and game type first, then the two to four player rows and the start
-// symbol.
+// The setup window: 550 x 550, frameless and eight-sided. Its main page offers "Nová hra",
+// "Editor desek", "Připojit se ke hře" and "Pravidla", the music bell, two links and the close
+// button; "Nová hra" opens a panel with two pages, the board and game type first, then the two to
+// four player rows and the start symbol.
 #pragma once
 
 #include <QWidget>
@@ -86,7 +86,12 @@ class SetupWindow : public QWidget {
   std::function<void()> toggle_music;  // the bell
   std::function<void()> open_editor;   // "Editor desek"
   std::function<void()> resume_game;   // "Pokračovat ve hře"
-  std::function<void()> open_rules;    // "Pravidla" and F1
+  std::function<void()> join_game;     // "Připojit se ke hře"
+  // The start symbol with a seat of "Hráč po síti": the choices (seats beyond the board's player
+  // count empty) and the board's title; returns like start_game. Unset, such a line-up goes to
+  // start_game like any other.
+  std::function<std::string(const SetupChoices&, const std::string& title)> host_game;
+  std::function<void()> open_rules;  // "Pravidla" and F1
   // A question with "Ano" and "Ne"; true for "Ano". By default a message box "Ulmir".
   std::function<bool(const QString&)> ask;
   std::function<void()> end_program;                 // the close button; by default quits the application
@@ -109,6 +114,7 @@ class SetupWindow : public QWidget {
   TextLabel* new_game_command() const { return new_game_command_; }
   TextLabel* editor_command() const { return editor_command_; }
   TextLabel* resume_command() const { return resume_command_; }
+  TextLabel* join_command() const { return join_command_; }
   TextLabel* rules_command() const { return rules_command_; }
   TextLabel* music_bell() const { return music_bell_; }
   ImageButton* close_button() const { return close_button_; }
@@ -154,6 +160,7 @@ class SetupWindow : public QWidget {
   TextLabel* new_game_command_ = nullptr;  // "Nová hra"
   TextLabel* editor_command_ = nullptr;    // "Editor desek"
   TextLabel* resume_command_ = nullptr;    // "Pokračovat ve hře", while a saved game waits
+  TextLabel* join_command_ = nullptr;      // "Připojit se ke hře"
   TextLabel* rules_command_ = nullptr;     // "Pravidla"
   TextLabel* music_bell_ = nullptr;        // bell
   ImageButton* close_button_ = nullptr;    // close

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/board_file.h"
 #include "core/game_records.h"
@@ -137,7 +138,8 @@ void SetupWindow::ChooseBoard(int line) {
 
 void SetupWindow::ChooseKind(int k) {
   const int kind = kind_boxes_[k]->currentIndex();
-  name_boxes_[k]->setEnabled(kind == kHuman);
+  // A seat for a friend at another computer shows its name until the friend joins with theirs.
+  name_boxes_[k]->setEnabled(kind == kHuman || kind == kRemoteHuman);
   figure_buttons_[k]->setEnabled(kind != kNobody);
   ShowFigure(k);
 }
@@ -205,8 +207,18 @@ void SetupWindow::PressStart() {
   }
   SaveNames();
   hide();
-  const std::string refused = start_game ? start_game(Choices()) : std::string();
-  if (start_game && refused.empty()) return;
+  const bool hosted =
+      host_game && std::find(kinds.begin(), kinds.begin() + n + 1, kRemoteHuman) != kinds.begin() + n + 1;
+  std::string refused;
+  if (hosted) {
+    SetupChoices choices = Choices();
+    // Seats the board has no room for are empty: the line-up goes to other computers as it stands.
+    std::fill(choices.kinds.begin() + n + 1, choices.kinds.end(), kNobody);
+    refused = host_game(choices, boards[static_cast<std::size_t>(line)].title);
+  } else if (start_game) {
+    refused = start_game(Choices());
+  }
+  if ((hosted || start_game) && refused.empty()) return;
   // Nothing started: the setup stays as it was.
   show();
   if (!refused.empty()) show_message(QString::fromStdString(refused));
