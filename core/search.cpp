@@ -26,6 +26,12 @@ constexpr std::size_t kPicked = 3;
 constexpr std::size_t kMoverWidth = 16;
 // A one-move-ahead seat's move worked out costs a position of the budget for so many of its pieces.
 constexpr int kPiecesPerNode = 5;
+// What the mover's jump costs for each of its pieces it leaves next to the empty cell, where an
+// enemy can land and take them: a piece. The search on a large board sees too few rounds for the
+// hole to be filled, and without this the mover jumped four times as often as the one-move-ahead
+// kinds. Measured on the 48 x 48 board against three "PC Profesionál" (Ulmir, 40 games): from
+// 7.5 % to 65 %; half as much, or a cost for every jump whether an enemy is near or not, won less.
+constexpr std::int32_t kLeftOpenCost = 100;
 
 // The strength of each seat other than the mover's that plays as one of the one-move-ahead kinds,
 // 0 for the others.
@@ -69,6 +75,9 @@ class Searcher {
   std::optional<Move> Run(Random& random, SearchStats* stats);
 
  private:
+  // Makes m, and counts what a jump of the mover's leaves open along this line.
+  void Make(const BoardMove& m, MoveUndo& undo, std::int32_t& left_open);
+  void Unmake(const MoveUndo& undo, std::int32_t left_open);
   std::int32_t Search(int depth, std::int32_t alpha, std::int32_t beta, int ply);
   std::int32_t Evaluate(int extra_for_seat, int seat) const;
   std::int32_t Terminal(int ply, int filler) const;
@@ -106,11 +115,25 @@ class Searcher {
   std::vector<std::vector<std::size_t>> order_;
   std::vector<std::vector<BoardMove>> sorted_;
   std::int64_t nodes_ = 0;
+  // Pieces the mover's jumps along this line left open (kLeftOpenCost). The score of a position so
+  // depends a little on the way to it, which the transposition table does not tell apart.
+  std::int32_t left_open_ = 0;
   bool stop_ = false;
   bool cancelled_ = false;
 };
 
 std::vector<BoardMove>& Searcher::MovesAt(int ply) { return moves_[static_cast<std::size_t>(ply)]; }
+
+void Searcher::Make(const BoardMove& m, MoveUndo& undo, std::int32_t& left_open) {
+  left_open = m.seat == root_ ? board_.LeftOpenByJump(m) : 0;
+  left_open_ += left_open;
+  board_.Make(m, undo);
+}
+
+void Searcher::Unmake(const MoveUndo& undo, std::int32_t left_open) {
+  board_.Unmake(undo);
+  left_open_ -= left_open;
+}
 
 bool Searcher::Stopped() {
   if (stop_) return true;
@@ -130,7 +153,7 @@ bool Searcher::Stopped() {
 
 // Pieces of the player on top against the others: two players the difference. With more players,
 // half the mover's lead over the others' average, so a piece taken from anyone counts, and half its
-// lead over the strongest, whom it has to outnumber to win.
+// lead over the strongest, whom it has to outnumber to win. Less what its jumps left open.
 std::int32_t Searcher::Evaluate(int extra_for_seat, int seat) const {
   std::int32_t others = 0;
   std::int32_t strongest = 0;
@@ -145,7 +168,7 @@ std::int32_t Searcher::Evaluate(int extra_for_seat, int seat) const {
     }
   }
   const int k = std::max(1, opponents_);
-  return (100 * (own * k - others) / k + 100 * (own - strongest)) / 2;
+  return (100 * (own * k - others) / k + 100 * (own - strongest)) / 2 - kLeftOpenCost * left_open_;
 }
 
 // The game is decided: `filler` (or nobody, -1) takes the empty cells, and the highest count wins.
@@ -306,11 +329,12 @@ std::int32_t Searcher::Search(int depth, std::int32_t alpha, std::int32_t beta, 
     }
     const BoardMove m = moves[n];
     MoveUndo undo;
-    board_.Make(m, undo);
+    std::int32_t left_open = 0;
+    Make(m, undo, left_open);
     // Between two moves of the mover only the one reply.
     if (replies) board_.SetSeat(root_);
     const std::int32_t v = Search(depth - 1, alpha, beta, ply + 1);
-    board_.Unmake(undo);
+    Unmake(undo, left_open);
     if (stop_) return 0;
     if (maximising ? v > best : v < best) {
       best = v;
@@ -361,9 +385,10 @@ std::optional<Move> Searcher::Run(Random& random, SearchStats* stats) {
     std::size_t searched = 0;
     for (std::size_t i = 0; i < root.size(); ++i) {
       MoveUndo undo;
-      board_.Make(root[i].move, undo);
+      std::int32_t left_open = 0;
+      Make(root[i].move, undo, left_open);
       const std::int32_t v = Search(depth - 1, alpha, kInfinity, 1);
-      board_.Unmake(undo);
+      Unmake(undo, left_open);
       if (stop_) break;
       ++searched;
       if (v > best_value) {

@@ -4,7 +4,7 @@
 // every seat in turn against the mover, "paranoid", is the other choice). A seat of the
 // one-move-ahead kinds (2-5) is not searched: it makes the move those kinds choose, which the
 // search works out as they do, so the search sees several of its own moves ahead against them.
-// Positions are scored by pieces.
+// Positions are scored by pieces, less the mover's pieces its jumps leave open to an enemy.
 #pragma once
 
 #include <atomic>
@@ -71,8 +71,8 @@ struct SearchStats {
 // The move for slot current_player of `s`, or nothing when it has none or the search was
 // cancelled. Depends only on the position, `random` and the limits: one number is drawn from
 // `random` per move of the player on turn, and moves of equal value go to the lowest draw. Nothing
-// else is drawn: where a one-move-ahead seat would draw between equal moves, the first four of
-// them in column order are searched and the worst for the mover counts.
+// else is drawn: where a one-move-ahead seat would draw between equal moves, the first two of
+// them in column order are searched and the worse for the mover counts.
 std::optional<Move> SearchMove(const GameState& s, Random& random, const SearchLimits& limits,
                                SearchStats* stats = nullptr);
 

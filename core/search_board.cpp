@@ -181,6 +181,27 @@ int SearchBoard::Takes(const BoardMove& m) const {
   return n;
 }
 
+int SearchBoard::LeftOpenByJump(const BoardMove& m) const {
+  if (!m.jump) return 0;
+  const std::uint8_t own = static_cast<std::uint8_t>(m.seat + 1);
+  bool reached = false;
+  for (int dx = -2; dx <= 2 && !reached; ++dx) {
+    for (int dy = -2; dy <= 2 && !reached; ++dy) {
+      const std::uint8_t v = cells_[Index(m.sx + dx, m.sy + dy)];
+      reached = IsPiece(v) && v != own && InGame(v - 1) && s_.reach(m.sx + dx, m.sy + dy)[ReachIndex(-dx, -dy)] > 0;
+    }
+  }
+  if (!reached) return 0;
+  const ReachTable& t = s_.reach(m.sx, m.sy);
+  int n = 0;
+  for (int ax = -1; ax <= 1; ++ax) {
+    for (int ay = -1; ay <= 1; ++ay) {
+      if ((ax != 0 || ay != 0) && t[ReachIndex(ax, ay)] == 2) n += cells_[Index(m.sx + ax, m.sy + ay)] == own;
+    }
+  }
+  return n;
+}
+
 void SearchBoard::SetCell(int x, int y, std::uint8_t code) {
   changed_.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
   const int index = Index(x, y);

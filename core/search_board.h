@@ -78,6 +78,9 @@ class SearchBoard {
   const std::vector<BoardCell>& changed() const { return changed_; }
   // Pieces of other seats the move would take.
   int Takes(const BoardMove& m) const;
+  // Pieces of m.seat next to the cell a jump leaves empty, when a piece of another seat in the game
+  // can land there and take them; 0 for a step.
+  int LeftOpenByJump(const BoardMove& m) const;
   // Makes the move of m.seat, whoever is on turn, and passes the turn on from m.seat.
   void Make(const BoardMove& m, MoveUndo& undo);
   void Unmake(const MoveUndo& undo);

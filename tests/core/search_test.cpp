@@ -173,6 +173,30 @@ TEST(SearchBoard, PredictsTheMovesOfTheOneMoveAheadKinds) {
   }
 }
 
+TEST(SearchBoard, CountsThePiecesAJumpLeavesOpenToAnEnemy) {
+  // Slot 0 jumps from (1, 0) down to (1, 2); its piece on (0, 0) stays next to the empty cell.
+  const BoardMove jump{1, 0, 1, 2, true, 0};
+  const struct {
+    const char* why;
+    std::vector<std::string> rows;
+    bool enemy_out;
+    BoardMove move;
+    int open;
+  } cases[] = {
+      {"an enemy two cells away can land there", {"1102", "0000", "0000"}, false, jump, 1},
+      {"every own neighbour counts", {"1102", "1100", "0000"}, false, jump, 3},
+      {"no enemy within reach", {"11000", "00000", "00002"}, false, jump, 0},
+      {"an enemy out of the game moves no more", {"1102", "0000", "0000"}, true, jump, 0},
+      {"a step leaves no hole", {"1102", "0000", "0000"}, false, BoardMove{1, 0, 1, 1, false, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    auto s = Position(GameType::Dessavar, c.rows);
+    SearchBoard board(*s);
+    if (c.enemy_out) board.MarkOut(1);
+    EXPECT_EQ(board.LeftOpenByJump(c.move), c.open) << c.why;
+  }
+}
+
 TEST(PredictedMoves, AgreeWithAWholeBoardLookAlongEveryLine) {
   // Lines of random moves on a board large enough that most of it stays as it was; at every
   // position on the way out and back the moves worked out near the changes are the whole board's.
