@@ -1,5 +1,7 @@
 #include "net/client_game_link.h"
 
+#include <QPointer>
+
 #include "core/state_hash.h"
 #include "net/network_log.h"
 #include "net/wire_game.h"
@@ -40,7 +42,11 @@ void ClientGameLink::Load(const std::string& text) {
   if (game) {
     // This computer's pace, not the host's.
     game.value().speed = game_.state().speed;
-    if (const std::string fault = game_.Resume(*game); !fault.empty()) game = Result<SavedGame>::Fail(fault);
+    const QPointer<ClientGameLink> alive(this);
+    const std::string fault = game_.Resume(*game);
+    // The game pumped events, in which the link's owner may have let it go.
+    if (!alive) return;
+    if (!fault.empty()) game = Result<SavedGame>::Fail(fault);
   }
   if (!game) {
     const QString reason = QString::fromStdString(game.error());
@@ -59,7 +65,9 @@ void ClientGameLink::Load(const std::string& text) {
 void ClientGameLink::Replay(const MovePlayed& move) {
   // The whole game asked for holds this move already.
   if (!has_game_ || awaits_snapshot_) return;
+  const QPointer<ClientGameLink> alive(this);
   const std::string refusal = game_.PlayMove(move.seat, move.from_x, move.from_y, move.to_x, move.to_y);
+  if (!alive) return;
   if (!refusal.empty()) {
     AskForSnapshot("the host's move does not go here: " + QString::fromStdString(refusal));
     return;

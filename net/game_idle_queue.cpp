@@ -1,5 +1,6 @@
 #include "net/game_idle_queue.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace ulmir::net {
@@ -30,11 +31,14 @@ void GameIdleQueue::Run() {
   // An action that pumps events may come back here; the outer loop takes what was posted meanwhile.
   if (running_) return;
   running_ = true;
+  // An action's move pumps events, in which the queue's owner may let it go.
+  const QPointer<GameIdleQueue> alive(this);
   // A busy engine calls on_idle on its way out, which schedules the rest.
   while (!actions_.empty() && !game_.busy()) {
     const std::function<void()> action = std::move(actions_.front());
     actions_.pop_front();
     action();
+    if (!alive) return;
   }
   running_ = false;
 }

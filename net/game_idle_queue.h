@@ -16,6 +16,7 @@ class GameIdleQueue : public QObject {
   Q_OBJECT
 
  public:
+  // It may go while one of its actions runs (the game's move pumps events); it stops there.
   // Chains itself onto the game's on_idle, and restores what was there when it goes, so queues and
   // the game's other users must let go of the hook in the reverse order they took it.
   explicit GameIdleQueue(Game& game, QObject* parent = nullptr);

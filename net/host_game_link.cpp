@@ -1,5 +1,7 @@
 #include "net/host_game_link.h"
 
+#include <QPointer>
+
 #include "core/state_hash.h"
 #include "net/network_log.h"
 #include "net/wire_game.h"
@@ -91,16 +93,19 @@ void HostGameLink::PlayRequest(int seat, const MoveRequest& request) {
     qCInfo(network_log) << "The game takes no move now; the request of seat" << seat << "is dropped";
     return;
   }
+  const QPointer<HostGameLink> alive(this);
   const std::string refusal = game_.PlayMove(seat, request.from_x, request.from_y, request.to_x, request.to_y);
-  if (refusal.empty()) return;
+  // The moves pumped events, in which the link's owner may have let it go.
+  if (!alive || refusal.empty()) return;
   const QString reason = "a move the game refuses: " + QString::fromStdString(refusal);
   session_.CloseSeat(seat, reason);
   emit moveRefused(seat, reason);
 }
 
 void HostGameLink::HandOver(int seat, int kind) {
+  const QPointer<HostGameLink> alive(this);
   const std::string refusal = game_.HandSeatToComputer(seat, kind);
-  if (!refusal.empty()) {
+  if (alive && !refusal.empty()) {
     qCWarning(network_log).noquote() << "Seat" << seat << "stays as it was:" << QString::fromStdString(refusal);
   }
 }

@@ -26,7 +26,7 @@ class HostGameLink : public QObject {
  public:
   // Takes the game's on_settled and on_moved hooks, chained onto what they held, and the session's
   // snapshot provider; both are given back when the link goes. Attach it once the game's owner has
-  // set its own hooks.
+  // set its own hooks. It may go at any time, also while the game plays a move and pumps events.
   HostGameLink(Game& game, HostSession& session, QObject* parent = nullptr);
   ~HostGameLink() override;
   HostGameLink(const HostGameLink&) = delete;

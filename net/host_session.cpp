@@ -146,7 +146,7 @@ bool HostSession::SendStart(const std::string& saved_game) {
     return false;
   }
   game_running_ = true;
-  game_sent_ = true;
+  has_game_ = true;
   SendToSeated(start);
   return true;
 }
@@ -163,7 +163,8 @@ void HostSession::CloseSeat(int seat, const QString& reason) {
   seated_[seat]->Close(reason);
 }
 
-void HostSession::ReopenDisconnectedSeats() {
+void HostSession::ForgetGame() {
+  has_game_ = false;
   bool changed = false;
   for (int seat = 0; seat < kSeats; ++seat) {
     SeatLineUp& s = line_up_.seats[seat];
@@ -178,6 +179,7 @@ void HostSession::ReopenDisconnectedSeats() {
 void HostSession::Shutdown(const QString& reason) {
   shutting_down_ = true;
   game_running_ = false;
+  has_game_ = false;
   turn_ = -1;
   server_.close();
   // Nobody is left to hear of the seats that empty now.
@@ -263,7 +265,7 @@ void HostSession::TakeJoin(PeerConnection* connection, const Join& join) {
     return;
   }
   emit seatRejoined(choice.seat);
-  if (!game_sent_) return;
+  if (!has_game_) return;
   if (saved_game_) {
     connection->Send(Start{saved_game_()});
   } else {
@@ -284,7 +286,7 @@ void HostSession::TakeMoveRequest(int seat, const MoveRequest& request) {
 }
 
 void HostSession::TakeSnapshotRequest(PeerConnection* connection) {
-  if (!game_running_ || !saved_game_) {
+  if (!has_game_ || !saved_game_) {
     qCWarning(network_log).noquote() << connection->description() << "asked for a snapshot with no game to send";
     return;
   }
@@ -303,7 +305,7 @@ void HostSession::ConnectionClosed(PeerConnection* connection) {
   if (seat < 0) return;
   seated_[seat] = nullptr;
   SeatLineUp& s = line_up_.seats[seat];
-  if (game_running_) {
+  if (has_game_) {
     s.state = SeatState::Disconnected;
   } else {
     // Before the game nothing is lost: the seat waits for anyone.
@@ -311,7 +313,7 @@ void HostSession::ConnectionClosed(PeerConnection* connection) {
     s.name = open_seat_names_[seat];
   }
   BroadcastLineUp();
-  if (game_running_) {
+  if (has_game_) {
     emit seatDisconnected(seat);
   } else {
     emit playerLeft(seat);

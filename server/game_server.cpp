@@ -150,7 +150,7 @@ void GameServer::GameOver() {
   QTimer::singleShot(repeat_pause_ms_, this, [this] {
     if (shutting_down_) return;
     playing_ = false;
-    session_.ReopenDisconnectedSeats();
+    session_.ForgetGame();
     SetUpLineUp();
     if (!AllSeated()) Log("Waiting for players");
     StartWhenSeated();

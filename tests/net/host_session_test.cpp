@@ -101,7 +101,7 @@ TEST_F(HostSessionTest, MoveRequestsOutOfTurnCloseThatConnection) {
     ASSERT_TRUE(log.WaitFor(c.reason));
     ASSERT_TRUE(player->WaitEnded());
     EXPECT_TRUE(requests_.empty());
-    EXPECT_EQ(host_.line_up().seats[2].state, c.running ? SeatState::Disconnected : SeatState::FreeRemote);
+    EXPECT_EQ(host_.line_up().seats[2].state, SeatState::Disconnected);
     EXPECT_TRUE(alice_.session.connected());
     player = nullptr;
   }
