@@ -180,5 +180,22 @@ TEST_F(HostSessionTest, TheHostTakingASeatBackSendsItsPlayerAway) {
   EXPECT_EQ(host_.line_up().seats[1], (SeatLineUp{kGenius, 1, "PC Génius", SeatState::Local}));
 }
 
+TEST_F(HostSessionTest, ShutdownTellsEveryClientAndTakesNoMoreConnections) {
+  ASSERT_TRUE(JoinBoth());
+  bool gone = false;
+  QObject::connect(&host_, &HostSession::connectionsGone, [&] { gone = true; });
+  host_.Shutdown("the server stops");
+  ASSERT_TRUE(alice_.WaitEnded());
+  ASSERT_TRUE(bob_.WaitEnded());
+  EXPECT_EQ(alice_.host_left, QString("the server stops"));
+  EXPECT_EQ(bob_.host_left, QString("the server stops"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return gone; }, testing::kWaitMs));
+
+  RecordingClient late;
+  late.Join(host_.port(), "Cyril");
+  ASSERT_TRUE(late.WaitEnded());
+  EXPECT_FALSE(late.welcome);
+}
+
 }  // namespace
 }  // namespace ulmir::net

@@ -52,6 +52,10 @@ void RemotePlayer::Connect() {
           [this] { QTimer::singleShot(0, this, &RemotePlayer::PlayIfOnTurn); });
   connect(link_.get(), &net::ClientGameLink::moveReplayed, this, &RemotePlayer::MaybeDrop);
   connect(link_.get(), &net::ClientGameLink::snapshotRequested, this, [this] { ++snapshots_asked; });
+  connect(link_.get(), &net::ClientGameLink::gameLoaded, this, [this] {
+    // A new game, not the same one sent again: it may pass through the position of the last move.
+    if (game_.state().moves_made < sent_at_move_) sent_from_.reset();
+  });
   connect(session_.get(), &net::ClientSession::welcomed, this, [this] { tries_ = 0; });
   connect(session_.get(), &net::ClientSession::refused, this, [this](net::RefusalReason reason) {
     ++refusals;
@@ -123,6 +127,7 @@ void RemotePlayer::PlayIfOnTurn() {
   // A seat without a move is knocked out by the turn change before it is on turn.
   if (!move) return;
   sent_from_ = here;
+  sent_at_move_ = game_.state().moves_made;
   ++moves_sent;
   game_.send_move(move->sx, move->sy, move->tx, move->ty);
 }

@@ -86,6 +86,7 @@ class RemotePlayer : public QObject {
   // The position it last sent a move from: a game the host sends again from there (after coming
   // back) does not get the move twice, which the host would close the connection for.
   std::optional<std::uint64_t> sent_from_;
+  int sent_at_move_ = 0;
   QString last_end_;
 };
 
