@@ -1,8 +1,14 @@
 // ulmir-server: hosts one network game with no window, for a computer every player can reach.
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +28,15 @@ void PrintLine(const QString& line) {
 // The sessions' log (who connected, why a connection was closed) in the same stream.
 void PrintLogMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   PrintLine(type == QtInfoMsg || type == QtDebugMsg ? message : "warning: " + message);
+}
+
+// A stop from the service manager or the terminal (SIGTERM, SIGINT) reaches the event loop through
+// a socket pair, the one thing a signal handler may safely touch, so the players hear why.
+int stop_pipe[2] = {-1, -1};
+
+void TakeStopSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(stop_pipe[0], &byte, 1);
 }
 
 }  // namespace
@@ -54,5 +69,16 @@ int main(int argc, char** argv) {
   });
   QObject::connect(&server, &ulmir::GameServer::finished, &app, [&] { app.exit(status); });
   if (!server.Start()) return 1;
+
+  std::unique_ptr<QSocketNotifier> stop;
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, stop_pipe) == 0) {
+    stop = std::make_unique<QSocketNotifier>(stop_pipe[1], QSocketNotifier::Read);
+    QObject::connect(stop.get(), &QSocketNotifier::activated, &server, [&] {
+      stop->setEnabled(false);
+      server.Shutdown("the server stops");
+    });
+    std::signal(SIGTERM, TakeStopSignal);
+    std::signal(SIGINT, TakeStopSignal);
+  }
   return app.exec();
 }

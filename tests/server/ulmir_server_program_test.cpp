@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <functional>
 
 #include "core/state_hash.h"
 #include "tools/net_soak/remote_player.h"
@@ -39,32 +40,42 @@ TEST(UlmirServerProgram, ABadCommandLineEndsWithStatusTwoAndSaysWhy) {
   }
 }
 
-TEST(UlmirServerProgram, HostsOneGameAgainstItsComputerAndEndsWithIt) {
-  QProcess server;
+// Starts the program with `kinds` on the small board and reads what it prints until the join code;
+// the port it listens on, 0 when it does not say.
+int StartServer(QProcess& server, const QString& kinds, QString& output) {
   server.start(ULMIR_SERVER_PROGRAM,
-               {kBoard, "--type", "dessavar", "--kinds", "2,7", "--port", "0", "--code", "135790"});
-  QString output;
-  int port = 0;
+               {kBoard, "--type", "dessavar", "--kinds", kinds, "--port", "0", "--code", "135790"});
   QElapsedTimer clock;
   clock.start();
-  const QRegularExpression listening("Listening on port (\\d+)");
   // The join code comes last of what a player needs.
   while (!output.contains("Join code") && clock.elapsed() < kWaitMs && server.waitForReadyRead(kWaitMs)) {
     output += QString::fromUtf8(server.readAllStandardOutput());
-    const QRegularExpressionMatch match = listening.match(output);
-    if (match.hasMatch()) port = match.captured(1).toInt();
   }
+  const QRegularExpressionMatch match = QRegularExpression("Listening on port (\\d+)").match(output);
+  return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// Runs the event loop until `done`; false after kWaitMs.
+bool RunUntil(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer tick;  // wakes the loop to look again
+  tick.start(5);
+  while (!done() && clock.elapsed() < kWaitMs) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return done();
+}
+
+TEST(UlmirServerProgram, HostsOneGameAgainstItsComputerAndEndsWithIt) {
+  QProcess server;
+  QString output;
+  const int port = StartServer(server, "2,7", output);
   ASSERT_GT(port, 0) << output.toStdString();
   EXPECT_TRUE(output.contains("Join code: 135790")) << output.toStdString();
 
   RemotePlayer player("Alena", 1);
   player.Join(static_cast<quint16>(port), "135790");
   // The player has the last move and the server's goodbye when the server has gone.
-  bool timed_out = false;
-  QTimer::singleShot(kWaitMs, [&] { timed_out = true; });
-  while (!timed_out && !(server.state() == QProcess::NotRunning && player.left() && player.game_over())) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
+  RunUntil([&] { return server.state() == QProcess::NotRunning && player.left() && player.game_over(); });
   ASSERT_EQ(server.state(), QProcess::NotRunning) << output.toStdString();
   EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(server.exitCode(), 0);
@@ -74,6 +85,23 @@ TEST(UlmirServerProgram, HostsOneGameAgainstItsComputerAndEndsWithIt) {
   EXPECT_TRUE(output.contains("Game 1 over after")) << output.toStdString();
   EXPECT_TRUE(player.game_over());
   EXPECT_TRUE(player.left());
+}
+
+TEST(UlmirServerProgram, AStopSignalTellsThePlayersAndEndsWithStatusZero) {
+  QProcess server;
+  QString output;
+  const int port = StartServer(server, "7,7", output);
+  ASSERT_GT(port, 0) << output.toStdString();
+  RemotePlayer player("Alena", 1);
+  player.Join(static_cast<quint16>(port), "135790");
+  // The other seat is free: the server waits.
+  ASSERT_TRUE(RunUntil([&] { return player.seat() == 0; }));
+  server.terminate();
+  ASSERT_TRUE(RunUntil([&] { return server.state() == QProcess::NotRunning && player.left(); }));
+  EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(server.exitCode(), 0);
+  output += QString::fromUtf8(server.readAllStandardOutput());
+  EXPECT_TRUE(output.contains("Closing: the server stops")) << output.toStdString();
 }
 
 }  // namespace
