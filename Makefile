@@ -3,7 +3,7 @@ JOBS ?= 2
 WERROR ?= OFF
 CMAKE_FLAGS = -G Ninja -DULMIR_WERROR=$(WERROR)
 
-.PHONY: all deps build run test bench asan soak install clean fuzz monkey format style
+.PHONY: all deps build run test bench asan soak net-soak install clean fuzz monkey format style
 
 all: build
 
@@ -22,10 +22,11 @@ test: build
 
 bench: deps
 	cmake -S . -B build-release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DULMIR_TESTS=OFF
-	cmake --build build-release -j $(JOBS) --target ulmir_bench ulmir_assets_bench ulmir_window_bench
+	cmake --build build-release -j $(JOBS) --target ulmir_bench ulmir_assets_bench ulmir_window_bench ulmir_network_bench
 	build-release/bench/ulmir_bench
 	build-release/bench/ulmir_assets_bench
 	build-release/bench/ulmir_window_bench
+	build-release/bench/ulmir_network_bench
 
 asan: deps
 	cmake -S . -B build-asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DULMIR_SANITIZE=ON -DULMIR_BENCH=OFF
@@ -41,6 +42,20 @@ soak: deps
 	  -DULMIR_SANITIZE=ON -DULMIR_TESTS=OFF -DULMIR_BENCH=OFF
 	cmake --build build-soak -j $(JOBS) --target ulmir-arena
 	scripts/soak build-soak/tools/arena/ulmir-arena $(SOAK_GAMES)
+
+# 200 network games (NET_SOAK_GAMES) through ulmir-server's code under AddressSanitizer, each with
+# two to four remote players that drop and come back at random, on every shipped board but the
+# 48 x 48 one; every game must end with every player's game equal to the server's. The short form
+# runs with the tests (ctest -L soak).
+NET_SOAK_GAMES ?= 200
+NET_SOAK_SEED ?= 1
+net-soak: deps
+	cmake -S . -B build-soak $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	  -DULMIR_SANITIZE=ON -DULMIR_TESTS=OFF -DULMIR_BENCH=OFF
+	cmake --build build-soak -j $(JOBS) --target ulmir-net-soak
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  build-soak/tools/net_soak/ulmir-net-soak --games $(NET_SOAK_GAMES) --seed $(NET_SOAK_SEED) \
+	  $(filter-out data/Boards/plan.ulm,$(wildcard data/Boards/*.ulm))
 
 # Installs the program, its data, a desktop entry and the icon under PREFIX.
 PREFIX ?= /usr/local

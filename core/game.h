@@ -96,6 +96,10 @@ class Game {
   // the same steps as clicks do: selection, take-over, turn change. Returns an empty string, or why
   // it was refused (English, for the log); then nothing has changed.
   std::string PlayMove(int seat, int from_x, int from_y, int to_x, int to_y);
+  // The host gives a seat of kind kRemoteHuman, whose player has gone, to the computer of `kind`
+  // (kBeginner..kMaster); it moves at once when on turn and the engine is idle. Returns an empty
+  // string, or why not (English, for the log); then nothing has changed.
+  std::string HandSeatToComputer(int seat, int kind);
 
   // The game's random generator: the computer players' draws, part of every recorded position.
   Random& random() { return random_; }
@@ -130,6 +134,9 @@ class Game {
   // an undo or redo has put the game somewhere, or the game has ended (then state().game_over). Not
   // after a close. It runs inside the turn engine, so it must not start or stop a game.
   std::function<void()> on_settled;
+  // Runs after every finished move, as the view's Moved does, for whoever follows the game without
+  // being its view (the network host). The turn has not passed yet.
+  std::function<void(const MoveRecord&)> on_moved;
   void Settled();
 
  private:

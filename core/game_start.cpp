@@ -8,28 +8,6 @@
 #include "core/rules.h"
 
 namespace ulmir {
-namespace {
-
-const char* KindName(int kind) {
-  switch (kind) {
-    case kNobody:
-      return "(nikdo)";
-    case kBeginner:
-      return "PC Začátečník";
-    case kAdvanced:
-      return "PC Pokročilý";
-    case kProfessional:
-      return "PC Profesionál";
-    case kGenius:
-      return "PC Génius";
-    case kMaster:
-      return "PC Mistr";
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
 
 std::string Game::Start(const SetupChoices& setup) {
   // The file is read and checked before anything changes, so a bad board leaves the last game as it was.

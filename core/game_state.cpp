@@ -25,6 +25,25 @@ constexpr ReachTable kReachSquare = {
 
 }  // namespace
 
+const char* KindName(int kind) {
+  switch (kind) {
+    case kNobody:
+      return "(nikdo)";
+    case kBeginner:
+      return "PC Začátečník";
+    case kAdvanced:
+      return "PC Pokročilý";
+    case kProfessional:
+      return "PC Profesionál";
+    case kGenius:
+      return "PC Génius";
+    case kMaster:
+      return "PC Mistr";
+    default:
+      return nullptr;
+  }
+}
+
 void InitialiseState(GameState& s) {
   for (int i = 0; i < kSeats; ++i) s.players[i].code = static_cast<std::uint8_t>(i + 1);
   s.speed = kStartingSpeed;

@@ -30,6 +30,10 @@ enum PlayerKind : std::int32_t {
   kRemoteHuman = 7,
 };
 
+// The name a seat of `kind` plays under whatever the setup called it: the computer levels' own
+// and "(nikdo)" for an empty seat; null for a human's seat, which keeps the name chosen.
+const char* KindName(int kind);
+
 enum class GameType { Ulmir, Dessavar };
 
 inline constexpr int kMaxBoardSide = 50;

@@ -52,6 +52,7 @@ void MakeMove(Game& g, int x, int y) {
   const MoveRecord record{s.current_player, s.selected_x, s.selected_y, x, y, jump, took};
   ClearSelection(g);
   v.Moved(record);
+  if (g.on_moved) g.on_moved(record);
 }
 
 void AnimateTakeOver(Game& g, int x, int y, int from_figure, int to_figure, int frame) {

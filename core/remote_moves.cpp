@@ -1,6 +1,7 @@
 // Moves that come over the network: a remote player's on the host, every move on a client.
 #include <cstdlib>
 
+#include "core/computer.h"
 #include "core/game.h"
 #include "core/procedures.h"
 
@@ -32,6 +33,19 @@ std::string Game::PlayMove(int seat, int from_x, int from_y, int to_x, int to_y)
   SelectPiece(*this, from_x, from_y);
   MakeMove(*this, to_x, to_y);
   PassTurn(*this);
+  return {};
+}
+
+std::string Game::HandSeatToComputer(int seat, int kind) {
+  GameState& s = *state_;
+  if (seat < 0 || seat >= s.player_count || s.players[seat].kind != kRemoteHuman) {
+    return "seat " + std::to_string(seat) + " is not played from another computer";
+  }
+  if (StrengthOf(kind) == 0) return "kind " + std::to_string(kind) + " is not a computer";
+  s.players[seat].kind = kind;
+  if (seat == s.current_player) view_->SetBoardCursor(s.figures[seat], true);
+  view_->RefreshPlayerList();
+  PlayOnIfComputerOnTurn();
   return {};
 }
 

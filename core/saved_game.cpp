@@ -140,8 +140,8 @@ bool ReadPosition(const std::string& text, std::size_t cells, int players,
     p.out_after_move[i] = static_cast<int>(n[12 + i]);
   }
   p.random = randoms[static_cast<std::size_t>(n[16])];
-  // The seat on turn plays.
-  if (p.kinds[p.current_player] == kNobody) return false;
+  // The seat on turn plays, unless the game is over: then every seat is out.
+  if (!p.finished && p.kinds[p.current_player] == kNobody) return false;
   p.cells.clear();
   for (char c : board) {
     // Pieces of the seats that play, holes, and the cells knocked-out seats left (kBlocked + code).

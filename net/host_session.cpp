@@ -146,6 +146,7 @@ bool HostSession::SendStart(const std::string& saved_game) {
     return false;
   }
   game_running_ = true;
+  has_game_ = true;
   SendToSeated(start);
   return true;
 }
@@ -162,10 +163,44 @@ void HostSession::CloseSeat(int seat, const QString& reason) {
   seated_[seat]->Close(reason);
 }
 
+void HostSession::ForgetGame() {
+  has_game_ = false;
+  bool changed = false;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    SeatLineUp& s = line_up_.seats[seat];
+    if (s.state != SeatState::Disconnected) continue;
+    s.state = SeatState::FreeRemote;
+    s.name = open_seat_names_[seat];
+    changed = true;
+  }
+  if (changed) BroadcastLineUp();
+}
+
+void HostSession::Shutdown(const QString& reason) {
+  shutting_down_ = true;
+  game_running_ = false;
+  has_game_ = false;
+  turn_ = -1;
+  server_.close();
+  // Nobody is left to hear of the seats that empty now.
+  seated_.fill(nullptr);
+  for (PeerConnection* connection : std::vector<PeerConnection*>(connections_)) connection->CloseNormally(reason);
+  if (live_connections_ == 0) {
+    QMetaObject::invokeMethod(this, &HostSession::connectionsGone, Qt::QueuedConnection);
+  }
+}
+
+void HostSession::ConnectionDeleted() {
+  --live_connections_;
+  if (shutting_down_ && live_connections_ == 0) emit connectionsGone();
+}
+
 void HostSession::Accept() {
   while (QTcpSocket* socket = server_.nextPendingConnection()) {
     auto* connection = new PeerConnection(socket, PeerConnection::Side::Host, this);
     connections_.push_back(connection);
+    ++live_connections_;
+    connect(connection, &QObject::destroyed, this, &HostSession::ConnectionDeleted);
     connect(connection, &PeerConnection::messageReceived, this,
             [this, connection](const Message& message) { TakeMessage(connection, message); });
     connect(connection, &PeerConnection::closed, this, [this, connection] { ConnectionClosed(connection); });
@@ -230,7 +265,7 @@ void HostSession::TakeJoin(PeerConnection* connection, const Join& join) {
     return;
   }
   emit seatRejoined(choice.seat);
-  if (!game_running_) return;
+  if (!has_game_) return;
   if (saved_game_) {
     connection->Send(Start{saved_game_()});
   } else {
@@ -239,19 +274,19 @@ void HostSession::TakeJoin(PeerConnection* connection, const Join& join) {
 }
 
 void HostSession::TakeMoveRequest(int seat, const MoveRequest& request) {
-  // Dropped, not closed: a request may cross a change of turn on the way, and the seat keeps its player.
+  // A request cannot cross a change of turn: the turn passes to a seat only with the move that its
+  // client waits for before it asks, and a client asks once. So one out of turn is a fault.
   if (!game_running_) {
-    qCWarning(network_log).noquote() << QString("Seat %1 asked for a move outside a game; dropped").arg(seat);
+    seated_[seat]->Close("a move request outside a game");
   } else if (seat != turn_) {
-    qCWarning(network_log).noquote()
-        << QString("Seat %1 asked for a move on the turn of seat %2; dropped").arg(seat).arg(turn_);
+    seated_[seat]->Close(QString("a move request on the turn of seat %1").arg(turn_));
   } else {
     emit moveRequested(seat, request);
   }
 }
 
 void HostSession::TakeSnapshotRequest(PeerConnection* connection) {
-  if (!game_running_ || !saved_game_) {
+  if (!has_game_ || !saved_game_) {
     qCWarning(network_log).noquote() << connection->description() << "asked for a snapshot with no game to send";
     return;
   }
@@ -270,7 +305,7 @@ void HostSession::ConnectionClosed(PeerConnection* connection) {
   if (seat < 0) return;
   seated_[seat] = nullptr;
   SeatLineUp& s = line_up_.seats[seat];
-  if (game_running_) {
+  if (has_game_) {
     s.state = SeatState::Disconnected;
   } else {
     // Before the game nothing is lost: the seat waits for anyone.
@@ -278,7 +313,7 @@ void HostSession::ConnectionClosed(PeerConnection* connection) {
     s.name = open_seat_names_[seat];
   }
   BroadcastLineUp();
-  if (game_running_) {
+  if (has_game_) {
     emit seatDisconnected(seat);
   } else {
     emit playerLeft(seat);

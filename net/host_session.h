@@ -71,11 +71,19 @@ class HostSession : public QObject {
   // The seat whose player may ask for a move, -1 for none (a computer's or a local human's turn).
   void SetTurn(int seat) { turn_ = seat; }
   void BroadcastMove(const MovePlayed& move);
-  // No more moves are taken; players who come back still get their seats.
+  // No more moves are taken. Until ForgetGame, a player who goes keeps the seat, and one who comes
+  // back gets it with the game as it ended.
   void EndGame();
   bool game_running() const { return game_running_; }
   // Closes the connection of the player at `seat` for a request the game refused.
   void CloseSeat(int seat, const QString& reason);
+  // Before the next game: the last one is gone for good. The seats of players who went away wait
+  // for anyone again, and a player who goes from now on frees the seat, as before the first game.
+  void ForgetGame();
+  // Ends the session for everyone: no more connections are taken and every client hears `reason`.
+  // connectionsGone follows once the last connection has gone, its last words sent (or given up
+  // after PeerConnection::kLingerMs).
+  void Shutdown(const QString& reason);
 
  signals:
   // Signals keep Qt's spelling.
@@ -84,13 +92,15 @@ class HostSession : public QObject {
   void playerJoined(int seat);
   // Before the game the seat waits for a player again.
   void playerLeft(int seat);
-  // During the game: the seat's connection is gone (the panel says so) until the player returns.
+  // During the game and after it until ForgetGame: the seat's connection is gone (the panel says
+  // so) until the player returns.
   void seatDisconnected(int seat);
   void seatRejoined(int seat);
   void seatHandedToComputer(int seat, int kind);
   // The player on turn asks for this move; the game checks it with its rules, and plays it
   // (BroadcastMove) or refuses it (CloseSeat).
   void moveRequested(int seat, const ulmir::net::MoveRequest& request);
+  void connectionsGone();
   // NOLINTEND(readability-identifier-naming)
 
  private:
@@ -101,6 +111,7 @@ class HostSession : public QObject {
   void TakeSnapshotRequest(PeerConnection* connection);
   void ConnectionClosed(PeerConnection* connection);
   void BroadcastLineUp();
+  void ConnectionDeleted();
   void SendToSeated(const Message& message);
   int SeatOf(const PeerConnection* connection) const;
   bool IsSeat(int seat, const char* command) const;
@@ -117,6 +128,12 @@ class HostSession : public QObject {
   std::array<PeerConnection*, kSeats> seated_{};
   std::function<std::string()> saved_game_;
   bool game_running_ = false;
+  // A game was sent and not forgotten: a seat whose player goes waits for that player, who gets the
+  // game on coming back, also after its end.
+  bool has_game_ = false;
+  bool shutting_down_ = false;
+  // Connection objects not yet deleted, closed or not: Shutdown waits for them.
+  int live_connections_ = 0;
   int turn_ = -1;
 };
 

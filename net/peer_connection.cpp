@@ -17,10 +17,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 PeerConnection::PeerConnection(QTcpSocket* socket, Side side, QObject* parent)
     : QObject(parent), socket_(socket), side_(side) {
   socket_->setParent(this);
-  connect(socket_, &QTcpSocket::connected, this, [this] {
-    RememberPeer();
-    SendHello();
-  });
+  connect(socket_, &QTcpSocket::connected, this, &PeerConnection::Connected);
   connect(socket_, &QTcpSocket::readyRead, this, &PeerConnection::ReadIncoming);
   connect(socket_, &QTcpSocket::disconnected, this, [this] { PeerWentAway("the peer closed the connection"); });
   connect(socket_, &QTcpSocket::errorOccurred, this, [this] { PeerWentAway(socket_->errorString()); });
@@ -36,15 +33,20 @@ PeerConnection::PeerConnection(QTcpSocket* socket, Side side, QObject* parent)
     deleteLater();
   });
 
-  if (socket_->state() == QAbstractSocket::ConnectedState) {
-    RememberPeer();
-    SendHello();
-  }
+  if (socket_->state() == QAbstractSocket::ConnectedState) Connected();
 }
 
 void PeerConnection::ConnectToHost(const QString& host, quint16 port) {
   description_ = QString("%1:%2").arg(host).arg(port);
   socket_->connectToHost(host, port);
+}
+
+void PeerConnection::Connected() {
+  RememberPeer();
+  // A move is one small frame, and the other side waits for it: no holding it back to gather more
+  // (Nagle's algorithm would, for as long as the peer delays its acknowledgement, tens of ms).
+  socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  SendHello();
 }
 
 void PeerConnection::RememberPeer() {

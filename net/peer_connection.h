@@ -70,6 +70,7 @@ class PeerConnection : public QObject {
   // NOLINTEND(readability-identifier-naming)
 
  private:
+  void Connected();
   void RememberPeer();
   void SendHello();
   void ReadIncoming();

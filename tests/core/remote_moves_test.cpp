@@ -100,6 +100,29 @@ TEST(RemoteMoves, AClientSendsItsHumansMoveAndPlaysWhatTheHostSendsBackAlike) {
   EXPECT_EQ(client.state().current_player, 0);
 }
 
+TEST(RemoteMoves, ASeatHandedToTheComputerPlaysOnAtOnceAndOnMovedSeesItsMove) {
+  Game game(Fast(MakeState(GameType::Ulmir, kBoard, {kRemoteHuman, kHuman})));
+  MoveListView v(game);
+  std::vector<MoveRecord> hooked;
+  game.on_moved = [&](const MoveRecord& m) { hooked.push_back(m); };
+  const std::uint64_t before = StateHash(game.state());
+  EXPECT_EQ(game.HandSeatToComputer(1, kAdvanced), "seat 1 is not played from another computer");
+  EXPECT_EQ(game.HandSeatToComputer(0, kHuman), "kind 1 is not a computer");
+  EXPECT_EQ(game.HandSeatToComputer(4, kAdvanced), "seat 4 is not played from another computer");
+  EXPECT_EQ(StateHash(game.state()), before);
+  EXPECT_TRUE(v.moves.empty());
+
+  EXPECT_EQ(game.HandSeatToComputer(0, kAdvanced), "");
+  EXPECT_EQ(game.state().players[0].kind, kAdvanced);
+  ASSERT_EQ(v.moves.size(), 1u);
+  EXPECT_EQ(v.moves[0].seat, 0);
+  ASSERT_EQ(hooked.size(), 1u);
+  EXPECT_EQ(hooked[0].to_x, v.moves[0].to_x);
+  EXPECT_EQ(hooked[0].to_y, v.moves[0].to_y);
+  EXPECT_EQ(game.state().current_player, 1);  // the local human's turn: the computer waits
+  EXPECT_EQ(GameFault(game), "");
+}
+
 TEST(StateHash, TellsGamesApartByBoardTurnAndSeatsOutButNotByKinds) {
   const auto base = MakeState(GameType::Ulmir, kBoard, {kHuman, kGenius});
   const std::uint64_t hash = StateHash(*base);

@@ -90,6 +90,20 @@ TEST(SavedGame, WhatIsWrittenReadsBackTheSame) {
   ExpectSame(*plain_read, plain);
 }
 
+TEST(SavedGame, AFinishedGameReadsBackWithEverySeatOut) {
+  // A network client gets the game as it ended; every seat's pieces are blocked cells in its look.
+  SavedGame g = Sample();
+  g.history.clear();
+  g.history_current = 0;
+  g.now.kinds = {kNobody, kNobody, kNobody, kNobody};
+  g.now.finished = true;
+  g.now.waits_for_human = false;
+  g.now.cells = {6, 6, 7, 8, 5, 7};
+  const Result<SavedGame> read = ParseSavedGame(FormatSavedGame(g));
+  ASSERT_TRUE(read) << read.error();
+  ExpectSame(*read, g);
+}
+
 // Replaces the first line that starts with `key` by `line` ("" removes it).
 std::string WithLine(std::string text, const std::string& key, const std::string& line) {
   const std::size_t at = text.find("\n" + key) + 1;
@@ -117,6 +131,8 @@ TEST(SavedGame, DamageIsRefusedWithWhereAndWhy) {
       {WithLine(good, "now", "now 0 2 0 1 1 5 0 0 2 1 0 0 -1 -1 -1 -1 0 113752"), "stav hry"},  // a piece of seat 3
       {WithLine(good, "now", "now 0 2 0 1 1 5 0 0 2 1 0 0 -1 -1 -1 -1 9 112752"), "stav hry"},  // no generator 9
       {WithLine(good, "now", "now 0 2 0 1 1 5 0 0 2 1 0 0 -1 -1 -1 -1 0 11275"), "stav hry"},   // a cell short
+      // The seat on turn is out, and the game goes on.
+      {WithLine(good, "now", "now 2 2 0 0 1 5 0 0 2 1 0 0 -1 -1 -1 -1 0 112852"), "stav hry"},
       {WithLine(good, "history", "history 2 2 0"), "historie"},
       {WithLine(good, "position", ""), "chybí řádek 'position'"},
       {WithLine(good, "title", ""), "čekal jsem 'title'"},

@@ -10,11 +10,12 @@ prefix=$tmp/prefix
 
 cmake --install "$build" --prefix "$prefix" > "$tmp/install.log"
 
-for f in bin/ulmir share/ulmir/Boards/mala.ulm share/ulmir/Boards/pattern.ulmE \
+for f in bin/ulmir bin/ulmir-server share/ulmir/Boards/mala.ulm share/ulmir/Boards/pattern.ulmE \
          share/applications/ulmir.desktop share/icons/hicolor/256x256/apps/ulmir.png; do
   [ -s "$prefix/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
 ls "$prefix"/share/ulmir/Music/*.mid > /dev/null
+"$prefix/bin/ulmir-server" --help | grep -q '^usage: ulmir-server'
 grep -q '^Categories=Game;BoardGame;' "$prefix/share/applications/ulmir.desktop"
 grep -q '^Name=Ulmir' "$prefix/share/applications/ulmir.desktop"
 grep -q '^GenericName\[cs\]=' "$prefix/share/applications/ulmir.desktop"

@@ -91,5 +91,34 @@ TEST_F(HostSessionRejoinTest, TheHostGivesADisconnectedSeatToTheComputer) {
   EXPECT_EQ(handed.size(), 1u);
 }
 
+TEST_F(HostSessionRejoinTest, AfterTheEndTheSeatWaitsForItsPlayerUntilTheHostForgetsTheGame) {
+  ASSERT_TRUE(AliceDropsDuringTheGame());
+  host_.EndGame();
+  // Bohouš goes too once the game is over: his seat waits for him as Alena's does.
+  bob_.session.Disconnect("good night");
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return host_.line_up().seats[2].state == SeatState::Disconnected; }, testing::kWaitMs));
+  RecordingClient back;
+  back.Join(host_.port(), "Alena");
+  ASSERT_TRUE(back.WaitWelcome());
+  EXPECT_EQ(*back.welcome, 1);
+  // The game as it ended, to see the result.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !back.starts.empty(); }, testing::kWaitMs));
+
+  std::vector<int> left;
+  QObject::connect(&host_, &HostSession::playerLeft, [&](int seat) { left.push_back(seat); });
+  host_.ForgetGame();
+  EXPECT_EQ(host_.line_up().seats[2], (SeatLineUp{kRemoteHuman, 2, "Hráč 3", SeatState::FreeRemote}));
+  EXPECT_EQ(host_.line_up().seats[1].state, SeatState::Joined);
+  RecordingClient newcomer;
+  newcomer.Join(host_.port(), "Cyril");
+  ASSERT_TRUE(newcomer.WaitWelcome());
+  EXPECT_EQ(*newcomer.welcome, 2);
+  // From now on a player who goes frees the seat, as before the first game.
+  back.session.Disconnect("bye");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !left.empty(); }, testing::kWaitMs));
+  EXPECT_EQ(host_.line_up().seats[1], (SeatLineUp{kRemoteHuman, 1, "Hráč 2", SeatState::FreeRemote}));
+}
+
 }  // namespace
 }  // namespace ulmir::net

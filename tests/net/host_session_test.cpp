@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QtTest/QTest>
+#include <memory>
 
 #include "tests/net/sample_saved_game.h"
 #include "tests/net/session_test_support.h"
@@ -65,29 +66,44 @@ TEST_F(HostSessionTest, AMoveGoesFromItsPlayerToTheGameAndBackToEveryone) {
   EXPECT_EQ(requests_.size(), 1u);
 }
 
-// Requests the game must not see: it is not the player's turn, or there is no game. Each is
-// dropped with a line in the log; its player keeps the seat and the connection.
-TEST_F(HostSessionTest, MoveRequestsOutOfTurnAreDropped) {
+// Requests the game must not see: it is not the player's turn, or there is no game. Each closes
+// that player's connection with the reason in the log; the game hears nothing of it, and the player
+// may come back to the seat.
+TEST_F(HostSessionTest, MoveRequestsOutOfTurnCloseThatConnection) {
   ASSERT_TRUE(JoinBoth());
+  ASSERT_TRUE(host_.SendStart(testing::SampleSavedGameText()));
   testing::LogCatcher log;
   struct Case {
     const char* what;
     bool running;
     int turn;
+    const char* reason;
   };
-  for (const Case& c : {Case{"before the game", false, 2}, Case{"on another player's turn", true, 1},
-                        Case{"on the host's own turn", true, -1}}) {
+  // Bohouš asks each time, back at his seat after the connection closed before.
+  std::unique_ptr<RecordingClient> back;
+  RecordingClient* player = &bob_;
+  for (const Case& c : {Case{"on another player's turn", true, 1, "a move request on the turn of seat 1"},
+                        Case{"on the host's own turn", true, -1, "a move request on the turn of seat -1"},
+                        Case{"after the game", false, 2, "a move request outside a game"}}) {
     SCOPED_TRACE(c.what);
-    if (c.running) {
-      ASSERT_TRUE(host_.SendStart(testing::SampleSavedGameText()));
-    }
+    if (!c.running) host_.EndGame();
     host_.SetTurn(c.turn);
+    if (player == nullptr) {
+      back = std::make_unique<RecordingClient>();
+      back->Join(host_.port(), "Bohouš");
+      ASSERT_TRUE(back->WaitWelcome());
+      // A player back gets the game, also once it has ended.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !back->starts.empty(); }, testing::kWaitMs));
+      player = back.get();
+    }
     log.Clear();
-    bob_.session.RequestMove(MoveRequest{0, 0, 1, 0});
-    ASSERT_TRUE(log.WaitFor("Seat 2 asked for a move"));
+    player->session.RequestMove(MoveRequest{0, 0, 1, 0});
+    ASSERT_TRUE(log.WaitFor(c.reason));
+    ASSERT_TRUE(player->WaitEnded());
     EXPECT_TRUE(requests_.empty());
-    EXPECT_TRUE(bob_.session.connected());
-    EXPECT_EQ(line_up_changes_, 0);
+    EXPECT_EQ(host_.line_up().seats[2].state, SeatState::Disconnected);
+    EXPECT_TRUE(alice_.session.connected());
+    player = nullptr;
   }
 }
 
@@ -162,6 +178,23 @@ TEST_F(HostSessionTest, TheHostTakingASeatBackSendsItsPlayerAway) {
   ASSERT_TRUE(QTest::qWaitFor([this] { return Sees(bob_); }, testing::kWaitMs));
   // The seat is the host's now, not one waiting for its player.
   EXPECT_EQ(host_.line_up().seats[1], (SeatLineUp{kGenius, 1, "PC Génius", SeatState::Local}));
+}
+
+TEST_F(HostSessionTest, ShutdownTellsEveryClientAndTakesNoMoreConnections) {
+  ASSERT_TRUE(JoinBoth());
+  bool gone = false;
+  QObject::connect(&host_, &HostSession::connectionsGone, [&] { gone = true; });
+  host_.Shutdown("the server stops");
+  ASSERT_TRUE(alice_.WaitEnded());
+  ASSERT_TRUE(bob_.WaitEnded());
+  EXPECT_EQ(alice_.host_left, QString("the server stops"));
+  EXPECT_EQ(bob_.host_left, QString("the server stops"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return gone; }, testing::kWaitMs));
+
+  RecordingClient late;
+  late.Join(host_.port(), "Cyril");
+  ASSERT_TRUE(late.WaitEnded());
+  EXPECT_FALSE(late.welcome);
 }
 
 }  // namespace
