@@ -22,8 +22,9 @@ class ClientGameLink : public QObject {
 
  public:
   // Makes the game follow the host and takes its send_move, and gives it back when the link goes.
-  // The game keeps its own speed: every computer shows the moves at its player's pace. The link may
-  // go at any time, also while the game replays a move and pumps events.
+  // The game keeps its own speed: every computer shows the moves at its player's pace. The game and
+  // the session must outlive the link; it may go at any time, also while the game replays a move
+  // and pumps events.
   ClientGameLink(Game& game, ClientSession& session, QObject* parent = nullptr);
   ~ClientGameLink() override;
   ClientGameLink(const ClientGameLink&) = delete;

@@ -26,7 +26,8 @@ class HostGameLink : public QObject {
  public:
   // Takes the game's on_settled and on_moved hooks, chained onto what they held, and the session's
   // snapshot provider; both are given back when the link goes. Attach it once the game's owner has
-  // set its own hooks. It may go at any time, also while the game plays a move and pumps events.
+  // set its own hooks. The game and the session must outlive it; it may go at any time, also while
+  // the game plays a move and pumps events.
   HostGameLink(Game& game, HostSession& session, QObject* parent = nullptr);
   ~HostGameLink() override;
   HostGameLink(const HostGameLink&) = delete;
