@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/game_records_keeper.h"
+#include "app/network_game.h"
 #include "app/start_up.h"
 #include "assets/pictures.h"
 #include "core/saved_game_file.h"
@@ -60,10 +61,16 @@ Program::Program(std::unique_ptr<MusicDevice> music)
     }
   };
   game_window_->on_closed = [this] {
+    // The friends hear that the game is over; a client leaves its host.
+    network_.reset();
     ShowWhetherSaved();
     setup_->show();
   };
-  game_window_->on_play_again = [this] { QTimer::singleShot(0, this, &Program::PlayAgain); };
+  game_window_->on_play_again = [this] {
+    // A client's next game is the host's to start.
+    if (network_ && !network_->hosting()) return;
+    QTimer::singleShot(0, this, &Program::PlayAgain);
+  };
   game_window_->on_game_ended = [this] { RecordGame(); };
   game_window_->result_note = [this](int seat) {
     return records_ ? QString::fromStdString(records_->ResultLine(seat)) : QString();
@@ -77,6 +84,7 @@ Program::~Program() {
   // A network window still open goes with the program, its session with it.
   delete waiting_;
   delete joining_;
+  network_.reset();
 }
 
 void Program::Start(const QString& program_dir) {
@@ -221,11 +229,15 @@ void Program::ResumeGame() {
 }
 
 void Program::KeepGame() {
-  if (!save_writer_) return;
+  // A client's game is its host's to keep; the game saved here stays as it was.
+  if (!save_writer_ || (network_ && !network_->hosting())) return;
   if (game_.state().game_over) {
     save_writer_->Remove();
   } else {
-    save_writer_->Keep(game_.Save());
+    // The host's game goes on at this computer alone if it is resumed.
+    SavedGame game = game_.Save();
+    MakeRemoteSeatsLocal(game);
+    save_writer_->Keep(std::move(game));
   }
 }
 

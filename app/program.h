@@ -21,6 +21,11 @@ class BoardEditor;
 class GameRecordsKeeper;
 class GameWindow;
 class JoinWindow;
+class NetworkGame;
+namespace net {
+class ClientSession;
+class HostSession;
+}  // namespace net
 class SetupWindow;
 class LoadingWindow;
 class MusicWindow;
@@ -79,6 +84,12 @@ class Program : public QObject {
   std::string HostGame(const SetupChoices& choices, const std::string& title);
   // "Připojit se ke hře": the join window in the setup window's place.
   void OpenJoinWindow();
+  // "Začít" in "Čekám na hráče": this computer's game with the friends' seats played from theirs.
+  void StartHostedGame(std::unique_ptr<net::HostSession> session, const SetupChoices& choices);
+  // The host's start came to the join window: the game window follows the host's game.
+  void StartClientGame(std::unique_ptr<net::ClientSession> session, const std::string& saved_game);
+  // The host went away, or sent a game this program cannot play: back to the setup, saying so.
+  void LoseNetworkGame(const QString& text);
   std::string StartGame(const SetupChoices& choices);
   // "Hrát znovu" on the result: the last game's choices once more, from the event loop.
   void PlayAgain();
@@ -108,6 +119,8 @@ class Program : public QObject {
   // Each deletes itself once closed.
   QPointer<WaitingWindow> waiting_;
   QPointer<JoinWindow> joining_;
+  // The network game in progress, as host or client, until the game window closes.
+  std::unique_ptr<NetworkGame> network_;
   // Made at the first game's end, when the setup window knows where the records are.
   std::unique_ptr<GameRecordsKeeper> records_;
   QString program_dir_;

@@ -290,4 +290,14 @@ Result<SavedGame> ParseSavedGame(std::string_view text) {
   return R::Ok(std::move(g));
 }
 
+void MakeRemoteSeatsLocal(SavedGame& game) {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (game.setup.kinds[seat] == kRemoteHuman) game.setup.kinds[seat] = kHuman;
+    if (game.now.kinds[seat] == kRemoteHuman) game.now.kinds[seat] = kHuman;
+    for (Position& p : game.history) {
+      if (p.kinds[seat] == kRemoteHuman) p.kinds[seat] = kHuman;
+    }
+  }
+}
+
 }  // namespace ulmir

@@ -33,6 +33,10 @@ struct SavedGame {
 
 std::string FormatSavedGame(const SavedGame& game);
 
+// Seats played from another computer (kind 7) become humans at this one: a saved game goes on at
+// one computer, and its reader takes no remote seat.
+void MakeRemoteSeatsLocal(SavedGame& game);
+
 // The saved game in `text`, or the fault that makes it unreadable (in Czech, for the player): a
 // line that is not "key value", a key out of place or missing, a number out of range.
 Result<SavedGame> ParseSavedGame(std::string_view text);

@@ -31,6 +31,10 @@ ClientGameLink::~ClientGameLink() {
   game_.send_move = previous_send_move_;
 }
 
+void ClientGameLink::TakeGame(const std::string& saved_game) {
+  idle_queue_.Post([this, saved_game] { Load(saved_game); });
+}
+
 bool ClientGameLink::own_turn() const {
   const GameState& s = game_.state();
   return has_game_ && !awaits_snapshot_ && game_.TakesMoves() && s.current_player == session_.seat() &&

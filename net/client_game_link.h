@@ -30,6 +30,9 @@ class ClientGameLink : public QObject {
   ClientGameLink(const ClientGameLink&) = delete;
   ClientGameLink& operator=(const ClientGameLink&) = delete;
 
+  // The game of the host's Start that came before the link: played once the engine is idle.
+  void TakeGame(const std::string& saved_game);
+
   // A game from the host stands in the game.
   bool has_game() const { return has_game_; }
   // The host's whole game is asked for; the moves until it comes are skipped.

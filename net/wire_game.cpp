@@ -7,10 +7,7 @@ std::string WireGameText(SavedGame game) {
   game.history.clear();
   game.history_current = 0;
   game.history_at_recorded = false;
-  for (int seat = 0; seat < kSeats; ++seat) {
-    if (game.setup.kinds[seat] == kRemoteHuman) game.setup.kinds[seat] = kHuman;
-    if (game.now.kinds[seat] == kRemoteHuman) game.now.kinds[seat] = kHuman;
-  }
+  MakeRemoteSeatsLocal(game);
   return FormatSavedGame(game);
 }
 

@@ -11,9 +11,13 @@
 #include <filesystem>
 
 #include "app/program.h"
+#include "core/computer.h"
+#include "core/state_hash.h"
+#include "net/host_session.h"
 #include "tests/music/fake_device.h"
 #include "tests/ui/network_waits.h"
 #include "tests/ui/setup_program_dir.h"
+#include "ui/game/game_window.h"
 #include "ui/network/join_window.h"
 #include "ui/network/seat_list.h"
 #include "ui/network/waiting_window.h"
@@ -148,6 +152,70 @@ TEST_F(ProgramNetworkTest, AWindowStillOpenGoesWithTheProgram) {
   ASSERT_FALSE(join.isNull());
   program.reset();
   EXPECT_TRUE(join.isNull());
+}
+
+// Two programs on this computer: one hosts "Malá deska" with "PC Génius" against a friend's seat,
+// the other joins it, plays the friend's moves, and is sent back to its setup when the host leaves.
+TEST_F(ProgramNetworkTest, AHostedGameIsPlayedAtBothComputersAndEndsForTheClientWithTheHost) {
+  fs::copy_file(fs::path(ULMIR_DATA_DIR) / "Boards" / "mala.ulm", dir_ / "Boards" / "mala.ulm");
+  Program host(std::make_unique<FakeDevice>(music_));
+  host.Start(Dir());
+  SetupWindow& host_setup = host.setup();
+  Click(host_setup.new_game_command());
+  host_setup.RefreshBoardList();
+  const auto board = host_setup.board_list()->findItems(QStringLiteral("Malá deska"), Qt::MatchContains);
+  ASSERT_EQ(board.size(), 1);
+  host_setup.board_list()->setCurrentItem(board[0]);
+  Click(host_setup.next_page_arrow());
+  host_setup.kind_boxes()[0]->setCurrentIndex(kGenius);
+  host_setup.kind_boxes()[1]->setCurrentIndex(kRemoteHuman);
+  Click(host_setup.start_check());
+  WaitingWindow* waiting = host.waiting_window();
+  ASSERT_NE(waiting, nullptr);
+
+  FakeDeviceState client_music;
+  Program client(std::make_unique<FakeDevice>(client_music));
+  client.Start(Dir());
+  std::vector<QString> client_messages;
+  client.setup().show_message = [&](const QString& text) { client_messages.push_back(text); };
+  Click(client.setup().join_command());
+  JoinWindow* join = client.join_window();
+  ASSERT_NE(join, nullptr);
+  join->address_edit()->setText(QStringLiteral("127.0.0.1"));
+  join->port_edit()->setText(QString::number(waiting->session()->port()));
+  join->code_edit()->setText(QString::fromStdString(waiting->session()->join_code()));
+  join->name_box()->setEditText(QStringLiteral("Bára"));
+  Click(join->connect_command());
+  ASSERT_TRUE(WaitUntil([&] { return waiting->start_command()->isEnabled(); }));
+  Click(waiting->start_command());
+
+  // The host's computer moves first; the client's game follows it to the same position.
+  Game& host_game = host.game();
+  Game& client_game = client.game();
+  ASSERT_TRUE(WaitUntil([&] {
+    return client.game_window().isVisible() && client_game.state().current_player == 1 &&
+           host_game.state().current_player == 1 && client_game.TakesMoves();
+  }));
+  EXPECT_EQ(StateHash(client_game.state()), StateHash(host_game.state()));
+  EXPECT_EQ(client_game.state().players[1].name, "Bára");
+  EXPECT_EQ(host_game.state().players[1].name, "Bára");
+
+  // The friend's move, as a click would send it, comes back played on both.
+  const int moves_before = host_game.state().moves_made;
+  Random random(3);
+  const std::optional<Move> move = ChooseComputerMove(client_game.state(), 1, random);
+  ASSERT_TRUE(move);
+  client_game.send_move(move->sx, move->sy, move->tx, move->ty);
+  ASSERT_TRUE(WaitUntil([&] {
+    return host_game.state().moves_made > moves_before + 1 && client_game.state().current_player == 1 &&
+           client_game.TakesMoves() && StateHash(client_game.state()) == StateHash(host_game.state());
+  }));
+
+  // The host leaves: the client is told and is back at its setup.
+  host_game.Close();
+  ASSERT_TRUE(WaitUntil([&] { return !client_messages.empty(); }));
+  EXPECT_EQ(client_messages, std::vector<QString>{QStringLiteral("Spojení se hrou bylo přerušeno.")});
+  EXPECT_TRUE(WaitUntil([&] { return client.setup().isVisible() && !client.game_window().isVisible(); }));
 }
 
 }  // namespace
