@@ -30,7 +30,9 @@ constexpr int kPiecesPerNode = 5;
 // enemy can land and take them: a piece. The search on a large board sees too few rounds for the
 // hole to be filled, and without this the mover jumped four times as often as the one-move-ahead
 // kinds. Measured on the 48 x 48 board against three "PC Profesionál" (Ulmir, 40 games): from
-// 7.5 % to 65 %; half as much, or a cost for every jump whether an enemy is near or not, won less.
+// 7.5 % to 55 %; against three "PC Génius" from 70 % to 92.5 %. A cost for every jump, whether an
+// enemy is near or not, won less (50 % in 40 games), and so did a cost for every piece of the
+// mover's next to a cell an enemy can reach (0 % in 20).
 constexpr std::int32_t kLeftOpenCost = 100;
 
 // The strength of each seat other than the mover's that plays as one of the one-move-ahead kinds,
