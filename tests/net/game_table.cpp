@@ -1,25 +1,8 @@
 #include "tests/net/game_table.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
-
 #include "tests/net/session_test_support.h"
 
 namespace ulmir::net::testing {
-
-bool RunUntil(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  QEventLoop loop;
-  QTimer look;
-  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-    if (done() || clock.elapsed() > kWaitMs) loop.quit();
-  });
-  look.start(1);
-  if (!done()) loop.exec();
-  return done();
-}
 
 GameTable::GameTable(const std::string& board, std::array<int, kSeats> kinds) {
   game.state().speed = kFastestSpeed;

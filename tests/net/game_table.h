@@ -14,12 +14,9 @@
 #include "net/host_game_link.h"
 #include "net/host_session.h"
 #include "server/event_loop_view.h"
+#include "tools/net_soak/run_until.h"
 
 namespace ulmir::net::testing {
-
-// Runs the event loop until `done`, for at most kWaitMs; whether `done`. Unlike QTest::qWaitFor it
-// never sleeps between looks, so a game of many moves, each a few round trips, takes its own time.
-bool RunUntil(const std::function<bool()>& done);
 
 class GameTable {
  public:

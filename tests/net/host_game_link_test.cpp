@@ -18,7 +18,7 @@ namespace {
 
 using testing::GameTable;
 using testing::kJoinCode;
-using testing::RunUntil;
+using ulmir::RunUntil;
 
 const std::string kSmallBoard = ULMIR_DATA_DIR "/Boards/mala.ulm";
 // Three seats: two players from other computers and the host's "PC Génius" between them.

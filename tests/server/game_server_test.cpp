@@ -5,33 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QStringList>
 #include <QTimer>
 #include <memory>
 
 #include "core/state_hash.h"
 #include "tools/net_soak/remote_player.h"
+#include "tools/net_soak/run_until.h"
 
 namespace ulmir {
 namespace {
 
-constexpr int kWaitMs = 10'000;
 const std::string kBoard = ULMIR_DATA_DIR "/Boards/trojice.ulm";  // three slots
-
-bool RunUntil(const std::function<bool()>& done) {
-  QElapsedTimer clock;
-  clock.start();
-  QEventLoop loop;
-  QTimer look;
-  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-    if (done() || clock.elapsed() > kWaitMs) loop.quit();
-  });
-  look.start(1);
-  if (!done()) loop.exec();
-  return done();
-}
 
 ServerOptions Options(bool repeat) {
   std::vector<std::string> args = {kBoard, "--type", "ulmir", "--kinds", "7,4,7", "--port", "0", "--code", "424242"};

@@ -14,25 +14,12 @@
 #include "server/game_server.h"
 #include "server/server_options.h"
 #include "tools/net_soak/remote_player.h"
+#include "tools/net_soak/run_until.h"
 
 namespace ulmir {
 namespace {
 
 const char* const kNames[kSeats] = {"Alena", "Bohouš", "Cyril", "Dana"};
-
-// Runs the event loop until `done`; false when `milliseconds` pass first.
-bool RunUntil(const std::function<bool()>& done, int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  QEventLoop loop;
-  QTimer look;
-  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-    if (done() || clock.elapsed() > milliseconds) loop.quit();
-  });
-  look.start(5);
-  if (!done()) loop.exec();
-  return done();
-}
 
 int Draw(Random& random, int least, int most) { return least + FloorToInt(random.Next() * (most - least + 1)); }
 
