@@ -8,10 +8,10 @@
 
 namespace ulmir {
 
-NetworkGame::NetworkGame(Game& game) : game_(game) {}
+NetworkGame::NetworkGame() = default;
 
 std::unique_ptr<NetworkGame> NetworkGame::Host(Game& game, std::unique_ptr<net::HostSession> session) {
-  std::unique_ptr<NetworkGame> network(new NetworkGame(game));
+  std::unique_ptr<NetworkGame> network(new NetworkGame);
   network->host_session_ = std::move(session);
   network->host_link_ = std::make_unique<net::HostGameLink>(game, *network->host_session_);
   return network;
@@ -19,7 +19,7 @@ std::unique_ptr<NetworkGame> NetworkGame::Host(Game& game, std::unique_ptr<net::
 
 std::unique_ptr<NetworkGame> NetworkGame::Join(Game& game, std::unique_ptr<net::ClientSession> session,
                                                const std::string& saved_game) {
-  std::unique_ptr<NetworkGame> network(new NetworkGame(game));
+  std::unique_ptr<NetworkGame> network(new NetworkGame);
   NetworkGame* n = network.get();
   n->client_session_ = std::move(session);
   n->client_link_ = std::make_unique<net::ClientGameLink>(game, *n->client_session_);

@@ -39,9 +39,8 @@ class NetworkGame : public QObject {
   std::function<void(const QString&)> on_lost;
 
  private:
-  explicit NetworkGame(Game& game);
+  NetworkGame();
 
-  Game& game_;
   std::unique_ptr<net::HostSession> host_session_;
   std::unique_ptr<net::HostGameLink> host_link_;
   std::unique_ptr<net::ClientSession> client_session_;
